@@ -1,0 +1,64 @@
+#pragma once
+
+#include "reminders/Entry.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <optional>
+
+class Clock;
+class Settings;
+
+// The single store of all entries. It owns the list, writes it to the
+// settings after every change and announces every change of its three
+// observable fields through signals; views decide how to show them.
+class Timers : public QObject {
+    Q_OBJECT
+public:
+    // Loads the saved entries. Schedules nothing and mirrors nothing.
+    Timers(Settings& settings, const Clock& clock, QObject* parent = nullptr);
+
+    const QList<Entry>& items() const { return m_items; }
+    QString message() const { return m_message; }
+    bool syncing() const { return m_syncing; }
+    void setMessage(const QString& message);
+    void setSyncing(bool syncing);
+
+    // Creates, stores and returns a new entry. Without a deadline it is due
+    // `duration` seconds from now.
+    Entry add(const QString& title, std::optional<Instant> due, double duration);
+    void rename(const QUuid& id, const QString& title);
+    void remove(const QSet<QUuid>& ids);
+    // Marks every active entry whose deadline has come as completed.
+    void completeExpired();
+    // The earliest deadline among active entries.
+    std::optional<Instant> nextDeadline() const;
+    void save();
+
+    // Brings the pending notifications of the entry in line with its deadline.
+    void scheduleNotifications(const Entry& entry);
+    // Mirrors the entry into the desktop's task list when mirroring is on.
+    void syncEntry(const QUuid& id);
+
+    const Clock& clock() const { return m_clock; }
+    Settings& settings() const { return m_settings; }
+    // Where the unreadable saved entries were kept at start-up, or "".
+    QString unreadableEntriesBackup() const { return m_backupPath; }
+
+Q_SIGNALS:
+    void itemsChanged();
+    void messageChanged();
+    void syncingChanged();
+
+private:
+    void load();
+    qsizetype indexOf(const QUuid& id) const;
+
+    Settings& m_settings;
+    const Clock& m_clock;
+    QList<Entry> m_items;
+    QString m_message;
+    bool m_syncing = false;
+    QString m_backupPath;
+};

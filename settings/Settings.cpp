@@ -1,0 +1,176 @@
+#include "settings/Settings.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cstdio>
+
+namespace {
+Settings* g_standard = nullptr;
+
+const QString dataMember = QStringLiteral("data");
+
+void warn(const QString& text)
+{
+    std::fprintf(stderr, "tollvik-reminder: %s\n", qPrintable(text));
+}
+} // namespace
+
+Settings::Settings(const QString& filePath, QObject* parent)
+    : QObject(parent)
+    , m_path(filePath)
+{
+    load();
+}
+
+QString Settings::defaultFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/tollvik-reminder/settings.json");
+}
+
+Settings& Settings::standard()
+{
+    if (!g_standard)
+        g_standard = new Settings(defaultFilePath());
+    return *g_standard;
+}
+
+void Settings::setStandard(Settings* settings)
+{
+    g_standard = settings;
+}
+
+void Settings::load()
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return;
+    QString problem;
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = file.errorString();
+    } else {
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+        file.close();
+        if (error.error != QJsonParseError::NoError)
+            problem = error.errorString();
+        else if (!doc.isObject())
+            problem = QStringLiteral("not a JSON object");
+        else
+            m_values = doc.object();
+    }
+    if (problem.isEmpty())
+        return;
+
+    const QString aside =
+        m_path + QStringLiteral(".corrupt-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (QFile::rename(m_path, aside)) {
+        m_loadProblem = QStringLiteral("The settings file %1 could not be read (%2); it was moved to %3 and the "
+                                       "defaults are used.")
+                            .arg(m_path, problem, aside);
+    } else {
+        // Never write over a file we could not read: keep the defaults in memory only.
+        m_writable = false;
+        m_loadProblem = QStringLiteral("The settings file %1 could not be read (%2) nor moved aside; the defaults "
+                                       "are used and nothing will be saved.")
+                            .arg(m_path, problem);
+    }
+    warn(m_loadProblem);
+}
+
+bool Settings::write()
+{
+    if (!m_writable) {
+        m_writeProblem = m_loadProblem;
+        return false;
+    }
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QJsonDocument(m_values).toJson(QJsonDocument::Indented));
+        if (file.commit()) {
+            m_writeProblem.clear();
+            return true;
+        }
+    }
+    m_writeProblem = QStringLiteral("Could not save %1: %2").arg(m_path, file.errorString());
+    warn(m_writeProblem);
+    return false;
+}
+
+bool Settings::value(BoolKey key) const
+{
+    const QJsonValue v = m_values.value(QLatin1String(key.name));
+    return v.isBool() ? v.toBool() : key.defaultValue;
+}
+
+double Settings::value(DoubleKey key) const
+{
+    const QJsonValue v = m_values.value(QLatin1String(key.name));
+    return v.isDouble() ? v.toDouble() : key.defaultValue;
+}
+
+QString Settings::value(StringKey key) const
+{
+    const QJsonValue v = m_values.value(QLatin1String(key.name));
+    return v.isString() ? v.toString() : QString::fromUtf8(key.defaultValue);
+}
+
+std::optional<QByteArray> Settings::value(DataKey key) const
+{
+    const QJsonValue v = m_values.value(QLatin1String(key.name));
+    if (!v.isObject())
+        return std::nullopt;
+    const QJsonValue data = v.toObject().value(dataMember);
+    if (!data.isString())
+        return std::nullopt;
+    auto decoded = QByteArray::fromBase64Encoding(data.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    return *decoded;
+}
+
+bool Settings::set(BoolKey key, bool value)
+{
+    return setRaw(QLatin1String(key.name), value);
+}
+
+bool Settings::set(DoubleKey key, double value)
+{
+    return setRaw(QLatin1String(key.name), value);
+}
+
+bool Settings::set(StringKey key, const QString& value)
+{
+    return setRaw(QLatin1String(key.name), value);
+}
+
+bool Settings::set(DataKey key, const QByteArray& value)
+{
+    return setRaw(QLatin1String(key.name), QJsonObject{{dataMember, QString::fromLatin1(value.toBase64())}});
+}
+
+bool Settings::setRaw(const QString& key, const QJsonValue& value)
+{
+    if (m_values.value(key) == value && m_values.contains(key))
+        return true;
+    m_values.insert(key, value);
+    const bool ok = write();
+    Q_EMIT changed(key);
+    return ok;
+}
+
+bool Settings::remove(const QString& key)
+{
+    if (!m_values.contains(key))
+        return true;
+    m_values.remove(key);
+    const bool ok = write();
+    Q_EMIT changed(key);
+    return ok;
+}

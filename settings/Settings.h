@@ -1,0 +1,63 @@
+#pragma once
+
+#include "settings/SettingsKeys.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <optional>
+
+// The program's typed key-value store, kept in one JSON file under the user's
+// config directory. Booleans, numbers and strings are stored as JSON values of
+// that type; bytes as {"data": "<base64>"}, so every type survives a round
+// trip and a value of the wrong type can be told apart from a missing one.
+//
+// Every change is written at once through a temporary file and a rename. A
+// file that cannot be read is moved aside (never overwritten) and the program
+// starts from the defaults.
+class Settings : public QObject {
+    Q_OBJECT
+public:
+    explicit Settings(const QString& filePath, QObject* parent = nullptr);
+
+    // $XDG_CONFIG_HOME/tollvik-reminder/settings.json
+    static QString defaultFilePath();
+    // The settings the whole program shares (text lookup reads the language
+    // from here). Created on first use from defaultFilePath() unless a test
+    // installed its own instance.
+    static Settings& standard();
+    static void setStandard(Settings* settings);
+
+    bool value(BoolKey key) const;
+    double value(DoubleKey key) const;
+    QString value(StringKey key) const;
+    std::optional<QByteArray> value(DataKey key) const;
+
+    bool set(BoolKey key, bool value);
+    bool set(DoubleKey key, double value);
+    bool set(StringKey key, const QString& value);
+    bool set(DataKey key, const QByteArray& value);
+
+    // Untyped access, for values of unexpected types (and for tests).
+    QJsonValue raw(const QString& key) const { return m_values.value(key); }
+    bool setRaw(const QString& key, const QJsonValue& value);
+    bool remove(const QString& key);
+
+    QString filePath() const { return m_path; }
+    // What went wrong when the file was read, or "" when nothing did.
+    QString loadProblem() const { return m_loadProblem; }
+    // What went wrong at the last write, or "" when it succeeded.
+    QString writeProblem() const { return m_writeProblem; }
+
+Q_SIGNALS:
+    void changed(const QString& key);
+
+private:
+    void load();
+    bool write();
+
+    QString m_path;
+    QJsonObject m_values;
+    QString m_loadProblem;
+    QString m_writeProblem;
+    bool m_writable = true;
+};

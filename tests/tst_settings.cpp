@@ -1,0 +1,128 @@
+#include "TestSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+} // namespace
+
+class TestSettingsStore : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void freshInstallGivesDefaults()
+    {
+        TestSettings s;
+        QCOMPARE(s->value(Keys::appearance), QStringLiteral("automatic"));
+        QCOMPARE(s->value(Keys::countdown), true);
+        QCOMPARE(s->value(Keys::dragScale), 1.0);
+        QCOMPARE(s->value(Keys::reminderList), QString());
+        QCOMPARE(s->value(Keys::uiLanguage), QString());
+        QCOMPARE(s->value(Keys::advanceAlert), true);
+        QCOMPARE(s->value(Keys::sync), false);
+        QVERIFY(!s->value(Keys::entries).has_value());
+        QVERIFY(!QFile::exists(s.path())); // reading never writes defaults
+    }
+
+    void typesSurviveARestart()
+    {
+        TestSettings s;
+        const QByteArray bytes("[{\"x\":1}]\0\xff", 12);
+        s->set(Keys::countdown, false);
+        s->set(Keys::dragScale, 1.4);
+        s->set(Keys::uiLanguage, QString());
+        s->set(Keys::appearance, QStringLiteral("dark"));
+        s->set(Keys::entries, bytes);
+        Settings& again = s.reopen();
+        QCOMPARE(again.value(Keys::countdown), false);
+        QCOMPARE(again.value(Keys::dragScale), 1.4);
+        QVERIFY(again.raw(QStringLiteral("uiLanguage")).isString()); // "" stored, not removed
+        QCOMPARE(again.value(Keys::appearance), QStringLiteral("dark"));
+        QCOMPARE(again.value(Keys::entries).value_or(QByteArray()), bytes);
+    }
+
+    // A value of another type yields the default, for every typed reader.
+    void otherTypeYieldsDefault_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("stored");
+        QTest::newRow("countdown as number") << "countdown" << QJsonValue(0);
+        QTest::newRow("countdown as text") << "countdown" << QJsonValue(QStringLiteral("false"));
+        QTest::newRow("dragScale as text") << "dragScale" << QJsonValue(QStringLiteral("1.4"));
+        QTest::newRow("dragScale as bool") << "dragScale" << QJsonValue(true);
+        QTest::newRow("advanceAlert as number") << "advanceAlert" << QJsonValue(0);
+        QTest::newRow("sync as text") << "sync" << QJsonValue(QStringLiteral("yes"));
+        QTest::newRow("uiLanguage as number") << "uiLanguage" << QJsonValue(3);
+        QTest::newRow("appearance as bool") << "reminder.appearance" << QJsonValue(false);
+        QTest::newRow("entries as text") << "entries" << QJsonValue(QStringLiteral("[]"));
+        QTest::newRow("entries with bad base64") << "entries" << QJsonValue(QJsonObject{{"data", "@@@"}});
+    }
+    void otherTypeYieldsDefault()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, stored);
+        TestSettings s;
+        s->setRaw(key, stored);
+        Settings& again = s.reopen();
+        QCOMPARE(again.value(Keys::countdown), true);
+        QCOMPARE(again.value(Keys::dragScale), 1.0);
+        QCOMPARE(again.value(Keys::advanceAlert), true);
+        QCOMPARE(again.value(Keys::sync), false);
+        QCOMPARE(again.value(Keys::uiLanguage), QString());
+        QCOMPARE(again.value(Keys::appearance), QStringLiteral("automatic"));
+        QVERIFY(!again.value(Keys::entries).has_value());
+        QCOMPARE(again.raw(key), stored); // kept as it was, not replaced by the default
+    }
+
+    void corruptFileIsMovedAsideNotOverwritten()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/settings.json");
+        const QByteArray garbage("{\"countdown\": fal");
+        writeFile(path, garbage);
+
+        Settings s(path);
+        QVERIFY(s.loadProblem().contains(path));
+        QCOMPARE(s.value(Keys::countdown), true);
+        const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("settings.json.corrupt-*")});
+        QCOMPARE(aside.size(), 1);
+        QFile kept(dir.filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), garbage);
+
+        // Writing afterwards creates a new file and leaves the moved one alone.
+        QVERIFY(s.set(Keys::countdown, false));
+        QCOMPARE(Settings(path).value(Keys::countdown), false);
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("settings.json.corrupt-*")}).size(), 1);
+    }
+
+    void nonObjectFileIsCorrupt()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/settings.json");
+        writeFile(path, "[1, 2]");
+        Settings s(path);
+        QVERIFY(!s.loadProblem().isEmpty());
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void changeSignalNamesTheKey()
+    {
+        TestSettings s;
+        QSignalSpy spy(s.settings.get(), &Settings::changed);
+        s->set(Keys::dragScale, 0.7);
+        s->set(Keys::dragScale, 0.7); // unchanged: no signal, no write
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("dragScale"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "tst_settings.moc"

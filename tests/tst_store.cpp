@@ -1,0 +1,244 @@
+#include "TestSettings.h"
+#include "reminders/Clock.h"
+#include "reminders/EntryCodec.h"
+#include "reminders/Timers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+QJsonObject validObject()
+{
+    return QJsonObject{{"id", "6F9619FF-8B86-D011-B42D-00C04FC964FF"},
+                       {"title", "Tea"},
+                       {"duration", 300},
+                       {"due", 787654321.25},
+                       {"completed", false}};
+}
+} // namespace
+
+class TestStore : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void codecWritesTheSavedFormat()
+    {
+        Entry e;
+        e.id = QUuid::fromString(QStringLiteral("6f9619ff-8b86-d011-b42d-00c04fc964ff"));
+        e.title = QStringLiteral("Tea \"green\"");
+        e.duration = 90.5;
+        e.due = Instant(787654321.123456789);
+        const QByteArray bytes = EntryCodec::encode({e});
+        QVERIFY(!bytes.contains(' ') || bytes.contains("Tea \\\"green")); // compact
+        QVERIFY(bytes.contains("\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964FF\""));
+        QVERIFY(!bytes.contains("reminderID"));
+        QVERIFY(bytes.startsWith("[{") && bytes.endsWith("}]"));
+
+        e.reminderID = QStringLiteral("task-uid@host");
+        const auto back = EntryCodec::decode(EntryCodec::encode({e, e}));
+        QVERIFY(back);
+        QCOMPARE(back->size(), 2);
+        QCOMPARE(back->at(0), e);
+        QCOMPARE(back->at(0).due.sinceReference(), 787654321.123456789); // bit for bit
+    }
+
+    void codecAcceptsAndRejects_data()
+    {
+        QTest::addColumn<QJsonValue>("element");
+        QTest::addColumn<bool>("accepted");
+        auto with = [](const char* key, const QJsonValue& v) {
+            QJsonObject o = validObject();
+            o.insert(QLatin1String(key), v);
+            return QJsonValue(o);
+        };
+        auto without = [](const char* key) {
+            QJsonObject o = validObject();
+            o.remove(QLatin1String(key));
+            return QJsonValue(o);
+        };
+        QTest::newRow("valid") << QJsonValue(validObject()) << true;
+        QTest::newRow("lower-case id") << with("id", "6f9619ff-8b86-d011-b42d-00c04fc964ff") << true;
+        QTest::newRow("unknown member ignored") << with("colour", "red") << true;
+        QTest::newRow("reminderID null") << with("reminderID", QJsonValue::Null) << true;
+        QTest::newRow("negative due") << with("due", -12.5) << true;
+        QTest::newRow("no title") << without("title") << false;
+        QTest::newRow("no id") << without("id") << false;
+        QTest::newRow("no duration") << without("duration") << false;
+        QTest::newRow("no due") << without("due") << false;
+        QTest::newRow("no completed") << without("completed") << false;
+        QTest::newRow("completed as number") << with("completed", 0) << false;
+        QTest::newRow("due as text") << with("due", "787654321") << false;
+        QTest::newRow("id not a UUID") << with("id", "tea") << false;
+        QTest::newRow("id with braces") << with("id", "{6F9619FF-8B86-D011-B42D-00C04FC964FF}") << false;
+        QTest::newRow("reminderID as number") << with("reminderID", 7) << false;
+        QTest::newRow("element not an object") << QJsonValue(3) << false;
+    }
+    void codecAcceptsAndRejects()
+    {
+        QFETCH(QJsonValue, element);
+        QFETCH(bool, accepted);
+        // The bad element comes second: one bad element rejects the whole array.
+        const QJsonArray array{validObject(), element};
+        const auto decoded = EntryCodec::decode(QJsonDocument(array).toJson());
+        QCOMPARE(decoded.has_value(), accepted);
+        if (accepted)
+            QCOMPARE(decoded->size(), 2);
+    }
+
+    void codecRejectsNonArrays()
+    {
+        QVERIFY(!EntryCodec::decode("{}"));
+        QVERIFY(!EntryCodec::decode("not json"));
+        QVERIFY(!EntryCodec::decode(""));
+        QVERIFY(EntryCodec::decode("[]").value().isEmpty());
+    }
+
+    void addSavesAndLoadsBack()
+    {
+        TestSettings settings;
+        ManualClock clock;
+        Timers store(*settings, clock);
+        QSignalSpy changed(&store, &Timers::itemsChanged);
+        const Entry first = store.add(QString(), std::nullopt, 300);
+        QCOMPARE(first.due, clock.now() + 300);
+        QVERIFY(!first.completed);
+        QVERIFY(!first.reminderID);
+        const Instant chosen = clock.now() + 1234.5678;
+        const Entry second = store.add(QStringLiteral("Dentist"), chosen, 1234.5678);
+        QCOMPARE(store.items().last(), second);
+        QCOMPARE(changed.count(), 2);
+
+        Timers reloaded(settings.reopen(), clock);
+        QCOMPARE(reloaded.items(), store.items());
+        QCOMPARE(displayTitle(reloaded.items().at(0)), QStringLiteral("Timer"));
+    }
+
+    void renameTrims_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("spaces and newline") << "  Tea \n" << "Tea" << "Tea";
+        QTest::newRow("only spaces") << "   " << "" << "Timer";
+        QTest::newRow("inner spaces stay") << "Call  Mum" << "Call  Mum" << "Call  Mum";
+    }
+    void renameTrims()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        TestSettings settings;
+        ManualClock clock;
+        Timers store(*settings, clock);
+        const Entry e = store.add(QString(), std::nullopt, 60);
+        store.rename(e.id, typed);
+        QCOMPARE(store.items().at(0).title, stored);
+        QCOMPARE(displayTitle(store.items().at(0)), shown);
+        QCOMPARE(Timers(settings.reopen(), clock).items().at(0).title, stored);
+    }
+
+    void titleOfSpacesIsNotEmpty()
+    {
+        Entry e;
+        e.title = QStringLiteral("  ");
+        QCOMPARE(displayTitle(e), QStringLiteral("  "));
+    }
+
+    void renameUnknownIdDoesNothing()
+    {
+        TestSettings settings;
+        ManualClock clock;
+        Timers store(*settings, clock);
+        store.add(QStringLiteral("a"), std::nullopt, 60);
+        QSignalSpy changed(&store, &Timers::itemsChanged);
+        store.rename(QUuid::createUuid(), QStringLiteral("b"));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(store.items().at(0).title, QStringLiteral("a"));
+    }
+
+    void removeKeepsOrder()
+    {
+        TestSettings settings;
+        ManualClock clock;
+        Timers store(*settings, clock);
+        QList<QUuid> ids;
+        for (int i = 0; i < 5; ++i)
+            ids << store.add(QString::number(i), std::nullopt, 60 * (i + 1)).id;
+        store.remove({ids[1], ids[3], QUuid::createUuid()});
+        QStringList titles;
+        for (const Entry& e : store.items())
+            titles << e.title;
+        QCOMPARE(titles, QStringList({"0", "2", "4"}));
+        store.remove({});
+        QCOMPARE(store.items().size(), 3);
+        QCOMPARE(Timers(settings.reopen(), clock).items().size(), 3);
+    }
+
+    void completeExpiredAndNextDeadline()
+    {
+        TestSettings settings;
+        ManualClock clock;
+        Timers store(*settings, clock);
+        QVERIFY(!store.nextDeadline());
+        const Entry late = store.add(QStringLiteral("late"), std::nullopt, 600);
+        const Entry soon = store.add(QStringLiteral("soon"), std::nullopt, 120);
+        const Entry twin = store.add(QStringLiteral("twin"), std::nullopt, 120);
+        const Entry past = store.add(QStringLiteral("past"), clock.now() - 5, -5);
+        QVERIFY(!store.items().at(3).completed); // stored active though already due
+        QCOMPARE(store.nextDeadline(), past.due);
+
+        QSignalSpy changed(&store, &Timers::itemsChanged);
+        store.completeExpired();
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(store.items().at(3).completed);
+        QCOMPARE(store.nextDeadline(), soon.due);
+
+        store.completeExpired(); // nothing expires: nothing changes, nothing saved
+        QCOMPARE(changed.count(), 1);
+
+        clock.set(soon.due); // a deadline exactly at now counts
+        store.completeExpired();
+        QVERIFY(store.items().at(1).completed && store.items().at(2).completed);
+        QCOMPARE(store.nextDeadline(), late.due);
+        Q_UNUSED(twin);
+
+        clock.advance(1000);
+        store.completeExpired();
+        QVERIFY(!store.nextDeadline()); // only completed entries left
+    }
+
+    void undecodableEntriesAreKeptAside()
+    {
+        TestSettings settings;
+        const QByteArray broken("[{\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964FF\",\"due\":1}]");
+        settings->set(Keys::entries, broken);
+        settings->set(Keys::dragScale, 1.4);
+        ManualClock clock;
+        Timers store(settings.reopen(), clock);
+        QVERIFY(store.items().isEmpty());
+        QVERIFY(!store.unreadableEntriesBackup().isEmpty());
+        QVERIFY(store.message().isEmpty()); // nothing shown in the panel
+
+        // The next save replaces the saved value; the backup keeps the bytes.
+        store.add(QStringLiteral("new"), std::nullopt, 60);
+        QFile backup(store.unreadableEntriesBackup());
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), broken);
+        QCOMPARE(settings->value(Keys::dragScale), 1.4);
+    }
+
+    void syncingStartsFromSetting()
+    {
+        TestSettings settings;
+        ManualClock clock;
+        QVERIFY(!Timers(*settings, clock).syncing());
+        settings->set(Keys::sync, true);
+        QVERIFY(Timers(*settings, clock).syncing());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStore)
+#include "tst_store.moc"

@@ -1,0 +1,90 @@
+#include "TestSettings.h"
+#include "reminders/Instant.h"
+#include "reminders/TimeText.h"
+
+#include <QtTest>
+
+class TestTimeText : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void countdown_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("past") << -12.0 << "0s";
+        QTest::newRow("zero") << 0.0 << "0s";
+        QTest::newRow("fraction rounds up") << 0.4 << "1s";
+        QTest::newRow("59 s") << 59.0 << "59s";
+        QTest::newRow("59.2 s is a minute") << 59.2 << "1m";
+        QTest::newRow("60 s") << 60.0 << "1m";
+        QTest::newRow("61 s rounds up to 2m") << 61.0 << "2m";
+        QTest::newRow("an hour keeps 0m") << 3600.0 << "1h 0m";
+        QTest::newRow("3601 s") << 3601.0 << "1h 1m";
+        QTest::newRow("1h 5m") << 3900.0 << "1h 5m";
+        QTest::newRow("a day stays hours") << 86400.0 << "24h 0m";
+        QTest::newRow("25h 2m") << 90120.0 << "25h 2m";
+    }
+    void countdown()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QString, text);
+        TestSettings settings;
+        QCOMPARE(countdownText(seconds), text);
+    }
+
+    void duration_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("90 s") << 90.0 << "1m 30s";
+        QTest::newRow("90.7 s truncates") << 90.7 << "1m 30s";
+        QTest::newRow("minutes absorb hours") << 3690.0 << "61m 30s";
+        QTest::newRow("whole minutes") << 300.0 << "5m";
+        QTest::newRow("an hour") << 3600.0 << "1h 0m";
+        QTest::newRow("under a minute") << 45.0 << "45s";
+        QTest::newRow("5 s") << 5.0 << "5s";
+        QTest::newRow("12m 30s") << 750.0 << "12m 30s";
+    }
+    void duration()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QString, text);
+        TestSettings settings;
+        QCOMPARE(durationText(seconds), text);
+    }
+
+    void formatIntervalKeepsSmallestUnit()
+    {
+        TestSettings settings;
+        QCOMPARE(formatInterval(0, UnitSet::HoursMinutes), QStringLiteral("0m"));
+        QCOMPARE(formatInterval(0, UnitSet::MinutesSeconds), QStringLiteral("0s"));
+        QCOMPARE(formatInterval(3600, UnitSet::MinutesSeconds), QStringLiteral("60m 0s"));
+    }
+
+    // Another interface language changes the unit names, never the rounding
+    // or the choice of units.
+    void otherLanguageKeepsUnitsAndRounding()
+    {
+        TestSettings settings;
+        settings->set(Keys::uiLanguage, QStringLiteral("fr"));
+        const QString french = countdownText(3601);
+        QVERIFY2(french != QStringLiteral("1h 1m"), qPrintable(french));
+        QVERIFY2(french.contains(QLatin1Char('1')) && french.count(QLatin1Char('1')) == 2, qPrintable(french));
+        QVERIFY(!durationText(90).contains(QLatin1Char('h')));
+        settings->set(Keys::uiLanguage, QStringLiteral("en"));
+        QCOMPARE(countdownText(3601), QStringLiteral("1h 1m"));
+    }
+
+    void phrases()
+    {
+        TestSettings settings;
+        QCOMPARE(relativePhrase(durationText(90)), QStringLiteral("In 1m 30s"));
+        // 2025-01-01T09:05:00Z in the pinned time zone (UTC).
+        const Instant at = Instant::fromUnixSeconds(1735722300.0);
+        const QString expected = QLocale::system().toString(QTime(9, 5), QLocale::ShortFormat);
+        QCOMPARE(clockPhrase(at), QStringLiteral("At ") + expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTimeText)
+#include "tst_timetext.moc"
