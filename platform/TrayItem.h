@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <functional>
+#include <memory>
+
+// What the tray item shows. The program draws; the backend decides at which
+// size, because only the tray host knows how much room the icon gets.
+struct TrayContent {
+    // Draws the item for a box of `size` logical pixels at a device pixel
+    // ratio. The box may be square (most hosts) or as wide as the item asks.
+    std::function<QImage(QSize size, qreal dpr)> paint;
+    // The width:height the item would like (1.0 for the bell, wider for the countdown badge).
+    double preferredAspect = 1.0;
+    // Shown by hosts that put a text beside the icon (the countdown), or "".
+    QString label;
+    QString toolTip;
+    QString accessibleName;
+};
+
+// The program's bell in the desktop's tray. Two backends exist: a
+// StatusNotifierItem (hosts give only a click, Activate(x, y)) and an XEmbed
+// tray icon (real press, motion and release events).
+class TrayItem : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~TrayItem() override = default;
+
+    virtual void setContent(const TrayContent& content) = 0;
+    // "xembed" or "sni".
+    virtual QString backendName() const = 0;
+    // The item is shown by a host right now.
+    virtual bool isDocked() const = 0;
+    // The icon's area on the screen in global coordinates, when known.
+    virtual QRect iconGeometry() const = 0;
+
+Q_SIGNALS:
+    // Left button pressed, moved and released on the icon (XEmbed only). The
+    // motion continues outside the icon while the button is held.
+    void pressed(QPoint globalPos);
+    void moved(QPoint globalPos);
+    void released(QPoint globalPos);
+    // The host activated the item (a click), with the pointer's position.
+    void activated(QPoint globalPos);
+    void dockedChanged(bool docked);
+};
