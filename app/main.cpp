@@ -1,5 +1,6 @@
 #include "app/Delegate.h"
 #include "reminders/Clock.h"
+#include "platform/DesktopNotificationCenter.h"
 #include "platform/TrayItem.h"
 #include "settings/Settings.h"
 
@@ -18,7 +19,9 @@ int main(int argc, char** argv)
     // The program lives in the tray: closing its panel must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    DesktopNotificationCenter notifications(SystemClock::instance());
     Delegate delegate(Settings::standard(), SystemClock::instance());
+    delegate.setNotificationCenter(&notifications);
     delegate.applicationDidFinishLaunching(nullptr);
     return app.exec();
 }
