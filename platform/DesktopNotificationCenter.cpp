@@ -34,6 +34,23 @@ uchar urgencyOf(const NotificationRequest& request)
     return normal;
 }
 
+// Runs `handler` from the event loop once the call has its answer. Qt 6.4's
+// watcher never reports a call that failed before it was sent (no bus), so
+// such a call is answered here.
+void whenAnswered(const QDBusPendingCall& call, QObject* context,
+                  const std::function<void(const QDBusPendingCall&)>& handler)
+{
+    if (call.isFinished()) {
+        QMetaObject::invokeMethod(context, [call, handler] { handler(call); }, Qt::QueuedConnection);
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(call, context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [handler](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        handler(*w);
+    });
+}
+
 QString failureText(const QDBusError& error)
 {
     return L10n::format("The notification could not be shown: %@", {error.message()});
@@ -121,11 +138,9 @@ void DesktopNotificationCenter::requestAuthorization(std::function<void(bool gra
 {
     const QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface,
                                                              QStringLiteral("GetServerInformation"));
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [reply](QDBusPendingCallWatcher* w) {
-        w->deleteLater();
+    whenAnswered(m_bus.asyncCall(call), this, [reply](const QDBusPendingCall& answer) {
         if (reply)
-            reply(!w->isError());
+            reply(!answer.isError());
     });
     fetchCapabilities();
 }
@@ -184,11 +199,9 @@ void DesktopNotificationCenter::send(const NotificationRequest& request)
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     call.setArguments(notifyArguments(request, actions, m_capabilities.value_or(QStringList()), replacesId,
                                       request.sound, m_identity));
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     const QString identifier = request.identifier;
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, identifier, delivery](QDBusPendingCallWatcher* w) {
-        w->deleteLater();
-        QDBusPendingReply<uint> reply = *w;
+    whenAnswered(m_bus.asyncCall(call), this, [this, identifier, delivery](const QDBusPendingCall& answer) {
+        const QDBusPendingReply<uint> reply = answer;
         auto it = m_delivered.find(identifier);
         const bool current = it != m_delivered.end() && it->delivery == delivery;
         if (reply.isError()) {
@@ -220,15 +233,13 @@ void DesktopNotificationCenter::fetchCapabilities()
     m_fetchingCapabilities = true;
     const QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface,
                                                              QStringLiteral("GetCapabilities"));
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, &DesktopNotificationCenter::onCapabilities);
+    whenAnswered(m_bus.asyncCall(call), this, [this](const QDBusPendingCall& answer) { onCapabilities(answer); });
 }
 
-void DesktopNotificationCenter::onCapabilities(QDBusPendingCallWatcher* watcher)
+void DesktopNotificationCenter::onCapabilities(const QDBusPendingCall& answer)
 {
-    watcher->deleteLater();
     m_fetchingCapabilities = false;
-    QDBusPendingReply<QStringList> reply = *watcher;
+    const QDBusPendingReply<QStringList> reply = answer;
     m_capabilities = reply.isError() ? QStringList() : reply.value();
     const QList<NotificationRequest> waiting = std::exchange(m_waitingForCapabilities, {});
     for (const NotificationRequest& request : waiting)

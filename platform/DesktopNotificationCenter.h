@@ -10,7 +10,7 @@
 
 class Clock;
 class QDBusMessage;
-class QDBusPendingCallWatcher;
+class QDBusPendingCall;
 class QDBusServiceWatcher;
 
 // Notifications through the freedesktop notification service
@@ -69,7 +69,7 @@ private:
     void deliver(const NotificationRequest& request);
     void send(const NotificationRequest& request);
     void fetchCapabilities();
-    void onCapabilities(QDBusPendingCallWatcher* watcher);
+    void onCapabilities(const QDBusPendingCall& answer);
     void closeOnServer(uint serverId);
     void forgetServer();
     void armTimer();
