@@ -29,10 +29,13 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
     if (NotificationCenter* center = m_store->center())
         center->setDelegate(m_notificationBridge.get());
     registerNotificationActions();
-    // The snooze titles and the tool tip follow the interface language.
+    // The snooze titles and the tool tip follow the interface language; the
+    // advance alerts follow their setting, wherever it was changed.
     connect(&m_settings, &Settings::changed, this, [this](const QString& key) {
         if (key == QLatin1String(Keys::uiLanguage.name))
             registerNotificationActions();
+        else if (key == QLatin1String(Keys::advanceAlert.name))
+            m_store->rescheduleAll();
     });
     prepareReminderServices();
     refreshStatus();
