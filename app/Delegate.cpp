@@ -32,8 +32,10 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
     // The snooze titles and the tool tip follow the interface language; the
     // advance alerts follow their setting, wherever it was changed.
     connect(&m_settings, &Settings::changed, this, [this](const QString& key) {
-        if (key == QLatin1String(Keys::uiLanguage.name))
+        if (key == QLatin1String(Keys::uiLanguage.name)) {
+            applyStatusContent(); // the tool tip, in the new language
             registerNotificationActions();
+        }
         else if (key == QLatin1String(Keys::advanceAlert.name))
             m_store->rescheduleAll();
     });

@@ -38,8 +38,9 @@ public:
     // The centre that shows the store's notifications; set before start-up.
     void setNotificationCenter(NotificationCenter* center);
     NotificationBridge& notificationBridge() const { return *m_notificationBridge; }
-    // Offers the snooze actions (in the interface language) on deadline
-    // notifications and re-localizes the tray's tool tip.
+    // Offers the snooze actions, in the interface language, on deadline
+    // notifications. At a change of language the tray's tool tip is redrawn
+    // with them.
     void registerNotificationActions();
     // The user answered the notification of the entry whose id text is
     // `entryID`: a snooze adds a new timer, a click on the body opens the panel.

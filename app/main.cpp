@@ -1,7 +1,7 @@
 #include "app/Delegate.h"
 #include "reminders/Clock.h"
 #include "platform/DesktopNotificationCenter.h"
-#include "platform/TrayItem.h"
+#include "platform/TrayFactory.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
@@ -22,6 +22,6 @@ int main(int argc, char** argv)
     DesktopNotificationCenter notifications(SystemClock::instance());
     Delegate delegate(Settings::standard(), SystemClock::instance());
     delegate.setNotificationCenter(&notifications);
-    delegate.applicationDidFinishLaunching(nullptr);
+    delegate.applicationDidFinishLaunching(createTrayItem());
     return app.exec();
 }

@@ -33,7 +33,6 @@ std::optional<double> snoozeLength(const QString& action, Instant now)
 
 void Delegate::registerNotificationActions()
 {
-    applyStatusContent(); // its tool tip is looked up in the current language
     NotificationCenter* center = m_store->center();
     if (!center)
         return;
