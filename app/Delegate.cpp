@@ -35,9 +35,9 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
         if (key == QLatin1String(Keys::uiLanguage.name)) {
             applyStatusContent(); // the tool tip, in the new language
             registerNotificationActions();
-        }
-        else if (key == QLatin1String(Keys::advanceAlert.name))
+        } else if (key == QLatin1String(Keys::advanceAlert.name)) {
             m_store->rescheduleAll();
+        }
     });
     prepareReminderServices();
     refreshStatus();
