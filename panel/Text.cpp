@@ -1,0 +1,24 @@
+#include "panel/Text.h"
+
+#include "panel/Appearance.h"
+
+namespace Text {
+
+QLabel* label(const QString& text, const QFont& font, Tone tone, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(font);
+    l->setTextFormat(Qt::PlainText);
+    l->setForegroundRole(tone == Tone::Secondary ? Appearance::secondaryRole : QPalette::WindowText);
+    return l;
+}
+
+QLabel* note(const QString& text, const QFont& font, Tone tone, QWidget* parent)
+{
+    QLabel* l = label(text, font, tone, parent);
+    l->setWordWrap(true);
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    return l;
+}
+
+} // namespace Text
