@@ -336,6 +336,7 @@ void Panel::answerDeleteAll(bool remove)
     if (!m_state.confirm)
         return;
     m_state.confirm = false;
+    m_content->setEnabled(true);
     if (m_confirmation)
         m_confirmation->deleteLater();
     if (remove) {
@@ -354,6 +355,8 @@ void Panel::showConfirmation()
                                         this);
     connect(sheet, &ConfirmationSheet::answered, this, &Panel::answerDeleteAll);
     m_confirmation = sheet;
+    // Nothing behind the question takes clicks or the keyboard while it is up.
+    m_content->setEnabled(false);
     sheet->setGeometry(glassRect().toRect());
     sheet->show();
     sheet->raise();

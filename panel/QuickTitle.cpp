@@ -56,6 +56,7 @@ QuickTitle::QuickTitle(const Entry& entry, Finish finish, Settings& settings, QW
     m_close = new QPushButton(this);
     m_close->setObjectName(QStringLiteral("closeButton"));
     m_close->setAutoDefault(false);
+    m_close->setFont(Appearance::font(13));
     m_save = new QPushButton(this);
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_save->setDefault(true);
@@ -70,8 +71,10 @@ QuickTitle::QuickTitle(const Entry& entry, Finish finish, Settings& settings, QW
 
     retranslate();
     connect(&settings, &Settings::changed, this, [this](const QString& key) {
-        if (key == QLatin1String(Keys::uiLanguage.name))
-            retranslate();
+        if (key != QLatin1String(Keys::uiLanguage.name))
+            return;
+        retranslate();
+        Q_EMIT contentSizeChanged(sizeHint());
     });
     resize(sizeHint());
 }

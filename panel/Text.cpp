@@ -16,8 +16,9 @@ QLabel* label(const QString& text, const QFont& font, Tone tone, QWidget* parent
 QLabel* note(const QString& text, const QFont& font, Tone tone, QWidget* parent)
 {
     QLabel* l = label(text, font, tone, parent);
+    // Word wrap also marks the size policy height-for-width, which is how the
+    // layouts learn that a narrower label grows taller.
     l->setWordWrap(true);
-    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     return l;
 }
 

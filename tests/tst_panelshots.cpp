@@ -1,7 +1,9 @@
 // Renders the panel and the title prompt, light and dark, into PNG files
 // under the build directory, so that anyone can look at them.
 #include "PanelFixture.h"
+#include "panel/Appearance.h"
 #include "panel/GlassSurface.h"
+#include "panel/Icons.h"
 #include "panel/NewReminderForm.h"
 #include "panel/Panel.h"
 #include "panel/QuickTitle.h"
@@ -50,6 +52,7 @@ private Q_SLOTS:
     void panel();
     void quickTitle_data();
     void quickTitle();
+    void icons();
 };
 
 void TestPanelShots::panel_data()
@@ -128,6 +131,32 @@ void TestPanelShots::quickTitle()
     QCoreApplication::processEvents();
     save(onWallpaper(prompt, 2.0), QStringLiteral("quicktitle-%1.png").arg(dark ? "dark" : "light"));
     QApplication::setPalette(before);
+}
+
+// Every shipped symbol at two sizes, in the colours the panel uses them in.
+void TestPanelShots::icons()
+{
+    const QStringList names = QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("*.svg")});
+    QVERIFY(names.size() >= 30);
+    const int cell = 120;
+    const int columns = 6;
+    QImage sheet(QSize(columns * cell, int((names.size() + columns - 1) / columns) * cell) * 2,
+                 QImage::Format_ARGB32_Premultiplied);
+    sheet.setDevicePixelRatio(2);
+    sheet.fill(QColor(246, 243, 238));
+    QPainter p(&sheet);
+    p.setFont(Appearance::font(9));
+    for (int i = 0; i < names.size(); ++i) {
+        const QString name = names[i].chopped(4);
+        QVERIFY2(Icons::exists(name), qPrintable(name));
+        const QPointF at((i % columns) * cell, (i / columns) * cell);
+        Icons::paint(p, QRectF(at + QPointF(14, 18), QSizeF(48, 48)), name, Appearance::charcoal());
+        Icons::paint(p, QRectF(at + QPointF(76, 30), QSizeF(16, 16)), name, Appearance::accent().darker(130));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(at.x(), at.y() + 80, cell, 30), Qt::AlignCenter | Qt::TextWrapAnywhere, name);
+    }
+    p.end();
+    save(sheet, QStringLiteral("icons.png"));
 }
 
 QTEST_MAIN(TestPanelShots)
