@@ -1,6 +1,6 @@
 #include "app/Delegate.h"
 #include "reminders/Clock.h"
-#include "platform/TrayItem.h"
+#include "platform/TrayFactory.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
@@ -19,6 +19,6 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     Delegate delegate(Settings::standard(), SystemClock::instance());
-    delegate.applicationDidFinishLaunching(nullptr);
+    delegate.applicationDidFinishLaunching(createTrayItem());
     return app.exec();
 }

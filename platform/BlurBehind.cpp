@@ -1,22 +1,16 @@
 #include "platform/BlurBehind.h"
 
-#include <QGuiApplication>
+#include "platform/X11.h"
+
 #include <QWidget>
 #include <vector>
-#include <xcb/xcb.h>
 
 void requestBlurBehind(QWidget* window, const QRegion& region)
 {
-    if (!window || !window->testAttribute(Qt::WA_WState_Created))
+    if (!window || !window->testAttribute(Qt::WA_WState_Created) || !X11::available())
         return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return;
-    xcb_connection_t* c = x11->connection();
-    static const char name[] = "_KDE_NET_WM_BLUR_BEHIND_REGION";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof(name) - 1, name), nullptr);
-    if (!atom)
+    const xcb_atom_t property = X11::atom(QByteArrayLiteral("_KDE_NET_WM_BLUR_BEHIND_REGION"));
+    if (property == XCB_ATOM_NONE)
         return;
     // X11 counts device pixels.
     const qreal dpr = window->devicePixelRatioF();
@@ -27,8 +21,8 @@ void requestBlurBehind(QWidget* window, const QRegion& region)
         data.push_back(uint32_t(qRound(r.width() * dpr)));
         data.push_back(uint32_t(qRound(r.height() * dpr)));
     }
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom->atom, XCB_ATOM_CARDINAL, 32,
+    xcb_connection_t* c = X11::connection();
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), property, XCB_ATOM_CARDINAL, 32,
                         uint32_t(data.size()), data.data());
     xcb_flush(c);
-    free(atom);
 }
