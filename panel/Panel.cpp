@@ -177,29 +177,8 @@ void Panel::buildBottomBar(QVBoxLayout* root)
         m_appearanceButton->setContent(c);
     }
     connect(m_appearanceButton, &QAbstractButton::clicked, this, [this] {
-        QMenu menu(this);
-        menu.setPalette(palette());
-        menu.addSection(L10n::text("Appearance"));
-        auto* group = new QActionGroup(&menu);
-        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-        const QString stored = m_settings.value(Keys::appearance);
-        const struct {
-            const char* text;
-            const char* symbol;
-            const char* value;
-        } choices[] = {{"Automatic", "circle.lefthalf.filled", "automatic"},
-                       {"Light", "sun.max", "light"},
-                       {"Dark", "moon", "dark"}};
-        for (const auto& choice : choices) {
-            QAction* a = menu.addAction(Icons::icon(QString::fromLatin1(choice.symbol), Appearance::primary(scheme())),
-                                        L10n::text(choice.text));
-            a->setCheckable(true);
-            a->setChecked(stored == QLatin1String(choice.value));
-            group->addAction(a);
-            const QString value = QString::fromLatin1(choice.value);
-            connect(a, &QAction::triggered, this, [this, value] { setAppearance(value); });
-        }
-        menu.exec(m_appearanceButton->mapToGlobal(QPoint(0, m_appearanceButton->height())));
+        const std::unique_ptr<QMenu> menu = appearanceMenu();
+        menu->exec(m_appearanceButton->mapToGlobal(QPoint(0, m_appearanceButton->height())));
     });
     l->addWidget(m_appearanceButton);
 
@@ -209,6 +188,35 @@ void Panel::buildBottomBar(QVBoxLayout* root)
     l->addWidget(m_quitButton);
 
     root->addWidget(m_bottomBar);
+}
+
+std::unique_ptr<QMenu> Panel::appearanceMenu()
+{
+    auto menu = std::make_unique<QMenu>(this);
+    menu->setObjectName(QStringLiteral("appearanceMenu"));
+    menu->setPalette(palette());
+    menu->addSection(L10n::text("Appearance"));
+    auto* group = new QActionGroup(menu.get());
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    const QString stored = m_settings.value(Keys::appearance);
+    const struct {
+        const char* text;
+        const char* symbol;
+        const char* value;
+    } choices[] = {{"Automatic", "circle.lefthalf.filled", "automatic"},
+                   {"Light", "sun.max", "light"},
+                   {"Dark", "moon", "dark"}};
+    for (const auto& choice : choices) {
+        const QString value = QString::fromLatin1(choice.value);
+        QAction* a = menu->addAction(Icons::icon(QString::fromLatin1(choice.symbol), Appearance::primary(scheme())),
+                                     L10n::text(choice.text));
+        a->setData(value);
+        a->setCheckable(true);
+        a->setChecked(stored == value);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, value] { setAppearance(value); });
+    }
+    return menu;
 }
 
 void Panel::retranslate()

@@ -7,9 +7,11 @@
 #include <QPointer>
 #include <QVariantAnimation>
 #include <functional>
+#include <memory>
 
 class Clock;
 class QLabel;
+class QMenu;
 class QVBoxLayout;
 class Settings;
 class ShapeButton;
@@ -51,6 +53,9 @@ public:
     void toggleGuide();
     void back();
     void setAppearance(const QString& value);
+    // The bottom bar's appearance menu, with the stored choice checked (none
+    // when the stored string is none of the three).
+    std::unique_ptr<QMenu> appearanceMenu();
     // "Delete all…" raises the confirmation; its answer removes everything or nothing.
     void askDeleteAll();
     void answerDeleteAll(bool remove);
