@@ -29,14 +29,11 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
     if (NotificationCenter* center = m_store->center())
         center->setDelegate(m_notificationBridge.get());
     registerNotificationActions();
-    // The snooze titles and the tool tip follow the interface language; the
-    // advance alerts follow their setting, wherever it was changed.
+    // The snooze titles and the tool tip follow the interface language.
     connect(&m_settings, &Settings::changed, this, [this](const QString& key) {
         if (key == QLatin1String(Keys::uiLanguage.name)) {
-            applyStatusContent(); // the tool tip, in the new language
+            applyStatusContent();
             registerNotificationActions();
-        } else if (key == QLatin1String(Keys::advanceAlert.name)) {
-            m_store->rescheduleAll();
         }
     });
     prepareReminderServices();

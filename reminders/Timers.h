@@ -48,7 +48,8 @@ public:
     // Adds one request: the deadline notification, or with `advance` the one
     // five minutes before, shown `interval` seconds from now.
     void postRequest(const Entry& entry, const QString& identifier, bool advance, double interval);
-    // Re-plans every active entry (the advance setting changed).
+    // Removes all pending advance notifications and schedules every active
+    // entry again (the advance alert was switched on or off).
     void rescheduleAll();
     // Re-plans every active entry once notifications were allowed.
     void rescheduleAfterAuth();

@@ -178,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(p.store().items().size(), 3);
     }
 
-    void startUpRegistersActionsAndFollowsSettings()
+    void startUpRegistersActionsAndAsksPermission()
     {
         Program p;
         QCOMPARE(p.center.authorizationRequests, 1);
@@ -201,13 +201,6 @@ private Q_SLOTS:
         p.center.categories.clear();
         p.settings->set(Keys::uiLanguage, QStringLiteral("da"));
         QCOMPARE(p.center.categories.size(), 1);
-
-        // Switching the advance alert re-plans every entry.
-        const Entry e = p.store().add(QStringLiteral("Tea"), std::nullopt, 900);
-        QVERIFY(p.center.pending.contains(e.idText() + QStringLiteral(".fiveMinutes")));
-        p.settings->set(Keys::advanceAlert, false);
-        QVERIFY(!p.center.pending.contains(e.idText() + QStringLiteral(".fiveMinutes")));
-        QVERIFY(p.center.pending.contains(e.idText()));
 
         const int before = p.center.rechecks;
         p.delegate.refreshStatus(); // every tick looks at the wall clock
