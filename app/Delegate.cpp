@@ -111,6 +111,7 @@ void Delegate::applyStatusContent()
         content.toolTip = content.accessibleName + QLatin1Char('\n') + content.toolTip;
         content.paint = [text](QSize box, qreal dpr) { return StatusImages::badgeForBox(text, box, dpr); };
     } else {
+        content.isTemplate = true;
         content.paint = [](QSize box, qreal dpr) { return StatusImages::bellIcon(box, dpr); };
     }
     m_status->setContent(content);

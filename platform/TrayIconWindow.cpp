@@ -41,7 +41,13 @@ void TrayIconWindow::paintEvent(QPaintEvent*)
     }
     if (!m_content.paint || width() <= 0 || height() <= 0)
         return;
-    const QImage image = m_content.paint(size(), devicePixelRatioF());
+    QImage image = m_content.paint(size(), devicePixelRatioF());
+    if (m_content.isTemplate && m_backdrop.isValid() && m_backdrop.lightnessF() > 0.6) {
+        // A white bell vanishes on a light tray: draw it in dark ink there.
+        QPainter tint(&image);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()), QColor(34, 30, 28));
+    }
     const QSizeF drawn = image.deviceIndependentSize();
     // The picture may be narrower than the box (the bell stays square): centre it.
     p.drawImage(QPointF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2), image);

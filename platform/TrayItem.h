@@ -13,6 +13,9 @@ struct TrayContent {
     // Draws the item for a box of `size` logical pixels at a device pixel
     // ratio. The box may be square (most hosts) or as wide as the item asks.
     std::function<QImage(QSize size, qreal dpr)> paint;
+    // A template picture is drawn in white and its opaque parts are recoloured
+    // by the backend to stand out from the tray behind it (the plain bell).
+    bool isTemplate = false;
     // The width:height the item would like (1.0 for the bell, wider for the countdown badge).
     double preferredAspect = 1.0;
     // Shown by hosts that put a text beside the icon (the countdown), or "".
