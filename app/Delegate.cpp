@@ -7,12 +7,17 @@
 #include "reminders/TimeText.h"
 #include "reminders/Timers.h"
 #include "settings/Settings.h"
+#include "platform/OutsidePressMonitor.h"
+#include "shell/AnchoredPanel.h"
+#include "shell/PointerSource.h"
+#include "shell/TetherOverlay.h"
 
 Delegate::Delegate(Settings& settings, const Clock& clock, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
     , m_clock(clock)
     , m_store(std::make_unique<Timers>(settings, clock))
+    , m_pointer(PointerSource::system())
 {
 }
 
@@ -22,6 +27,10 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
 {
     m_status = std::move(statusItem);
     applyStatusContent();
+    connectStatusItem();
+    configurePanel();
+    installOutsideClickMonitor();
+    installLocalMonitor();
     prepareReminderServices();
     refreshStatus();
     // The one-second clock: the only timer that runs while nothing moves.

@@ -1,9 +1,12 @@
 #include "app/Delegate.h"
-#include "reminders/Clock.h"
+#include "platform/SingleInstance.h"
 #include "platform/TrayItem.h"
+#include "reminders/Clock.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -18,7 +21,18 @@ int main(int argc, char** argv)
     // The program lives in the tray: closing its panel must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Before the settings are opened: a second process must not touch them.
+    SingleInstance instance(QDBusConnection::sessionBus());
+    if (instance.claim() == SingleInstance::Role::Second) {
+        if (instance.problem().isEmpty())
+            return 0;
+        std::fprintf(stderr, "tollvik-reminder: already running, but it did not answer: %s\n",
+                     qPrintable(instance.problem()));
+        return 1;
+    }
+
     Delegate delegate(Settings::standard(), SystemClock::instance());
+    QObject::connect(&instance, &SingleInstance::showPanelRequested, &delegate, [&delegate] { delegate.showPanel(); });
     delegate.applicationDidFinishLaunching(nullptr);
     return app.exec();
 }
