@@ -53,54 +53,57 @@ Tether::Tether(QWidget* parent) : QWidget(parent)
 
 void Tether::invalidate()
 {
-    m_pending += drawnRegion();
+    // What was drawn before the first change since the last paint; what will
+    // be drawn is added when the paint happens.
+    if (!m_changed) {
+        m_pending += drawnRegion();
+        m_changed = true;
+    }
 }
 
 void Tether::setStart(QPointF start)
 {
     invalidate();
     m_start = start;
-    invalidate();
 }
 
 void Tether::setEnd(QPointF end)
 {
     invalidate();
     m_end = end;
-    invalidate();
 }
 
 void Tether::setCaption(const QString& caption)
 {
     invalidate();
     m_caption = caption;
-    invalidate();
 }
 
 void Tether::setDeadline(const QString& deadline)
 {
     invalidate();
     m_deadline = deadline;
-    invalidate();
 }
 
 void Tether::setRetracting(bool retracting)
 {
     invalidate();
     m_retracting = retracting;
-    invalidate();
 }
 
 void Tether::setShapeMasked(bool masked)
 {
-    m_shapeMasked = masked;
     invalidate();
+    m_shapeMasked = masked;
 }
 
 void Tether::displayNow()
 {
     if (m_shapeMasked && window())
         window()->setMask(shapeRegion());
+    if (m_changed)
+        m_pending += drawnRegion();
+    m_changed = false;
     const QRegion dirty = m_pending & rect();
     m_pending = QRegion();
     if (!dirty.isEmpty() && isVisible())
@@ -173,42 +176,82 @@ QRegion Tether::shapeRegion() const
     return region;
 }
 
+namespace {
+// The part of a convex polygon inside a rectangle (Sutherland-Hodgman).
+QPolygonF clipped(const QPolygonF& polygon, const QRectF& box)
+{
+    QPolygonF out = polygon;
+    const auto clipEdge = [&out](auto inside, auto cross) {
+        const QPolygonF in = out;
+        out.clear();
+        for (qsizetype i = 0; i < in.size(); ++i) {
+            const QPointF a = in[i];
+            const QPointF b = in[(i + 1) % in.size()];
+            if (inside(a))
+                out << a;
+            if (inside(a) != inside(b))
+                out << cross(a, b);
+        }
+    };
+    const auto atX = [](QPointF a, QPointF b, double x) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
+    const auto atY = [](QPointF a, QPointF b, double y) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
+    clipEdge([&](QPointF p) { return p.x() >= box.left(); }, [&](QPointF a, QPointF b) { return atX(a, b, box.left()); });
+    clipEdge([&](QPointF p) { return p.x() <= box.right(); }, [&](QPointF a, QPointF b) { return atX(a, b, box.right()); });
+    clipEdge([&](QPointF p) { return p.y() >= box.top(); }, [&](QPointF a, QPointF b) { return atY(a, b, box.top()); });
+    clipEdge([&](QPointF p) { return p.y() <= box.bottom(); }, [&](QPointF a, QPointF b) { return atY(a, b, box.bottom()); });
+    return out;
+}
+
+// A band of half-width `half` around the segment from a to b, with flat ends.
+QPolygonF band(QPointF a, QPointF b, double half)
+{
+    const QPointF d = b - a;
+    const double length = std::max(std::hypot(d.x(), d.y()), 1.0);
+    const QPointF n(-half * d.y() / length, half * d.x() / length);
+    return QPolygonF({a + n, b + n, b - n, a - n});
+}
+} // namespace
+
 void Tether::paint(QPainter& painter, const QRegion& dirty) const
 {
     painter.save();
-    painter.setClipRegion(dirty);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : dirty)
         painter.fillRect(r, Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::Antialiasing);
 
+    // The line and the ribbon are long thin shapes: rasterising them whole
+    // costs milliseconds at 4K, so each dirty rectangle gets only its own
+    // piece of them, cut on pixel edges so the pieces join without seams.
     QColor shadow = Palette::ink();
     shadow.setAlphaF(0.45f);
-    QPen shadowPen(shadow, 5.5);
-    shadowPen.setCapStyle(Qt::FlatCap);
-    painter.setPen(shadowPen);
-    painter.drawLine(m_start, m_end);
-
     const double f = progress();
-    const QPointF d = m_end - m_start;
-    const double length = std::max(std::hypot(d.x(), d.y()), 1.0);
-    const QPointF n(-2 * d.y() / length, 2 * d.x() / length);
-    if (f > 0) {
-        QPainterPath ribbon;
-        ribbon.addPolygon(QPolygonF({m_start + n, m_end + n, m_end - n, m_start - n}));
-        ribbon.closeSubpath();
-        // Colour by height alone: cream at the press point, umber at the
+    QLinearGradient gradient(m_start, QPointF(m_start.x(), height()));
+    gradient.setColorAt(0, Palette::cream());
+    gradient.setColorAt(0.5, Palette::sand());
+    gradient.setColorAt(1, Palette::umber());
+    gradient.setSpread(QGradient::PadSpread);
+    const QPolygonF shadowBand = band(m_start, m_end, 5.5 / 2);
+    const QPolygonF ribbon = band(m_start, m_end, 2);
+    painter.setPen(Qt::NoPen);
+    for (const QRect& r : dirty) {
+        const QRectF box(r);
+        const QPolygonF shadowPiece = clipped(shadowBand, box);
+        if (shadowPiece.size() >= 3) {
+            painter.setBrush(shadow);
+            painter.drawPolygon(shadowPiece);
+        }
+        // Coloured by height alone: cream at the press point, umber at the
         // bottom of the screen, whatever the direction of the line.
-        QLinearGradient gradient(m_start, QPointF(m_start.x(), height()));
-        gradient.setColorAt(0, Palette::cream());
-        gradient.setColorAt(0.5, Palette::sand());
-        gradient.setColorAt(1, Palette::umber());
-        gradient.setSpread(QGradient::PadSpread);
-        painter.fillPath(ribbon, gradient);
+        const QPolygonF ribbonPiece = clipped(ribbon, box);
+        if (f > 0 && ribbonPiece.size() >= 3) {
+            painter.setBrush(gradient);
+            painter.drawPolygon(ribbonPiece);
+        }
     }
 
-    painter.setPen(Qt::NoPen);
+    painter.setClipRegion(dirty);
     painter.setBrush(Palette::cream());
     painter.drawEllipse(QRectF(m_start.x() - 7, m_start.y() - 7, 14, 14));
     painter.setBrush(endColour());

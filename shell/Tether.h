@@ -67,4 +67,5 @@ private:
     bool m_retracting = false;
     bool m_shapeMasked = false;
     QRegion m_pending;
+    bool m_changed = false;
 };
