@@ -8,6 +8,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+// The real program with its own empty configuration directory.
+void startProgram(QProcess& process, const QString& configHome)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TOLLVIK_BINARY), {});
+}
+} // namespace
+
 // Runs inside a private session bus (dbus-run-session). The test process
 // plays the running program; the real program is started as the second one.
 class TestSingleInstance : public QObject {
@@ -23,11 +35,7 @@ private Q_SLOTS:
 
         QTemporaryDir config;
         QProcess second;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        second.setProcessEnvironment(env);
-        second.start(QStringLiteral(TOLLVIK_BINARY), {});
+        startProgram(second, config.path());
         // The running program answers from its event loop.
         QVERIFY(asked.wait(10000));
         QVERIFY(second.waitForFinished(10000));
@@ -46,11 +54,7 @@ private Q_SLOTS:
         QVERIFY(squatter.registerService(QString::fromLatin1(SingleInstance::serviceName)));
         QTemporaryDir config;
         QProcess second;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        second.setProcessEnvironment(env);
-        second.start(QStringLiteral(TOLLVIK_BINARY), {});
+        startProgram(second, config.path());
         // The squatter's connection has no object there: the bus library
         // answers with an error at once, from its own thread.
         QVERIFY(second.waitForFinished(10000));
