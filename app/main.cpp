@@ -1,6 +1,6 @@
 #include "app/Delegate.h"
 #include "platform/SingleInstance.h"
-#include "platform/TrayItem.h"
+#include "platform/TrayFactory.h"
 #include "reminders/Clock.h"
 #include "settings/Settings.h"
 
@@ -32,7 +32,8 @@ int main(int argc, char** argv)
     }
 
     Delegate delegate(Settings::standard(), SystemClock::instance());
-    QObject::connect(&instance, &SingleInstance::showPanelRequested, &delegate, [&delegate] { delegate.showPanel(); });
-    delegate.applicationDidFinishLaunching(nullptr);
+#include "platform/SingleInstance.h"
+#include "platform/TrayFactory.h"
+#include "reminders/Clock.h"
     return app.exec();
 }

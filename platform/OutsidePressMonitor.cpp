@@ -1,6 +1,6 @@
 #include "platform/OutsidePressMonitor.h"
 
-#include "platform/X11Desktop.h"
+#include "platform/X11.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -11,8 +11,8 @@
 
 OutsidePressMonitor::OutsidePressMonitor(QObject* parent) : QObject(parent)
 {
-    xcb_connection_t* c = X11Desktop::connection();
-    const xcb_window_t root = X11Desktop::rootWindow();
+    xcb_connection_t* c = X11::connection();
+    const xcb_window_t root = X11::root();
     if (!c || !root)
         return;
     const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_input_id);

@@ -1,6 +1,6 @@
 #include "platform/X11PointerSource.h"
 
-#include "platform/X11Desktop.h"
+#include "platform/X11.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -49,7 +49,7 @@ public:
 
 X11PointerSource::X11PointerSource()
 {
-    if (xcb_connection_t* c = X11Desktop::connection())
+    if (xcb_connection_t* c = X11::connection())
         m_escapeKeycodes = keycodesFor(c, escapeKeysym);
 }
 
@@ -57,8 +57,8 @@ PointerSource::State X11PointerSource::read() const
 {
     State s;
     s.position = QCursor::pos();
-    xcb_connection_t* c = X11Desktop::connection();
-    const xcb_window_t root = X11Desktop::rootWindow();
+    xcb_connection_t* c = X11::connection();
+    const xcb_window_t root = X11::root();
     if (!c || !root)
         return s;
     xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
@@ -90,7 +90,7 @@ PointerSource::State X11PointerSource::read() const
 
 PointerSource* PointerSource::system()
 {
-    if (X11Desktop::connection())
+    if (X11::connection())
         return new X11PointerSource;
     return new QtPointerSource;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "FakeShell.h"
+#include "FakePointer.h"
+#include "FakeTrayItem.h"
 #include "TestSettings.h"
 #include "app/Delegate.h"
 #include "reminders/Clock.h"
@@ -30,10 +31,11 @@ struct Harness {
     ManualClock clock;
     Delegate delegate{*settings, clock};
     FakePointer* pointer = new FakePointer;
-    FakeTrayItem* item = new FakeTrayItem(iconRect);
+    FakeTrayItem* item = new FakeTrayItem;
 
     Harness()
     {
+        item->geometry = iconRect;
         delegate.setPointerSource(std::unique_ptr<PointerSource>(pointer));
         delegate.applicationDidFinishLaunching(std::unique_ptr<TrayItem>(item));
     }

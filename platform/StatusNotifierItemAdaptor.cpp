@@ -1,0 +1,56 @@
+#include "platform/StatusNotifierItemAdaptor.h"
+
+#include "platform/StatusNotifierItem.h"
+
+StatusNotifierItemAdaptor::StatusNotifierItemAdaptor(StatusNotifierItem* item)
+    : QDBusAbstractAdaptor(item)
+    , m_item(item)
+{
+    // Hosts are told of changes by the item itself, at the moment they happen.
+    setAutoRelaySignals(false);
+}
+
+SniPixmapList StatusNotifierItemAdaptor::iconPixmap() const
+{
+    return m_item->iconPixmaps();
+}
+
+SniToolTip StatusNotifierItemAdaptor::toolTip() const
+{
+    return m_item->toolTip();
+}
+
+QString StatusNotifierItemAdaptor::label() const
+{
+    return m_item->label();
+}
+
+QString StatusNotifierItemAdaptor::labelGuide() const
+{
+    // The widest text of the same shape, so hosts keep the label's room steady.
+    QString guide = m_item->label();
+    for (QChar& c : guide) {
+        if (c.isDigit())
+            c = QLatin1Char('0');
+    }
+    return guide;
+}
+
+void StatusNotifierItemAdaptor::Activate(int x, int y)
+{
+    m_item->hostActivated(QPoint(x, y));
+}
+
+void StatusNotifierItemAdaptor::SecondaryActivate(int, int)
+{
+}
+
+void StatusNotifierItemAdaptor::ContextMenu(int x, int y)
+{
+    // There is no menu: everything, Quit included, lives in the panel a click opens.
+    m_item->hostActivated(QPoint(x, y));
+}
+
+void StatusNotifierItemAdaptor::Scroll(int, const QString&)
+{
+}

@@ -1,0 +1,116 @@
+#include "platform/X11.h"
+
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+
+namespace X11 {
+
+xcb_connection_t* connection()
+{
+    if (!qGuiApp)
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+bool available()
+{
+    return connection() != nullptr;
+}
+
+int screenNumber()
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    const qsizetype colon = display.lastIndexOf(':');
+    const qsizetype dot = display.indexOf('.', colon < 0 ? 0 : colon);
+    if (dot < 0)
+        return 0;
+    bool ok = false;
+    const int n = display.mid(dot + 1).toInt(&ok);
+    return ok && n >= 0 ? n : 0;
+}
+
+xcb_screen_t* screen()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return nullptr;
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = screenNumber(); i > 0 && it.rem; --i)
+        xcb_screen_next(&it);
+    return it.rem ? it.data : nullptr;
+}
+
+xcb_window_t root()
+{
+    xcb_screen_t* s = screen();
+    return s ? s->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+xcb_atom_t atom(const QByteArray& name)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return XCB_ATOM_NONE;
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr);
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return result;
+}
+
+xcb_window_t selectionOwner(xcb_atom_t selection)
+{
+    xcb_connection_t* c = connection();
+    if (!c || selection == XCB_ATOM_NONE)
+        return XCB_WINDOW_NONE;
+    xcb_get_selection_owner_reply_t* reply =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+    const xcb_window_t owner = reply ? reply->owner : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(reply);
+    return owner;
+}
+
+void addEventMask(xcb_window_t window, uint32_t mask)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    xcb_get_window_attributes_reply_t* attrs =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    if (!attrs)
+        return;
+    const uint32_t value = attrs->your_event_mask | mask;
+    std::free(attrs);
+    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &value);
+    xcb_flush(c);
+}
+
+bool rootPosition(xcb_window_t window, int* x, int* y)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return false;
+    xcb_translate_coordinates_reply_t* reply =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root(), 0, 0), nullptr);
+    if (!reply)
+        return false;
+    *x = reply->dst_x;
+    *y = reply->dst_y;
+    std::free(reply);
+    return true;
+}
+
+xcb_window_t parentOf(xcb_window_t window)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return XCB_WINDOW_NONE;
+    xcb_query_tree_reply_t* reply = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    const xcb_window_t parent = reply ? reply->parent : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(reply);
+    return parent;
+}
+
+} // namespace X11

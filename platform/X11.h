@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <xcb/xcb.h>
+
+// Qt's own X11 connection and a few helpers around it. Everything here is
+// safe to call on other platforms: without X11, connection() is null and the
+// helpers return empty values.
+namespace X11 {
+xcb_connection_t* connection();
+bool available();
+// The screen number of $DISPLAY (":0.1" is screen 1) and its root window.
+int screenNumber();
+xcb_window_t root();
+xcb_screen_t* screen();
+xcb_atom_t atom(const QByteArray& name);
+xcb_window_t selectionOwner(xcb_atom_t selection);
+// Adds event mask bits to a window we may not own, keeping the ones Qt
+// selected already (one event mask per client and window).
+void addEventMask(xcb_window_t window, uint32_t mask);
+// The window's position in root coordinates, or false if it is gone.
+bool rootPosition(xcb_window_t window, int* x, int* y);
+// The parent of a window, or XCB_WINDOW_NONE if it is gone.
+xcb_window_t parentOf(xcb_window_t window);
+} // namespace X11

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/TrayItem.h"
+
+#include <QList>
+
+// Records what the program asks the tray to show.
+class FakeTrayItem : public TrayItem {
+public:
+    void setContent(const TrayContent& content) override { contents.append(content); }
+    QString backendName() const override { return QStringLiteral("fake"); }
+    bool isDocked() const override { return true; }
+    QRect iconGeometry() const override { return geometry; }
+
+    QList<TrayContent> contents;
+    QRect geometry{1000, 0, 22, 22};
+};

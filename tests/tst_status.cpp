@@ -1,0 +1,155 @@
+#include "FakeTrayItem.h"
+#include "TestSettings.h"
+#include "app/Delegate.h"
+#include "app/Palette.h"
+#include "app/StatusImages.h"
+#include "reminders/Clock.h"
+#include "reminders/Timers.h"
+
+#include <QtTest>
+
+namespace {
+bool isBadge(const TrayContent& c)
+{
+    return !c.label.isEmpty();
+}
+} // namespace
+
+class TestStatus : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        TestSettings settings;
+        ManualClock clock;
+        std::unique_ptr<Delegate> delegate;
+        FakeTrayItem* tray = nullptr;
+
+        void start()
+        {
+            delegate = std::make_unique<Delegate>(*settings, clock);
+            auto item = std::make_unique<FakeTrayItem>();
+            tray = item.get();
+            delegate->applicationDidFinishLaunching(std::move(item));
+        }
+    };
+
+private Q_SLOTS:
+    void noEntriesShowsTheBellOnce()
+    {
+        Fixture f;
+        f.start();
+        QCOMPARE(f.tray->contents.size(), 1);
+        QVERIFY(!isBadge(f.tray->contents.last()));
+        QCOMPARE(f.tray->contents.last().toolTip,
+                 QStringLiteral("Click to view reminders · Drag down to set a timer"));
+        f.delegate->refreshStatus();
+        QCOMPARE(f.tray->contents.size(), 1);
+        QVERIFY(!f.delegate->currentCountdownLabel());
+    }
+
+    void badgeFollowsTheNearestDeadline()
+    {
+        Fixture f;
+        f.start();
+        f.delegate->store().add(QStringLiteral("later"), std::nullopt, 3900);
+        f.delegate->store().add(QStringLiteral("soon"), std::nullopt, 90);
+        f.delegate->refreshStatus();
+        const TrayContent badge = f.tray->contents.last();
+        QCOMPARE(badge.label, QStringLiteral("2m"));
+        QCOMPARE(badge.accessibleName, QStringLiteral("Tollvik Reminder: 2m"));
+        QVERIFY(badge.toolTip.contains(QStringLiteral("2m")));
+        QVERIFY(badge.preferredAspect > 1.5);
+
+        // Same text on the next tick: the item is not touched.
+        const qsizetype drawn = f.tray->contents.size();
+        f.clock.advance(1);
+        f.delegate->refreshStatus();
+        QCOMPARE(f.tray->contents.size(), drawn);
+
+        // The nearest runs out: the same tick marks it and shows the next one.
+        f.clock.advance(89);
+        f.delegate->refreshStatus();
+        QVERIFY(f.delegate->store().items().at(1).completed);
+        QCOMPARE(f.tray->contents.last().label, QStringLiteral("1h 4m"));
+
+        f.clock.advance(3900);
+        f.delegate->refreshStatus();
+        QVERIFY(!isBadge(f.tray->contents.last()));
+    }
+
+    void countdownSettingSwitchesTheBadge()
+    {
+        Fixture f;
+        f.start();
+        f.delegate->store().add(QString(), std::nullopt, 600);
+        f.delegate->refreshStatus();
+        QVERIFY(isBadge(f.tray->contents.last()));
+        f.settings->set(Keys::countdown, false);
+        f.delegate->refreshStatus();
+        QVERIFY(!isBadge(f.tray->contents.last()));
+        f.settings->setRaw(QStringLiteral("countdown"), 0); // another type counts as on
+        f.delegate->refreshStatus();
+        QVERIFY(isBadge(f.tray->contents.last()));
+    }
+
+    void badgeWidthIsTextPlusForty()
+    {
+        const QString text = QStringLiteral("12m");
+        const QImage device(1, 1, QImage::Format_ARGB32);
+        const QFontMetricsF metrics(StatusImages::badgeFont(), &device);
+        QCOMPARE(StatusImages::badgeWidth(text), int(std::ceil(metrics.horizontalAdvance(text))) + 40);
+    }
+
+    void imagesAreSharpAtBothRatios_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("2x") << 2.0;
+    }
+    void imagesAreSharpAtBothRatios()
+    {
+        QFETCH(qreal, dpr);
+        const QImage badge = StatusImages::countdownBadge(QStringLiteral("1h 5m"), 79, dpr);
+        QCOMPARE(badge.size(), QSize(qRound(79 * dpr), qRound(22 * dpr)));
+        QCOMPARE(badge.devicePixelRatio(), dpr);
+        // Inside the pill, right of the text: the tan fill.
+        const QColor fill = badge.pixelColor(int(75 * dpr), int(11 * dpr));
+        QCOMPARE(fill.rgb(), Palette::tan().rgb());
+        // The corner outside the rounded pill stays transparent.
+        QCOMPARE(badge.pixelColor(0, 0).alpha(), 0);
+
+        const QImage bell = StatusImages::bellIcon(QSize(18, 18), dpr);
+        QCOMPARE(bell.size(), QSize(qRound(18 * dpr), qRound(18 * dpr)));
+        // The knob at (9, 13.7) in bell space, y upward: row 18 - 13.7 from the top.
+        QCOMPARE(bell.pixelColor(int(9 * dpr), int(4.3 * dpr)).rgb(), QColor(Qt::white).rgb());
+    }
+
+    // Hosts that give a square still get a legible countdown: the text fills
+    // most of the square's width.
+    void squareBadgeFillsTheSquare_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::newRow("22 px") << 22;
+        QTest::newRow("44 px") << 44;
+    }
+    void squareBadgeFillsTheSquare()
+    {
+        QFETCH(int, side);
+        const QImage image = StatusImages::badgeForBox(QStringLiteral("1h 5m"), QSize(side, side), 1.0);
+        QCOMPARE(image.size(), QSize(side, side));
+        int inkLeft = side, inkRight = -1;
+        const QColor ink = Palette::ink();
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.red() - ink.red()) < 40 && qAbs(c.green() - ink.green()) < 40 && c.alpha() > 200) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                }
+            }
+        QVERIFY2(inkRight - inkLeft >= side / 2, qPrintable(QStringLiteral("text spans %1 px").arg(inkRight - inkLeft)));
+    }
+};
+
+QTEST_MAIN(TestStatus)
+#include "tst_status.moc"
