@@ -32,8 +32,7 @@ int main(int argc, char** argv)
     }
 
     Delegate delegate(Settings::standard(), SystemClock::instance());
-#include "platform/SingleInstance.h"
-#include "platform/TrayFactory.h"
-#include "reminders/Clock.h"
+    QObject::connect(&instance, &SingleInstance::showPanelRequested, &delegate, [&delegate] { delegate.showPanel(); });
+    delegate.applicationDidFinishLaunching(createTrayItem());
     return app.exec();
 }

@@ -13,6 +13,7 @@ AnchoredPanel::AnchoredPanel()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint)
 {
     setObjectName(QStringLiteral("AnchoredPanel"));
+    setWindowTitle(QStringLiteral("Tollvik Reminder"));
 }
 
 void AnchoredPanel::configure(bool translucent)

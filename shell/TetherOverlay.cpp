@@ -9,6 +9,7 @@ TetherOverlay::TetherOverlay(QScreen* screen, bool translucent)
                            | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint)
     , m_tether(new Tether(this))
 {
+    setWindowTitle(QStringLiteral("Tollvik Reminder tether"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground, translucent);
