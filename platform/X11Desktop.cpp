@@ -2,7 +2,10 @@
 
 #include "platform/X11.h"
 
+#include <QGuiApplication>
 #include <QWindow>
+
+#include <cstdlib>
 
 namespace X11Desktop {
 
@@ -24,6 +27,29 @@ void skipTaskbar(QWindow* window)
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), X11::atom("_NET_WM_STATE"),
                         XCB_ATOM_ATOM, 32, 2, states);
     xcb_flush(c);
+}
+
+QRect topLevelRectAt(QPoint globalPos)
+{
+    xcb_connection_t* c = X11::connection();
+    const xcb_window_t root = X11::root();
+    if (!c || !root)
+        return {};
+    // X counts device pixels; Qt's global positions are logical ones.
+    const qreal dpr = qGuiApp->devicePixelRatio();
+    xcb_translate_coordinates_reply_t* hit = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, root, root, std::int16_t(globalPos.x() * dpr), std::int16_t(globalPos.y() * dpr)),
+        nullptr);
+    const xcb_window_t child = hit ? hit->child : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(hit);
+    if (child == XCB_WINDOW_NONE)
+        return {};
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, child), nullptr);
+    if (!g)
+        return {};
+    const QRect device(g->x, g->y, g->width, g->height);
+    std::free(g);
+    return QRect((QPointF(device.topLeft()) / dpr).toPoint(), (QSizeF(device.size()) / dpr).toSize());
 }
 
 } // namespace X11Desktop

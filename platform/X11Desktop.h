@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+
 class QWindow;
 
 // Facts about the X11 desktop that the drag's overlay and the panel need.
@@ -11,4 +14,8 @@ bool compositorActive();
 // Keeps a window of ours out of the taskbar and the pager (the panel belongs
 // to the tray icon, it is not an application window).
 void skipTaskbar(QWindow* window);
+// The top-level window under a point of the screen (in Qt's logical
+// coordinates), or an empty rectangle. Under the tray icon it is the bar that
+// holds the tray, which tells where a panel may hang without covering it.
+QRect topLevelRectAt(QPoint globalPos);
 } // namespace X11Desktop

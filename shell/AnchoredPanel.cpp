@@ -13,7 +13,7 @@ AnchoredPanel::AnchoredPanel()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint)
 {
     setObjectName(QStringLiteral("AnchoredPanel"));
-    setWindowTitle(QStringLiteral("Tollvik Reminder"));
+    setWindowTitle(QStringLiteral("Tollvik Reminder panel"));
 }
 
 void AnchoredPanel::configure(bool translucent)

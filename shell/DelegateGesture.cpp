@@ -3,6 +3,7 @@
 #include "app/Delegate.h"
 
 #include "platform/TrayItem.h"
+#include "platform/X11Desktop.h"
 #include "reminders/Clock.h"
 #include "reminders/Timers.h"
 #include "shell/AnchoredPanel.h"
@@ -207,18 +208,19 @@ QPoint Delegate::panelAnchorFor(QScreen* screen, QPoint p) const
     const QRect icon = m_status ? m_status->iconGeometry() : QRect();
     const bool onIcon = icon.isValid() && icon.adjusted(-anchorSlop, -anchorSlop, anchorSlop, anchorSlop).contains(p);
     const int x = onIcon ? int(QRectF(icon).center().x()) : p.x();
-    // The panel hangs from the lower edge of the bar that holds the tray (the
-    // edge of the work area, when the bar reserves one), or stands on its
-    // upper edge when the bar is at the bottom of the screen.
+    // The panel hangs from the lower edge of the bar that holds the tray, or
+    // stands on its upper edge when the bar is at the bottom of the screen.
+    // The bar is the top-level window under the press; failing that, the
+    // edge of the work area the bar reserves, or the icon itself.
     const QRect full = screen->geometry();
     const QRect work = screen->availableGeometry();
     const bool bottomBar = p.y() > full.y() + full.height() / 2;
-    if (bottomBar) {
-        const int iconTop = onIcon ? icon.top() : p.y();
-        return QPoint(x, std::min(iconTop, work.y() + work.height()));
-    }
-    const int iconBottom = onIcon ? icon.y() + icon.height() : p.y();
-    return QPoint(x, std::max(iconBottom, work.y()));
+    QRect bar = X11Desktop::topLevelRectAt(p);
+    if (!bar.contains(p) || bar.height() > full.height() / 4)
+        bar = onIcon ? icon : QRect(p, QSize(1, 0));
+    if (bottomBar)
+        return QPoint(x, std::min(bar.top(), work.y() + work.height()));
+    return QPoint(x, std::max(bar.y() + bar.height(), work.y()));
 }
 
 void Delegate::updateDrag(Qt::KeyboardModifiers flags, QPoint p)
