@@ -102,6 +102,21 @@ bool rootPosition(xcb_window_t window, int* x, int* y)
     return true;
 }
 
+QRect rootGeometry(xcb_window_t window)
+{
+    xcb_connection_t* c = connection();
+    int x = 0;
+    int y = 0;
+    if (!c || !rootPosition(window, &x, &y))
+        return {};
+    xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    if (!reply)
+        return {};
+    const QRect area(x, y, reply->width, reply->height);
+    std::free(reply);
+    return area;
+}
+
 xcb_window_t parentOf(xcb_window_t window)
 {
     xcb_connection_t* c = connection();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
 #include <xcb/xcb.h>
 
 // Qt's own X11 connection and a few helpers around it. Everything here is
@@ -20,6 +21,8 @@ xcb_window_t selectionOwner(xcb_atom_t selection);
 void addEventMask(xcb_window_t window, uint32_t mask);
 // The window's position in root coordinates, or false if it is gone.
 bool rootPosition(xcb_window_t window, int* x, int* y);
+// The window's area in root coordinates (device pixels), or an empty rect if it is gone.
+QRect rootGeometry(xcb_window_t window);
 // The parent of a window, or XCB_WINDOW_NONE if it is gone.
 xcb_window_t parentOf(xcb_window_t window);
 } // namespace X11

@@ -67,13 +67,14 @@ void XEmbedTrayIcon::setContent(const TrayContent& content)
 
 QRect XEmbedTrayIcon::iconGeometry() const
 {
-    int x = 0;
-    int y = 0;
-    if (!m_docked || !m_window || !X11::rootPosition(m_windowId, &x, &y))
+    if (!m_docked || !m_window)
         return {};
+    // Asked of the server: the host moves and sizes the icon without telling Qt in time.
+    const QRect device = X11::rootGeometry(m_windowId);
     // X reports device pixels; the program works in Qt's logical pixels.
     const qreal dpr = m_window->devicePixelRatioF();
-    return QRect(QPoint(qRound(x / dpr), qRound(y / dpr)), m_window->size());
+    return QRect(QPoint(qRound(device.x() / dpr), qRound(device.y() / dpr)),
+                 QSize(qRound(device.width() / dpr), qRound(device.height() / dpr)));
 }
 
 void XEmbedTrayIcon::dock()

@@ -142,4 +142,6 @@ std::optional<Instant> Timers::nextDeadline() const
 
 void Timers::scheduleNotifications(const Entry&) {}
 
+void Timers::rescheduleAll() {}
+
 void Timers::syncEntry(const QUuid&) {}

@@ -38,6 +38,9 @@ public:
 
     // Brings the pending notifications of the entry in line with its deadline.
     void scheduleNotifications(const Entry& entry);
+    // Removes all pending advance notifications and schedules every active
+    // entry again (the advance alert was switched on or off).
+    void rescheduleAll();
     // Mirrors the entry into the desktop's task list when mirroring is on.
     void syncEntry(const QUuid& id);
 

@@ -76,7 +76,7 @@ panels=panel1
 
 [panel1]
 plugins=statusnotifier
-position=Top
+position=Bottom
 alignment=1
 panelSize=32
 iconSize=22

@@ -1,0 +1,28 @@
+#include "platform/BlurBehind.h"
+
+#include "platform/X11.h"
+
+#include <QWidget>
+#include <vector>
+
+void requestBlurBehind(QWidget* window, const QRegion& region)
+{
+    if (!window || !window->testAttribute(Qt::WA_WState_Created) || !X11::available())
+        return;
+    const xcb_atom_t property = X11::atom(QByteArrayLiteral("_KDE_NET_WM_BLUR_BEHIND_REGION"));
+    if (property == XCB_ATOM_NONE)
+        return;
+    // X11 counts device pixels.
+    const qreal dpr = window->devicePixelRatioF();
+    std::vector<uint32_t> data;
+    for (const QRect& r : region) {
+        data.push_back(uint32_t(qRound(r.x() * dpr)));
+        data.push_back(uint32_t(qRound(r.y() * dpr)));
+        data.push_back(uint32_t(qRound(r.width() * dpr)));
+        data.push_back(uint32_t(qRound(r.height() * dpr)));
+    }
+    xcb_connection_t* c = X11::connection();
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), property, XCB_ATOM_CARDINAL, 32,
+                        uint32_t(data.size()), data.data());
+    xcb_flush(c);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+// A task list that can receive new mirrored entries.
+struct TaskList {
+    QString identifier;
+    QString title;
+};
+
+// The operations of services the settings page drives that live outside the
+// store: mirroring into the desktop's task lists, opening at login and
+// software updates. An empty function means the service is not available in
+// this build: its control is shown off and disabled, never pretending.
+struct PanelServices {
+    // Turns mirroring on (after asking for access) or off; the store's
+    // `syncing` flag shows the outcome.
+    std::function<void(bool enabled)> setSyncEnabled;
+    // The writable task lists, in the order the task database gives them.
+    std::function<QList<TaskList>()> writableTaskLists;
+    // Whether the program opens at login, read from the desktop each time.
+    std::function<bool()> openAtLogin;
+    // Registers or removes the autostart entry; problems go to the store's message.
+    std::function<void(bool enabled)> setOpenAtLogin;
+    // Whether this build knows an update feed and its signing key.
+    std::function<bool()> updatesConfigured;
+    std::function<void()> checkForUpdates;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QWidget>
+
+// A short static page on the gestures and keys.
+class UsageGuide : public QWidget {
+    Q_OBJECT
+public:
+    explicit UsageGuide(QWidget* parent = nullptr);
+};

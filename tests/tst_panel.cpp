@@ -1,0 +1,574 @@
+// The panel's pages and their rules, under the offscreen platform.
+#include "PanelFixture.h"
+#include "panel/Appearance.h"
+#include "panel/ConfirmationSheet.h"
+#include "panel/DisplayOrder.h"
+#include "panel/NewReminderForm.h"
+#include "panel/Panel.h"
+#include "panel/ReminderRow.h"
+#include "panel/RemindersPage.h"
+#include "panel/ShapeButton.h"
+#include "settings/MaintenanceSection.h"
+#include "settings/Settings.h"
+
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+// (title, seconds from a fixed instant, completed)
+using EntrySpec = std::tuple<QString, double, bool>;
+using EntrySpecs = QList<EntrySpec>;
+
+struct PanelUnderTest : PanelFixture {
+    std::unique_ptr<Panel> panel;
+
+    Panel& open()
+    {
+        panel = std::make_unique<Panel>(*store, *settings, clock);
+        panel->show();
+        QCoreApplication::processEvents();
+        return *panel;
+    }
+    RemindersPage* page() const { return qobject_cast<RemindersPage*>(panel->pageWidget()); }
+    NewReminderForm* form() const { return page()->form(); }
+    QList<ReminderRow*> rows() const { return page()->rows(); }
+    ReminderRow* row(const QUuid& id) const
+    {
+        for (ReminderRow* r : rows())
+            if (r->entry().id == id)
+                return r;
+        return nullptr;
+    }
+    template <typename T> T* find(const char* name, QWidget* in = nullptr) const
+    {
+        return (in ? in : panel.get())->findChild<T*>(QString::fromLatin1(name));
+    }
+    QString text(const char* name, QWidget* in = nullptr) const { return find<QLabel>(name, in)->text(); }
+    void clickIn(ReminderRow* r, const char* button) { find<QAbstractButton>(button, r)->click(); }
+};
+
+} // namespace
+
+class TestPanel : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void displayOrderSortsActiveThenExpired_data();
+    void displayOrderSortsActiveThenExpired();
+    void appearanceMapping_data();
+    void appearanceMapping();
+    void pageSwitching_data();
+    void pageSwitching();
+    void navigationClosesTheForm();
+    void freshPanelStartsOver();
+    void formOpensWithDeadlineAnHourAhead();
+    void formSavesTitleAsTyped_data();
+    void formSavesTitleAsTyped();
+    void formRefusesDeadlineThatHasCome();
+    void summaryAndEmptyState();
+    void rowsExpandAndCollapse();
+    void renameEditsRawTitleAndTrims();
+    void repeatAndDelete();
+    void statusLinesFollowTheClock();
+    void messageRowShowsAndDismisses();
+    void advanceAlertLineFollowsSetting();
+    void maintenanceButtonsEnabled_data();
+    void maintenanceButtonsEnabled();
+    void deleteExpiredRemovesOnlyCompleted();
+    void deleteAllAsksFirst_data();
+    void deleteAllAsksFirst();
+    void heightFollowsExpandedRow();
+    void languageChangeIsAnnounced();
+    void quitIsRequested();
+};
+
+void TestPanel::displayOrderSortsActiveThenExpired_data()
+{
+    QTest::addColumn<EntrySpecs>("entries");
+    QTest::addColumn<QStringList>("expected");
+    using E = EntrySpec;
+    QTest::addRow("soonest active first, expired last")
+        << QList<E>{{"ten", 600, false}, {"old", -60, true}, {"five", 300, false}}
+        << QStringList{"five", "ten", "old"};
+    QTest::addRow("latest expired first") << QList<E>{{"early", -600, true}, {"late", -60, true}}
+                                          << QStringList{"late", "early"};
+    QTest::addRow("equal deadlines keep store order")
+        << QList<E>{{"b", 300, false}, {"a", 300, false}, {"y", -5, true}, {"x", -5, true}}
+        << QStringList{"b", "a", "y", "x"};
+    QTest::addRow("empty") << QList<E>{} << QStringList{};
+}
+
+void TestPanel::displayOrderSortsActiveThenExpired()
+{
+    QFETCH(EntrySpecs, entries);
+    QFETCH(QStringList, expected);
+    QList<Entry> store;
+    for (const auto& [title, offset, completed] : entries) {
+        Entry e;
+        e.id = QUuid::createUuid();
+        e.title = title;
+        e.due = Instant(1000.0) + offset;
+        e.completed = completed;
+        store.append(e);
+    }
+    const QList<Entry> before = store;
+    QStringList titles;
+    for (const Entry& e : displayOrder(store))
+        titles << e.title;
+    QCOMPARE(titles, expected);
+    QCOMPARE(store, before);
+}
+
+void TestPanel::appearanceMapping_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("expected"); // -1: follow the desktop
+    QTest::addRow("light") << "light" << int(ColorScheme::Light);
+    QTest::addRow("dark") << "dark" << int(ColorScheme::Dark);
+    QTest::addRow("automatic") << "automatic" << -1;
+    QTest::addRow("capital Dark is unknown") << "Dark" << -1;
+    QTest::addRow("empty") << "" << -1;
+}
+
+void TestPanel::appearanceMapping()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, expected);
+    const auto scheme = Appearance::preferredScheme(stored);
+    QCOMPARE(scheme ? int(*scheme) : -1, expected);
+
+    PanelUnderTest t;
+    t.settings->set(Keys::appearance, stored);
+    Panel& panel = t.open();
+    const ColorScheme effective = expected < 0 ? Appearance::systemScheme() : ColorScheme(expected);
+    QCOMPARE(Appearance::schemeOf(panel.pageWidget()), effective);
+}
+
+void TestPanel::pageSwitching_data()
+{
+    // Actions: s = settings toggle, g = guide toggle, b = back.
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<QString>("settingsLabel");
+    const int R = int(PanelPage::Reminders), S = int(PanelPage::Settings), G = int(PanelPage::Guide);
+    QTest::addRow("fresh") << "" << R << "Tollvik Reminder" << false << "Settings";
+    QTest::addRow("settings") << "s" << S << "Settings" << true << "Back";
+    QTest::addRow("settings twice") << "ss" << R << "Tollvik Reminder" << false << "Settings";
+    QTest::addRow("guide") << "g" << G << "Keyboard & gestures" << true << "Settings";
+    QTest::addRow("guide twice") << "gg" << R << "Tollvik Reminder" << false << "Settings";
+    QTest::addRow("guide over settings") << "sg" << G << "Keyboard & gestures" << true << "Settings";
+    QTest::addRow("settings over guide") << "gs" << S << "Settings" << true << "Back";
+    QTest::addRow("back from settings") << "sb" << R << "Tollvik Reminder" << false << "Settings";
+    QTest::addRow("back from guide") << "gb" << R << "Tollvik Reminder" << false << "Settings";
+    QTest::addRow("guide toggle back from guide over settings") << "sgg" << R << "Tollvik Reminder" << false
+                                                                << "Settings";
+}
+
+void TestPanel::pageSwitching()
+{
+    QFETCH(QString, actions);
+    QFETCH(int, page);
+    QFETCH(QString, title);
+    QFETCH(bool, back);
+    QFETCH(QString, settingsLabel);
+    PanelUnderTest t;
+    Panel& panel = t.open();
+    for (const QChar a : actions) {
+        // Through the buttons, as a user would.
+        const char* button = a == u's' ? "settingsButton" : a == u'g' ? "guideButton" : "backButton";
+        t.find<QAbstractButton>(button)->click();
+    }
+    QCOMPARE(int(panel.page()), page);
+    QCOMPARE(t.text("panelTitle"), title);
+    QCOMPARE(t.find<QWidget>("backButton")->isVisible(), back);
+    QCOMPARE(t.find<QAbstractButton>("settingsButton")->text(), settingsLabel);
+    QCOMPARE(t.find<QAbstractButton>("settingsButton")->toolTip(),
+             settingsLabel == QLatin1String("Back") ? QStringLiteral("Back to reminders") : QStringLiteral("Settings"));
+    const char* pageName = page == int(PanelPage::Reminders) ? "remindersPage"
+                           : page == int(PanelPage::Settings) ? "settingsPage"
+                                                              : "usageGuide";
+    QVERIFY(t.find<QWidget>(pageName));
+    QVERIFY(t.find<QWidget>(pageName)->isVisibleTo(&panel));
+}
+
+void TestPanel::navigationClosesTheForm()
+{
+    PanelUnderTest t;
+    Panel& panel = t.open();
+    t.form()->toggle();
+    t.form()->titleField()->setText(QStringLiteral("Half typed"));
+    panel.toggleSettings();
+    QVERIFY(!panel.state().creatingReminder);
+    panel.back();
+    QVERIFY(!t.form()->titleField()->isVisible());
+    QCOMPARE(panel.state().newReminderTitle, QStringLiteral("Half typed"));
+    panel.toggleGuide();
+    QVERIFY(!panel.state().creatingReminder);
+}
+
+void TestPanel::freshPanelStartsOver()
+{
+    PanelUnderTest t;
+    const Entry e = t.addIn(QStringLiteral("A"), 600);
+    Panel& first = t.open();
+    first.toggleSettings();
+    first.state().expanded = e.id;
+    Panel& second = t.open();
+    QCOMPARE(second.page(), PanelPage::Reminders);
+    QVERIFY(!second.state().expanded);
+    QVERIFY(!second.state().creatingReminder);
+    QCOMPARE(second.state().newReminderDue, t.clock.now() + 3600.0);
+}
+
+void TestPanel::formOpensWithDeadlineAnHourAhead()
+{
+    PanelUnderTest t;
+    Panel& panel = t.open();
+    auto* button = t.find<QAbstractButton>("newReminderButton");
+    QCOMPARE(button->text(), QStringLiteral("New reminder"));
+    button->click();
+    QVERIFY(t.form()->titleField()->isVisible());
+    QCOMPARE(button->text(), QStringLiteral("Cancel"));
+    QCOMPARE(panel.state().newReminderDue, t.clock.now() + 3600.0);
+    t.form()->titleField()->setText(QStringLiteral("Keep me"));
+
+    // Cancel keeps the title; reopening later resets the deadline to an hour after that click.
+    button->click();
+    QVERIFY(!t.form()->titleField()->isVisible());
+    t.clock.advance(125);
+    button->click();
+    QCOMPARE(panel.state().newReminderDue, t.clock.now() + 3600.0);
+    QCOMPARE(t.form()->titleField()->text(), QStringLiteral("Keep me"));
+    // The picker refuses instants before the form was drawn.
+    QCOMPARE(t.form()->deadlinePicker()->minimumDateTime(), t.clock.now().toDateTime());
+}
+
+void TestPanel::formSavesTitleAsTyped_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("plain") << "Dentist" << "Dentist";
+    QTest::addRow("spaces kept") << "  Dentist  " << "  Dentist  ";
+    QTest::addRow("empty") << "" << "Timer";
+}
+
+void TestPanel::formSavesTitleAsTyped()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, shown);
+    PanelUnderTest t;
+    Panel& panel = t.open();
+    t.form()->toggle();
+    QTest::keyClicks(t.form()->titleField(), title);
+    panel.state().newReminderDue = t.clock.now() + 5400.0;
+    QVERIFY(t.form()->saveButton()->isEnabled());
+    t.form()->saveButton()->click();
+
+    QCOMPARE(t.store->items().size(), 1);
+    const Entry e = t.store->items().first();
+    QCOMPARE(e.title, title);
+    QCOMPARE(e.due, t.clock.now() + 5400.0);
+    QCOMPARE(e.duration, 5400.0);
+    QVERIFY(!panel.state().creatingReminder);
+    QVERIFY(panel.state().newReminderTitle.isEmpty());
+    QCOMPARE(t.text("rowTitle", t.rows().first()), shown);
+}
+
+void TestPanel::formRefusesDeadlineThatHasCome()
+{
+    PanelUnderTest t;
+    Panel& panel = t.open();
+    t.form()->toggle();
+    QVERIFY(t.form()->saveButton()->isEnabled());
+    // The form stays open past its deadline; the next tick disables saving.
+    t.clock.advance(3601);
+    t.page()->refreshStatusLines();
+    QVERIFY(!t.form()->saveButton()->isEnabled());
+    // A click that still arrives adds nothing and leaves the form open.
+    t.form()->save();
+    QVERIFY(t.store->items().isEmpty());
+    QVERIFY(panel.state().creatingReminder);
+}
+
+void TestPanel::summaryAndEmptyState()
+{
+    PanelUnderTest t;
+    t.open();
+    QCOMPARE(t.text("activeCount"), QStringLiteral("0"));
+    QCOMPARE(t.text("summaryStatus"), QStringLiteral("All clear"));
+    QVERIFY(t.find<QWidget>("emptyState"));
+    QVERIFY(!t.find<QWidget>("reminderList"));
+
+    t.addIn(QStringLiteral("a"), 600);
+    t.addIn(QStringLiteral("b"), 300);
+    t.addIn(QStringLiteral("c"), -60, true);
+    QCOMPARE(t.text("activeCount"), QStringLiteral("2"));
+    QCOMPARE(t.text("totalCount"), QStringLiteral("3"));
+    QCOMPARE(t.text("summaryStatus"), QStringLiteral("On track"));
+    QStringList titles;
+    for (ReminderRow* r : t.rows())
+        titles << r->entry().title;
+    QCOMPARE(titles, (QStringList{"b", "a", "c"}));
+    QCOMPARE(t.text("statusLine", t.rows().at(2)), QStringLiteral("Expired"));
+}
+
+void TestPanel::rowsExpandAndCollapse()
+{
+    PanelUnderTest t;
+    const Entry a = t.addIn(QStringLiteral("a"), 300);
+    const Entry b = t.addIn(QStringLiteral("b"), 600);
+    Panel& panel = t.open();
+    QVERIFY(!t.find<QWidget>("rowDetails"));
+
+    t.row(a.id)->header()->click();
+    QCOMPARE(panel.state().expanded, a.id);
+    QVERIFY(t.find<QWidget>("rowDetails", t.row(a.id)));
+    QVERIFY(!t.find<QWidget>("rowDetails", t.row(b.id)));
+
+    // An open editor closes when the expansion moves.
+    t.clickIn(t.row(a.id), "renameButton");
+    QCOMPARE(panel.state().editing, a.id);
+    t.row(b.id)->header()->click();
+    QCOMPARE(panel.state().expanded, b.id);
+    QVERIFY(!panel.state().editing);
+    QVERIFY(!t.find<QWidget>("renameField"));
+
+    t.row(b.id)->header()->click();
+    QVERIFY(!panel.state().expanded);
+    QVERIFY(!t.find<QWidget>("rowDetails"));
+}
+
+void TestPanel::renameEditsRawTitleAndTrims()
+{
+    PanelUnderTest t;
+    const Entry e = t.addIn(QString(), 300);
+    Panel& panel = t.open();
+    QCOMPARE(t.text("rowTitle", t.row(e.id)), QStringLiteral("Timer"));
+    t.row(e.id)->header()->click();
+    t.clickIn(t.row(e.id), "renameButton");
+    auto* field = t.find<QLineEdit>("renameField");
+    QVERIFY(field);
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(field->placeholderText(), QStringLiteral("Title"));
+    QVERIFY(field->hasFocus());
+
+    QTest::keyClicks(field, QStringLiteral("  Laundry "));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(t.store->items().first().title, QStringLiteral("Laundry"));
+    QVERIFY(!panel.state().editing);
+    QCOMPARE(t.text("rowTitle", t.row(e.id)), QStringLiteral("Laundry"));
+
+    // Only spaces leave the entry untitled.
+    t.clickIn(t.row(e.id), "renameButton");
+    field = t.find<QLineEdit>("renameField");
+    QCOMPARE(field->text(), QStringLiteral("Laundry"));
+    field->setText(QStringLiteral("   "));
+    t.clickIn(t.row(e.id), "renameSave");
+    QCOMPARE(t.store->items().first().title, QString());
+    QCOMPARE(t.text("rowTitle", t.row(e.id)), QStringLiteral("Timer"));
+}
+
+void TestPanel::repeatAndDelete()
+{
+    PanelUnderTest t;
+    const Entry e = t.store->add(QStringLiteral("Stretch"), t.clock.now() + 5400.0, 5400.0);
+    t.open();
+    t.clock.advance(600);
+    t.row(e.id)->header()->click();
+    t.clickIn(t.row(e.id), "repeatButton");
+    QCOMPARE(t.store->items().size(), 2);
+    const Entry again = t.store->items().last();
+    QCOMPARE(again.title, QStringLiteral("Stretch"));
+    QCOMPARE(again.due, t.clock.now() + 5400.0);
+    QCOMPARE(t.store->items().first().due, e.due);
+
+    t.clickIn(t.row(e.id), "deleteButton");
+    QCOMPARE(t.store->items().size(), 1);
+    QCOMPARE(t.store->items().first().id, again.id);
+    QVERIFY(!t.row(e.id));
+}
+
+void TestPanel::statusLinesFollowTheClock()
+{
+    PanelUnderTest t;
+    const Entry e = t.addIn(QStringLiteral("a"), 125);
+    Panel& panel = t.open();
+    QVERIFY(t.page()->isTicking());
+    QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("In 3m"));
+    t.clock.advance(100);
+    t.page()->refreshStatusLines();
+    QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("In 25s"));
+    // Past the deadline the line reads 0s until the store marks it expired.
+    t.clock.advance(30);
+    t.page()->refreshStatusLines();
+    QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("In 0s"));
+    t.store->completeExpired();
+    QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("Expired"));
+
+    // The once-a-second refresh runs only while the page is shown.
+    panel.toggleSettings();
+    QCoreApplication::processEvents();
+    panel.back();
+    QVERIFY(t.page()->isTicking());
+    panel.hide();
+    QVERIFY(!t.page()->isTicking());
+}
+
+void TestPanel::messageRowShowsAndDismisses()
+{
+    PanelUnderTest t;
+    t.open();
+    QVERIFY(!t.find<QWidget>("message")->isVisible());
+    t.store->setMessage(QStringLiteral("Something went wrong"));
+    QVERIFY(t.find<QWidget>("message")->isVisible());
+    QCOMPARE(t.text("message"), QStringLiteral("Something went wrong"));
+    t.find<QAbstractButton>("dismissMessage")->click();
+    QCOMPARE(t.store->message(), QString());
+    QVERIFY(!t.find<QWidget>("message")->isVisible());
+}
+
+void TestPanel::advanceAlertLineFollowsSetting()
+{
+    PanelUnderTest t;
+    t.open();
+    auto line = [&] {
+        for (QLabel* l : t.panel->findChildren<QLabel*>())
+            if (l->text() == QLatin1String("Notification 5 minutes before deadline"))
+                return l->isVisible();
+        return false;
+    };
+    QVERIFY(line());
+    t.settings->set(Keys::advanceAlert, false);
+    QVERIFY(!line());
+    t.settings->set(Keys::advanceAlert, true);
+    QVERIFY(line());
+}
+
+void TestPanel::maintenanceButtonsEnabled_data()
+{
+    QTest::addColumn<int>("active");
+    QTest::addColumn<int>("expired");
+    QTest::addColumn<bool>("deleteExpired");
+    QTest::addColumn<bool>("deleteAll");
+    QTest::addRow("no entries") << 0 << 0 << false << false;
+    QTest::addRow("active only") << 2 << 0 << false << true;
+    QTest::addRow("expired only") << 0 << 1 << true << true;
+    QTest::addRow("both") << 1 << 1 << true << true;
+}
+
+void TestPanel::maintenanceButtonsEnabled()
+{
+    QFETCH(int, active);
+    QFETCH(int, expired);
+    QFETCH(bool, deleteExpired);
+    QFETCH(bool, deleteAll);
+    PanelUnderTest t;
+    t.open();
+    for (int i = 0; i < active; ++i)
+        t.addIn(QStringLiteral("active"), 600 + i);
+    for (int i = 0; i < expired; ++i)
+        t.addIn(QStringLiteral("expired"), -60 - i, true);
+    QCOMPARE(t.page()->maintenance()->deleteExpiredButton()->isEnabled(), deleteExpired);
+    QCOMPARE(t.page()->maintenance()->deleteAllButton()->isEnabled(), deleteAll);
+}
+
+void TestPanel::deleteExpiredRemovesOnlyCompleted()
+{
+    PanelUnderTest t;
+    const Entry keep = t.addIn(QStringLiteral("keep"), 600);
+    t.addIn(QStringLiteral("old"), -60, true);
+    t.addIn(QStringLiteral("older"), -600, true);
+    t.open();
+    t.page()->maintenance()->deleteExpiredButton()->click();
+    QCOMPARE(t.store->items().size(), 1);
+    QCOMPARE(t.store->items().first().id, keep.id);
+    QVERIFY(!t.panel->findChild<ConfirmationSheet*>());
+}
+
+void TestPanel::deleteAllAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("left");
+    QTest::addRow("cancel button") << "cancel" << 3;
+    QTest::addRow("escape") << "escape" << 3;
+    QTest::addRow("delete") << "delete" << 0;
+}
+
+void TestPanel::deleteAllAsksFirst()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, left);
+    PanelUnderTest t;
+    t.addIn(QStringLiteral("a"), 600);
+    t.addIn(QStringLiteral("b"), 900);
+    t.addIn(QStringLiteral("c"), -60, true);
+    Panel& panel = t.open();
+    t.page()->maintenance()->deleteAllButton()->click();
+    QVERIFY(panel.state().confirm);
+    auto* sheet = panel.findChild<ConfirmationSheet*>();
+    QVERIFY(sheet && sheet->isVisible());
+    QCOMPARE(sheet->accessibleName(), QStringLiteral("Delete all reminders?"));
+    QVERIFY(sheet->cancelButton()->hasFocus());
+    if (answer == QLatin1String("cancel"))
+        sheet->cancelButton()->click();
+    else if (answer == QLatin1String("escape"))
+        QTest::keyClick(sheet->cancelButton(), Qt::Key_Escape);
+    else
+        sheet->confirmButton()->click();
+    QCOMPARE(t.store->items().size(), left);
+    QVERIFY(!panel.state().confirm);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!panel.findChild<ConfirmationSheet*>());
+}
+
+void TestPanel::heightFollowsExpandedRow()
+{
+    PanelUnderTest t;
+    const Entry e = t.addIn(QStringLiteral("a"), 600);
+    Panel& panel = t.open();
+    QSignalSpy sizes(&panel, &Panel::contentSizeChanged);
+    const int before = panel.sizeHint().height();
+    t.row(e.id)->header()->click();
+    panel.finishAnimation();
+    const int expanded = panel.sizeHint().height();
+    QVERIFY2(expanded > before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(expanded)));
+    QVERIFY(!sizes.isEmpty());
+    QCOMPARE(sizes.last().first().toSize(), panel.sizeHint());
+    t.row(e.id)->header()->click();
+    panel.finishAnimation();
+    QCOMPARE(panel.sizeHint().height(), before);
+    QCOMPARE(panel.sizeHint().width(), Panel::panelWidth);
+}
+
+void TestPanel::languageChangeIsAnnounced()
+{
+    PanelUnderTest t;
+    t.settings->set(Keys::uiLanguage, QStringLiteral("da"));
+    Panel& panel = t.open();
+    QSignalSpy announced(&panel, &Panel::languageChanged);
+    panel.toggleSettings();
+    t.settings->set(Keys::countdown, false);
+    QCOMPARE(announced.size(), 0);
+    t.settings->set(Keys::uiLanguage, QStringLiteral("fr"));
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(panel.page(), PanelPage::Settings);
+}
+
+void TestPanel::quitIsRequested()
+{
+    PanelUnderTest t;
+    Panel& panel = t.open();
+    QSignalSpy quit(&panel, &Panel::quitRequested);
+    auto* button = t.find<QAbstractButton>("quitButton");
+    QCOMPARE(button->accessibleName(), QStringLiteral("Quit Tollvik Reminder"));
+    button->click();
+    QCOMPARE(quit.size(), 1);
+}
+
+QTEST_MAIN(TestPanel)
+#include "tst_panel.moc"

@@ -1,0 +1,163 @@
+// Renders the panel and the title prompt, light and dark, into PNG files
+// under the build directory, so that anyone can look at them.
+#include "PanelFixture.h"
+#include "panel/Appearance.h"
+#include "panel/GlassSurface.h"
+#include "panel/Icons.h"
+#include "panel/NewReminderForm.h"
+#include "panel/Panel.h"
+#include "panel/QuickTitle.h"
+#include "panel/ReminderRow.h"
+#include "panel/RemindersPage.h"
+#include "panel/ShapeButton.h"
+#include "settings/Settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace {
+
+// A desktop-like backdrop, so the translucent glass has something to show.
+QImage onWallpaper(QWidget& widget, qreal dpr)
+{
+    QImage shot(widget.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    shot.setDevicePixelRatio(dpr);
+    QPainter p(&shot);
+    QLinearGradient g(0, 0, widget.width(), widget.height());
+    g.setColorAt(0, QColor(86, 120, 160));
+    g.setColorAt(0.5, QColor(170, 140, 160));
+    g.setColorAt(1, QColor(230, 180, 120));
+    p.fillRect(QRectF(0, 0, widget.width(), widget.height()), g);
+    widget.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    p.end();
+    return shot;
+}
+
+void save(const QImage& image, const QString& name)
+{
+    const QString dir = QStringLiteral(TOLLVIK_ARTIFACTS);
+    QDir().mkpath(dir);
+    QVERIFY(image.save(dir + QStringLiteral("/") + name));
+}
+
+} // namespace
+
+class TestPanelShots : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void panel_data();
+    void panel();
+    void quickTitle_data();
+    void quickTitle();
+    void icons();
+};
+
+void TestPanelShots::panel_data()
+{
+    QTest::addColumn<QString>("appearance");
+    QTest::addColumn<QString>("page");
+    for (const char* scheme : {"light", "dark"})
+        for (const char* page : {"reminders", "empty", "form", "settings", "guide", "confirm"})
+            QTest::addRow("%s-%s", scheme, page) << QString::fromLatin1(scheme) << QString::fromLatin1(page);
+}
+
+void TestPanelShots::panel()
+{
+    QFETCH(QString, appearance);
+    QFETCH(QString, page);
+    PanelFixture f;
+    f.settings->set(Keys::appearance, appearance);
+    if (page != QLatin1String("empty")) {
+        f.addIn(QStringLiteral("Stand-up meeting"), 25 * 60);
+        f.addIn(QString(), 5 * 60 + 30);
+        f.addIn(QStringLiteral("Call the dentist about next week's appointment"), 26 * 3600);
+        f.addIn(QStringLiteral("Tea"), -120, true);
+    }
+    Panel panel(*f.store, *f.settings, f.clock);
+    panel.setShadowMargins(ReminderGlassSurface::shadowMargins());
+    panel.setTranslucent(true);
+    panel.show();
+    QCoreApplication::processEvents();
+    if (page == QLatin1String("settings"))
+        panel.toggleSettings();
+    if (page == QLatin1String("guide"))
+        panel.toggleGuide();
+    auto* reminders = qobject_cast<RemindersPage*>(panel.pageWidget());
+    if (page == QLatin1String("reminders")) {
+        reminders->rows().at(1)->header()->click();
+        f.store->setMessage(QStringLiteral("Notifications are not allowed for Tollvik Reminder."));
+    }
+    if (page == QLatin1String("form")) {
+        reminders->form()->toggle();
+        reminders->form()->titleField()->setText(QStringLiteral("Pick up the bike"));
+    }
+    if (page == QLatin1String("confirm"))
+        panel.askDeleteAll();
+    QCoreApplication::processEvents();
+    panel.finishAnimation();
+    panel.resize(panel.sizeHint());
+    QCoreApplication::processEvents();
+    save(onWallpaper(panel, 2.0), QStringLiteral("panel-%1-%2.png").arg(page, appearance));
+}
+
+void TestPanelShots::quickTitle_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addRow("light") << false;
+    QTest::addRow("dark") << true;
+}
+
+void TestPanelShots::quickTitle()
+{
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    if (dark) {
+        QPalette p = before;
+        p.setColor(QPalette::Window, QColor(40, 40, 40));
+        p.setColor(QPalette::WindowText, QColor(240, 240, 240));
+        QApplication::setPalette(p);
+    }
+    PanelFixture f;
+    const Entry e = f.store->add(QString(), std::nullopt, 5400);
+    QuickTitle prompt(e, {}, *f.settings);
+    prompt.setShadowMargins(ReminderGlassSurface::shadowMargins());
+    prompt.setTranslucent(true);
+    prompt.show();
+    QCoreApplication::processEvents();
+    prompt.resize(prompt.sizeHint());
+    QCoreApplication::processEvents();
+    save(onWallpaper(prompt, 2.0), QStringLiteral("quicktitle-%1.png").arg(dark ? "dark" : "light"));
+    QApplication::setPalette(before);
+}
+
+// Every shipped symbol at two sizes, in the colours the panel uses them in.
+void TestPanelShots::icons()
+{
+    const QStringList names = QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("*.svg")});
+    QVERIFY(names.size() >= 30);
+    const int cell = 120;
+    const int columns = 6;
+    QImage sheet(QSize(columns * cell, int((names.size() + columns - 1) / columns) * cell) * 2,
+                 QImage::Format_ARGB32_Premultiplied);
+    sheet.setDevicePixelRatio(2);
+    sheet.fill(QColor(246, 243, 238));
+    QPainter p(&sheet);
+    p.setFont(Appearance::font(9));
+    for (int i = 0; i < names.size(); ++i) {
+        const QString name = names[i].chopped(4);
+        QVERIFY2(Icons::exists(name), qPrintable(name));
+        const QPointF at((i % columns) * cell, (i / columns) * cell);
+        Icons::paint(p, QRectF(at + QPointF(14, 18), QSizeF(48, 48)), name, Appearance::charcoal());
+        Icons::paint(p, QRectF(at + QPointF(76, 30), QSizeF(16, 16)), name, Appearance::accent().darker(130));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(at.x(), at.y() + 80, cell, 30), Qt::AlignCenter | Qt::TextWrapAnywhere, name);
+    }
+    p.end();
+    save(sheet, QStringLiteral("icons.png"));
+}
+
+QTEST_MAIN(TestPanelShots)
+#include "tst_panelshots.moc"

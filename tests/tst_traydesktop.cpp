@@ -1,0 +1,274 @@
+// The tray item in real tray hosts: trayer (XEmbed) and lxqt-panel
+// (StatusNotifierItem), inside the private test desktop (scripts/test-desktop).
+#include "TestSettings.h"
+#include "app/Delegate.h"
+#include "app/Palette.h"
+#include "platform/SniTypes.h"
+#include "platform/StatusNotifierItem.h"
+#include "platform/TrayFactory.h"
+#include "platform/X11.h"
+#include "platform/XEmbedTrayIcon.h"
+#include "reminders/Clock.h"
+#include "reminders/EntryCodec.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+#include <csignal>
+
+namespace {
+
+QString artifactsDir()
+{
+    const QString dir = qEnvironmentVariable("TOLLVIK_ARTIFACTS", QDir::tempPath());
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// Starts a tray host with the desktop's own recipe; returns its process id.
+qint64 startHost(const QString& host)
+{
+    QProcess shell;
+    shell.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"), QStringLiteral(". \"$TOLLVIK_SCRIPTS/desktop-lib.sh\" && start_tray_host %1 >&2 "
+                                                      "&& echo $TRAY_HOST_PID && echo $TRAY_HOST_PID >>"
+                                                      " \"$TEST_DESKTOP_HOME/extra-pids\"")
+                                           .arg(host)});
+    if (!shell.waitForFinished(40000) || shell.exitCode() != 0) {
+        qWarning("%s", shell.readAllStandardError().constData());
+        return 0;
+    }
+    return shell.readAllStandardOutput().trimmed().toLongLong();
+}
+
+void stopHost(qint64 pid)
+{
+    if (pid > 0)
+        ::kill(pid_t(pid), SIGTERM);
+}
+
+QImage screenshot(const QString& name)
+{
+    const QString path = artifactsDir() + QLatin1Char('/') + name + QStringLiteral(".png");
+    QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
+    return QImage(path);
+}
+
+// Keeps a crop of the screen and the same crop four times larger, to look at.
+void keepCrop(const QImage& screen, const QRect& area, const QString& name)
+{
+    const QImage crop = screen.copy(area);
+    crop.save(artifactsDir() + QLatin1Char('/') + name + QStringLiteral(".png"));
+    crop.scaled(crop.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .save(artifactsDir() + QLatin1Char('/') + name + QStringLiteral("-x4.png"));
+}
+
+// Pixels of the badge's fill colour: the badge (not the bell) is on screen there.
+int badgePixels(const QImage& image, const QRect& area)
+{
+    const QColor tan = Palette::tan();
+    int count = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 200 && std::abs(c.red() - tan.red()) < 12 && std::abs(c.green() - tan.green()) < 12 &&
+                std::abs(c.blue() - tan.blue()) < 12)
+                ++count;
+        }
+    }
+    return count;
+}
+
+QString describe(const QImage& image, const QRect& area)
+{
+    return QStringLiteral("%1,%2 %3x%4 centre %5 format %6")
+        .arg(area.x())
+        .arg(area.y())
+        .arg(area.width())
+        .arg(area.height())
+        .arg(image.pixelColor(area.center()).name())
+        .arg(int(image.format()));
+}
+
+// A D-Bus call answered while the event loop runs (the callee may be this process).
+QDBusMessage callAndWait(QDBusConnection& bus, const QDBusMessage& message)
+{
+    QDBusPendingCall pending = bus.asyncCall(message);
+    (void)QTest::qWaitFor([&] { return pending.isFinished(); }, 10000);
+    return pending.reply();
+}
+
+QVariant busProperty(QDBusConnection& bus, const QString& service, const QString& path, const QString& interface,
+                  const QString& name)
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get << interface << name;
+    const QDBusMessage reply = callAndWait(bus, get);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return reply.arguments().constFirst().value<QDBusVariant>().variant();
+}
+
+QStringList registeredItems(QDBusConnection& bus)
+{
+    const QVariant v = busProperty(bus, QStringLiteral("org.kde.StatusNotifierWatcher"),
+                                QStringLiteral("/StatusNotifierWatcher"), QStringLiteral("org.kde.StatusNotifierWatcher"),
+                                QStringLiteral("RegisteredStatusNotifierItems"));
+    return v.toStringList();
+}
+
+} // namespace
+
+class TestTrayDesktop : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        if (!qEnvironmentVariableIsSet("DISPLAY") || !X11::available())
+            QSKIP("needs the test desktop (scripts/test-desktop)");
+        // A timer due in three minutes, so the tray shows the countdown badge.
+        Entry entry;
+        entry.id = QUuid::createUuid();
+        entry.title = QStringLiteral("Tea");
+        entry.duration = 180;
+        entry.due = clock.now() + 180;
+        settings = std::make_unique<TestSettings>();
+        (*settings)->set(Keys::entries, EntryCodec::encode({entry}));
+        delegate = std::make_unique<Delegate>(**settings, clock);
+    }
+    void cleanup()
+    {
+        delegate.reset();
+        settings.reset();
+        qunsetenv("TOLLVIK_TRAY");
+    }
+
+    void docksIntoAnXEmbedTrayAndRedocksAfterARestart()
+    {
+        if (qEnvironmentVariable("TRAY_HOST") != QLatin1String("trayer"))
+            QSKIP("needs trayer as the desktop's tray host");
+        delegate->applicationDidFinishLaunching(createTrayItem());
+        TrayItem* item = delegate->status();
+        QVERIFY(item);
+        // A tray manager owns the selection: the factory takes the full-gesture backend.
+        QCOMPARE(item->backendName(), QStringLiteral("xembed"));
+        QTRY_VERIFY_WITH_TIMEOUT(item->isDocked(), 10000);
+        auto* xembed = static_cast<XEmbedTrayIcon*>(item);
+        QVERIFY(X11::parentOf(xcb_window_t(xembed->iconWindow()->winId())) != X11::root());
+
+        // XEmbed has no tool tips: the window carries the countdown itself.
+        QCOMPARE(delegate->currentCountdownLabel(), std::optional<QString>(QStringLiteral("3m")));
+        QVERIFY2(xembed->iconWindow()->toolTip().startsWith(QStringLiteral("Tollvik Reminder: 3m\n")),
+                 qPrintable(xembed->iconWindow()->toolTip()));
+
+        // The host lays the icon out after it swallowed it (trayer first gives
+        // it 1 px): its place settles a little later, so it is read each time.
+        const QRect screenArea(0, 0, 1280, 800);
+        QImage screen;
+        QRect icon;
+        QTRY_VERIFY2_WITH_TIMEOUT(screenArea.contains(icon = item->iconGeometry()) &&
+                                      badgePixels(screen = screenshot(QStringLiteral("desktop-xembed")), icon) > 20,
+                                  qPrintable(describe(screen, icon)), 5000);
+        keepCrop(screen, QRect(icon.topLeft() - QPoint(40, icon.top()), QSize(icon.width() + 80, 30)),
+                 QStringLiteral("tray-xembed"));
+
+        // The tray manager goes away and comes back: the icon hides, then docks again.
+        QSignalSpy docked(item, &TrayItem::dockedChanged);
+        QFile pidFile(qEnvironmentVariable("TEST_DESKTOP_HOME") + QStringLiteral("/tray-host.pid"));
+        QVERIFY(pidFile.open(QIODevice::ReadOnly));
+        stopHost(pidFile.readAll().trimmed().toLongLong());
+        QTRY_VERIFY_WITH_TIMEOUT(!item->isDocked(), 10000);
+        QVERIFY(startHost(QStringLiteral("trayer")) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(item->isDocked(), 10000);
+        QCOMPARE(docked.count(), 2);
+        QTRY_VERIFY2_WITH_TIMEOUT(screenArea.contains(icon = item->iconGeometry()) &&
+                                      badgePixels(screen = screenshot(QStringLiteral("desktop-xembed-redocked")), icon) > 20,
+                                  qPrintable(describe(screen, icon)), 5000);
+        QVERIFY(xembed->iconWindow()->toolTip().startsWith(QStringLiteral("Tollvik Reminder: 3m")));
+    }
+
+    void registersWithAStatusNotifierHostAndAgainAfterARestart()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("lxqt-panel")).isEmpty())
+            QSKIP("lxqt-panel is not installed");
+        qint64 panel = startHost(QStringLiteral("lxqt-panel"));
+        QVERIFY(panel > 0);
+        auto stopPanel = qScopeGuard([&] { stopHost(panel); });
+        qputenv("TOLLVIK_TRAY", "sni");
+        delegate->applicationDidFinishLaunching(createTrayItem());
+        auto* item = qobject_cast<StatusNotifierItem*>(delegate->status());
+        QVERIFY(item);
+        QTRY_VERIFY_WITH_TIMEOUT(item->isDocked(), 10000);
+
+        // Look at the item as a host does: from another connection.
+        QDBusConnection probe = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("probe"));
+        auto closeProbe = qScopeGuard([] { QDBusConnection::disconnectFromBus(QStringLiteral("probe")); });
+        QTRY_VERIFY_WITH_TIMEOUT(registeredItems(probe).join(QLatin1Char(' ')).contains(item->serviceName()), 10000);
+
+        const QString service = item->serviceName();
+        const QString path = QStringLiteral("/StatusNotifierItem");
+        const QString iface = QStringLiteral("org.kde.StatusNotifierItem");
+        QCOMPARE(busProperty(probe, service, path, iface, QStringLiteral("Category")).toString(),
+                 QStringLiteral("ApplicationStatus"));
+        QCOMPARE(busProperty(probe, service, path, iface, QStringLiteral("Status")).toString(), QStringLiteral("Active"));
+        QCOMPARE(busProperty(probe, service, path, iface, QStringLiteral("ItemIsMenu")).toBool(), false);
+        QCOMPARE(busProperty(probe, service, path, iface, QStringLiteral("XAyatanaLabel")).toString(), QStringLiteral("3m"));
+
+        const auto tip =
+            qdbus_cast<SniToolTip>(busProperty(probe, service, path, iface, QStringLiteral("ToolTip")).value<QDBusArgument>());
+        QCOMPARE(tip.title, QStringLiteral("Tollvik Reminder: 3m"));
+        QCOMPARE(tip.text, QStringLiteral("Click to view reminders · Drag down to set a timer"));
+
+        // The square badge at single and double density, kept for a look at its legibility.
+        const auto pixmaps = qdbus_cast<SniPixmapList>(
+            busProperty(probe, service, path, iface, QStringLiteral("IconPixmap")).value<QDBusArgument>());
+        QCOMPARE(pixmaps.size(), 2);
+        for (const SniPixmap& pixmap : pixmaps) {
+            const QImage image = Sni::imageFromPixmap(pixmap);
+            QVERIFY(!image.isNull());
+            QCOMPARE(image.width(), image.height());
+            QVERIFY(badgePixels(image, image.rect()) > image.width() * image.height() / 4);
+            image.save(artifactsDir() + QStringLiteral("/sni-badge-%1.png").arg(image.width()));
+        }
+        QCOMPARE(pixmaps.at(0).width, 22);
+        QCOMPARE(pixmaps.at(1).width, 44);
+
+        // The panel (at the bottom of the screen) shows it.
+        QImage screen;
+        const QRect bottom(0, 800 - 40, 1280, 40);
+        QTRY_VERIFY_WITH_TIMEOUT(badgePixels(screen = screenshot(QStringLiteral("desktop-sni")), bottom) > 20, 5000);
+        keepCrop(screen, QRect(1280 - 200, 800 - 40, 200, 40), QStringLiteral("tray-sni"));
+
+        // A click in the host arrives as Activate(x, y) with the pointer's position.
+        QSignalSpy activated(item, &TrayItem::activated);
+        QDBusMessage activate = QDBusMessage::createMethodCall(service, path, iface, QStringLiteral("Activate"));
+        activate << 1250 << 790;
+        QCOMPARE(callAndWait(probe, activate).type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(activated.at(0).at(0).toPoint(), QPoint(1250, 790));
+
+        // The host (and its watcher) restarts: the item registers again.
+        stopHost(panel);
+        QTRY_VERIFY_WITH_TIMEOUT(!item->isDocked(), 10000);
+        panel = startHost(QStringLiteral("lxqt-panel"));
+        QVERIFY(panel > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(item->isDocked(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(registeredItems(probe).join(QLatin1Char(' ')).contains(service), 10000);
+    }
+
+private:
+    ManualClock clock;
+    std::unique_ptr<TestSettings> settings;
+    std::unique_ptr<Delegate> delegate;
+};
+
+QTEST_MAIN(TestTrayDesktop)
+#include "tst_traydesktop.moc"
