@@ -73,7 +73,8 @@ public:
     void hidePanel();
     // The outside-click monitor's handler: a press anywhere on the desktop.
     void outsidePress(QPoint globalPos);
-    // The panel pages install their views here; until then plain stand-ins show.
+    // What the panel shows; by default the panel's main view (without the
+    // services of the settings page) and the title prompt.
     using MainContentFactory = std::function<QWidget*(Timers& store, std::function<void(QPoint)> pullPressed)>;
     using TitlePromptFactory = std::function<QWidget*(const Entry& entry, std::function<void(std::optional<QString>)> finish)>;
     void setMainContentFactory(MainContentFactory factory) { m_mainContentFactory = std::move(factory); }

@@ -3,6 +3,7 @@
 #include "platform/X11Desktop.h"
 
 #include <QEvent>
+#include <QMetaMethod>
 #include <QPainterPath>
 #include <QRegion>
 #include <QTimer>
@@ -41,6 +42,11 @@ void AnchoredPanel::present(QWidget* content, std::function<void(QSize)> sizeRep
     content->setParent(this);
     content->move(0, 0);
     content->show();
+    // Views that animate their height announce each step themselves.
+    const int announce = content->metaObject()->indexOfSignal("contentSizeChanged(QSize)");
+    if (announce >= 0)
+        connect(content, content->metaObject()->method(announce), this,
+                metaObject()->method(metaObject()->indexOfSlot("reportSize()")));
     reportSize();
 }
 

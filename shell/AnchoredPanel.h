@@ -34,9 +34,10 @@ protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+private Q_SLOTS:
     void reportSize();
 
+private:
     QPointer<QWidget> m_content;
     std::function<void(QSize)> m_sizeReport;
     bool m_translucent = true;

@@ -1,13 +1,16 @@
 // The panel under the tray icon: what it shows, where it hangs, when it closes.
 #include "app/Delegate.h"
 
+#include "panel/Panel.h"
+#include "panel/QuickTitle.h"
 #include "platform/OutsidePressMonitor.h"
 #include "platform/TrayItem.h"
 #include "platform/X11Desktop.h"
 #include "reminders/Timers.h"
 #include "shell/AnchoredPanel.h"
-#include "shell/PanelPlaceholders.h"
+#include "shell/PullTarget.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -72,8 +75,14 @@ void Delegate::showPanel(std::optional<Entry> entry)
             if (self)
                 self->beginPress(true, p);
         };
-        content = m_mainContentFactory ? m_mainContentFactory(*m_store, pullPressed)
-                                       : makePlaceholderMainContent(pullPressed);
+        if (m_mainContentFactory) {
+            content = m_mainContentFactory(*m_store, pullPressed);
+        } else {
+            auto* main = new Panel(*m_store, m_settings, m_clock, {},
+                                   [pullPressed](QWidget* card) { return PullTarget::over(card, pullPressed); });
+            connect(main, &Panel::quitRequested, QCoreApplication::instance(), &QCoreApplication::quit);
+            content = main;
+        }
     } else {
         QPointer<Delegate> self(this);
         const QUuid id = entry->id;
@@ -87,7 +96,7 @@ void Delegate::showPanel(std::optional<Entry> entry)
             self->refreshStatus();
             self->hidePanel();
         };
-        content = m_titlePromptFactory ? m_titlePromptFactory(*entry, finish) : new MinimalTitlePrompt(*entry, finish);
+        content = m_titlePromptFactory ? m_titlePromptFactory(*entry, finish) : new QuickTitle(*entry, finish, m_settings);
     }
     presentPanel(content);
 }

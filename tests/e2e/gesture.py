@@ -199,24 +199,42 @@ def xembed(process):
     check(len(entries()) == 1, "the second start changed nothing in the store")
 
 
-def find_bell(top_rows):
-    """The bell's white strokes in the panel at the top of the screen."""
+def find_bell(rows):
+    """The bell's white strokes inside the host's bar."""
     width, height, pixel = screenshot()
-    xs = [x for y in range(0, top_rows) for x in range(width) if min(pixel(x, y)) > 200]
-    ys = [y for y in range(0, top_rows) for x in range(width) if min(pixel(x, y)) > 200]
-    return xs and ((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2, max(ys))
+    points = [(x, y) for y in rows for x in range(width) if min(pixel(x, y)) > 200]
+    if not points:
+        return None
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+    return (min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2
+
+
+def bar_geometry():
+    """lxqt-panel's bar, wherever scripts/desktop-lib.sh put it."""
+    found = run("xdotool", "search", "--name", "^LXQt Panel$", check=False).split()
+    for w in found:
+        g = geometry(w)
+        if g[4] and g[2] > 100:
+            return g
+    return None
 
 
 def sni(process):
-    bell = wait_until("the icon in lxqt-panel", lambda: find_bell(32), 30)
-    bx, by, _ = bell
-    print("bell drawn around %d,%d" % (bx, by))
+    bx0, by0, bw, bh, _ = wait_until("lxqt-panel's bar", bar_geometry, 30)
+    bell = wait_until("the icon in lxqt-panel", lambda: find_bell(range(by0, by0 + bh)), 30)
+    bx, by = bell
+    print("bar at y %d, %d high; bell drawn around %d,%d" % (by0, bh, bx, by))
     run("xdotool", "mousemove", str(bx), str(by), "click", "1")
     px, py, pw, ph, _ = wait_until("the panel", lambda: shown(process.pid, "Tollvik Reminder panel"))
+    width = int(run("xdotool", "getdisplaygeometry").split()[0])
     print("panel at %d,%d %dx%d" % (px, py, pw, ph))
-    check(px <= bx <= px + pw, "the panel hangs under the icon")
-    # lxqt-panel's bar is 32 high (scripts/desktop-lib.sh).
-    check(py == 32 + 3, "the panel's top is 3 points below the bar (%d)" % py)
+    check(px <= bx <= px + pw, "the panel is in line with the icon")
+    check(px >= 4 and px + pw <= width - 4, "the panel stays 4 points inside the screen")
+    if by0 == 0:
+        check(py == bh + 3, "the panel's top is 3 points below the bar (%d)" % py)
+    else:
+        check(py + ph == by0 - 3, "at the bottom of the screen the panel stands 3 points above the bar (%d)" % (py + ph))
     # A second click on the icon closes it again.
     run("xdotool", "click", "1")
     wait_until("the panel to close", lambda: not shown(process.pid, "Tollvik Reminder panel"))
