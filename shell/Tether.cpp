@@ -202,6 +202,27 @@ QPolygonF clipped(const QPolygonF& polygon, const QRectF& box)
     return out;
 }
 
+// The region cut into disjoint horizontal bands of at most `rows` pixels, each
+// the bounding box of the region's part in it. A shape-masked window is
+// repainted through a region of one rectangle per scan line; drawing once per
+// band instead keeps the number of fills small.
+QList<QRect> bands(const QRegion& region, int rows)
+{
+    QList<QRect> out;
+    if (region.rectCount() <= 64) {
+        for (const QRect& r : region)
+            out << r;
+        return out;
+    }
+    const QRect bounds = region.boundingRect();
+    for (int y = bounds.top(); y <= bounds.bottom(); y += rows) {
+        const QRect part = (region & QRect(bounds.left(), y, bounds.width(), rows)).boundingRect();
+        if (!part.isEmpty())
+            out << part;
+    }
+    return out;
+}
+
 // A band of half-width `half` around the segment from a to b, with flat ends.
 QPolygonF band(QPointF a, QPointF b, double half)
 {
@@ -215,8 +236,10 @@ QPolygonF band(QPointF a, QPointF b, double half)
 void Tether::paint(QPainter& painter, const QRegion& dirty) const
 {
     painter.save();
+    painter.setClipRegion(dirty);
+    const QList<QRect> pieces = bands(dirty, 32);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& r : dirty)
+    for (const QRect& r : pieces)
         painter.fillRect(r, Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -235,7 +258,7 @@ void Tether::paint(QPainter& painter, const QRegion& dirty) const
     const QPolygonF shadowBand = band(m_start, m_end, 5.5 / 2);
     const QPolygonF ribbon = band(m_start, m_end, 2);
     painter.setPen(Qt::NoPen);
-    for (const QRect& r : dirty) {
+    for (const QRect& r : pieces) {
         const QRectF box(r);
         const QPolygonF shadowPiece = clipped(shadowBand, box);
         if (shadowPiece.size() >= 3) {
@@ -251,7 +274,6 @@ void Tether::paint(QPainter& painter, const QRegion& dirty) const
         }
     }
 
-    painter.setClipRegion(dirty);
     painter.setBrush(Palette::cream());
     painter.drawEllipse(QRectF(m_start.x() - 7, m_start.y() - 7, 14, 14));
     painter.setBrush(endColour());
