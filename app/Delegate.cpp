@@ -2,13 +2,15 @@
 
 #include "app/StatusImages.h"
 #include "l10n/L10n.h"
+#include "platform/NotificationCenter.h"
+#include "platform/OutsidePressMonitor.h"
 #include "platform/TrayItem.h"
 #include "reminders/Clock.h"
 #include "reminders/TimeText.h"
 #include "reminders/Timers.h"
 #include "settings/Settings.h"
-#include "platform/OutsidePressMonitor.h"
 #include "shell/AnchoredPanel.h"
+#include "shell/NotificationBridge.h"
 #include "shell/PointerSource.h"
 #include "shell/TetherOverlay.h"
 
@@ -17,6 +19,7 @@ Delegate::Delegate(Settings& settings, const Clock& clock, QObject* parent)
     , m_settings(settings)
     , m_clock(clock)
     , m_store(std::make_unique<Timers>(settings, clock))
+    , m_notificationBridge(std::make_unique<NotificationBridge>())
     , m_pointer(PointerSource::system())
 {
 }
@@ -31,6 +34,20 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
     configurePanel();
     installOutsideClickMonitor();
     installLocalMonitor();
+    // A click on a notification's body opens the panel's main content.
+    if (!m_panelOpener)
+        m_panelOpener = [this] { showPanel(); };
+    m_notificationBridge->setOwner(this);
+    if (NotificationCenter* center = m_store->center())
+        center->setDelegate(m_notificationBridge.get());
+    registerNotificationActions();
+    // The snooze titles and the tool tip follow the interface language.
+    connect(&m_settings, &Settings::changed, this, [this](const QString& key) {
+        if (key == QLatin1String(Keys::uiLanguage.name)) {
+            applyStatusContent();
+            registerNotificationActions();
+        }
+    });
     prepareReminderServices();
     refreshStatus();
     // The one-second clock: the only timer that runs while nothing moves.
@@ -45,10 +62,35 @@ void Delegate::prepareReminderServices()
     if (m_reminderServicesPrepared)
         return;
     m_reminderServicesPrepared = true;
+    NotificationCenter* center = m_store->center();
+    if (!center)
+        return;
+    center->requestAuthorization([self = QPointer<Delegate>(this)](bool granted) {
+        if (!self)
+            return;
+        if (!granted)
+            self->m_store->setMessage(
+                L10n::text("Turn on notifications for Tollvik Reminder in your desktop's settings to receive alerts."));
+        // The requests live in this process, not in the desktop: plan them
+        // even when refused, so they are there once a notification service runs.
+        self->m_store->rescheduleAfterAuth();
+    });
+    // Nothing else would tell about a deadline that passed while the program
+    // was not running; this comes before the first completeExpired.
+    m_store->notifyMissedDeadlines();
+}
+
+void Delegate::setNotificationCenter(NotificationCenter* center)
+{
+    m_store->setNotificationCenter(center);
 }
 
 void Delegate::refreshStatus()
 {
+    // Shows what fell due by the wall clock, also after a suspend or a
+    // change of the clock, before the entries are marked expired.
+    if (NotificationCenter* center = m_store->center())
+        center->recheckDue();
     m_store->completeExpired();
     const std::optional<Instant> next = m_store->nextDeadline();
     if (m_settings.value(Keys::countdown) && next) {

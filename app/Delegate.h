@@ -13,6 +13,9 @@
 
 class AnchoredPanel;
 class Clock;
+class NotificationBridge;
+class NotificationCenter;
+class QScreen;
 class OutsidePressMonitor;
 class PointerSource;
 class QEvent;
@@ -40,6 +43,20 @@ public:
     void refreshStatus();
     // Asks for notification permission and starts following the task lists, once.
     void prepareReminderServices();
+
+    // The centre that shows the store's notifications; set before start-up.
+    void setNotificationCenter(NotificationCenter* center);
+    NotificationBridge& notificationBridge() const { return *m_notificationBridge; }
+    // Offers the snooze actions, in the interface language, on deadline
+    // notifications. At a change of language the tray's tool tip is redrawn
+    // with them.
+    void registerNotificationActions();
+    // The user answered the notification of the entry whose id text is
+    // `entryID`: a snooze adds a new timer, a click on the body opens the panel.
+    void handleNotificationAction(const QString& entryID, const QString& action);
+    // What opens the panel with its main content. Until the panel exists
+    // nothing is set and a click on a notification opens nothing.
+    void setPanelOpener(std::function<void()> open) { m_panelOpener = std::move(open); }
 
     Timers& store() const { return *m_store; }
     TrayItem* status() const { return m_status.get(); }
@@ -109,10 +126,12 @@ private:
     Settings& m_settings;
     const Clock& m_clock;
     std::unique_ptr<Timers> m_store;
+    std::unique_ptr<NotificationBridge> m_notificationBridge;
     std::unique_ptr<TrayItem> m_status;
     QTimer m_clockTimer;
     bool m_reminderServicesPrepared = false;
     std::optional<QString> m_currentCountdownLabel;
+    std::function<void()> m_panelOpener;
 
     // Gesture and panel. A press is running exactly while origin is present.
     std::unique_ptr<AnchoredPanel> m_panel;

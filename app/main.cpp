@@ -1,4 +1,5 @@
 #include "app/Delegate.h"
+#include "platform/DesktopNotificationCenter.h"
 #include "platform/SingleInstance.h"
 #include "platform/TrayFactory.h"
 #include "reminders/Clock.h"
@@ -31,7 +32,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    DesktopNotificationCenter notifications(SystemClock::instance());
     Delegate delegate(Settings::standard(), SystemClock::instance());
+    delegate.setNotificationCenter(&notifications);
     QObject::connect(&instance, &SingleInstance::showPanelRequested, &delegate, [&delegate] { delegate.showPanel(); });
     delegate.applicationDidFinishLaunching(createTrayItem());
     return app.exec();

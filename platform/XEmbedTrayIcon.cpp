@@ -43,6 +43,11 @@ XEmbedTrayIcon::XEmbedTrayIcon(QObject* parent)
     // A new tray manager announces itself with a MANAGER message to the root window.
     X11::addEventMask(X11::root(), XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     QCoreApplication::instance()->installNativeEventFilter(this);
+    // Hosts repaint the panel around a moved icon a moment after moving it;
+    // the colour is read once that has settled (once per move, not polled).
+    m_backdropTimer.setSingleShot(true);
+    m_backdropTimer.setInterval(150);
+    connect(&m_backdropTimer, &QTimer::timeout, this, &XEmbedTrayIcon::sampleBackdrop);
     dock();
 }
 
@@ -136,26 +141,34 @@ bool XEmbedTrayIcon::hostHasArgbVisual() const
     return false;
 }
 
-void XEmbedTrayIcon::embedded(xcb_window_t parent)
+void XEmbedTrayIcon::embedded()
 {
     if (!m_window)
         return;
-    if (!m_window->testAttribute(Qt::WA_TranslucentBackground)) {
-        // Without an ARGB visual the window cannot be see-through: take the
-        // host's colour under the icon before the window covers it.
-        int x = 0;
-        int y = 0;
-        xcb_connection_t* c = X11::connection();
-        xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, m_windowId), nullptr);
-        if (geometry) {
-            x = geometry->x;
-            y = geometry->y;
-            std::free(geometry);
-        }
-        m_window->setBackdrop(pixelOf(parent, x, y));
-    }
+    m_backdropTimer.start();
     m_window->show();
     setDocked(true);
+}
+
+void XEmbedTrayIcon::sampleBackdrop()
+{
+    if (!m_window || m_window->testAttribute(Qt::WA_TranslucentBackground))
+        return;
+    // Without an ARGB visual the window cannot be see-through. Take the
+    // panel's colour just above or below the icon (the socket a GTK host puts
+    // around the icon has a colour of its own, not the panel's).
+    const QRect icon = X11::rootGeometry(m_windowId);
+    xcb_window_t top = m_windowId;
+    for (xcb_window_t up = X11::parentOf(top); up != XCB_WINDOW_NONE && up != X11::root(); up = X11::parentOf(up))
+        top = up;
+    const QRect panel = X11::rootGeometry(top);
+    if (icon.isEmpty() || panel.isEmpty())
+        return;
+    const int x = icon.center().x();
+    if (icon.top() - 1 >= panel.top())
+        m_window->setBackdrop(pixelOf(X11::root(), x, icon.top() - 1));
+    else if (icon.bottom() + 1 <= panel.bottom())
+        m_window->setBackdrop(pixelOf(X11::root(), x, icon.bottom() + 1));
 }
 
 void XEmbedTrayIcon::setDocked(bool docked)
@@ -203,12 +216,19 @@ bool XEmbedTrayIcon::nativeEventFilter(const QByteArray& eventType, void* messag
         }
         break;
     }
+    case XCB_CONFIGURE_NOTIFY: {
+        // The host placed or sized the icon: the colour around it may differ.
+        auto* event = reinterpret_cast<xcb_configure_notify_event_t*>(generic);
+        if (m_docked && event->window == m_windowId && m_windowId != XCB_WINDOW_NONE)
+            m_backdropTimer.start();
+        break;
+    }
     case XCB_REPARENT_NOTIFY: {
         auto* event = reinterpret_cast<xcb_reparent_notify_event_t*>(generic);
         if (event->window != m_windowId || m_windowId == XCB_WINDOW_NONE)
             break;
         if (event->parent != X11::root()) {
-            embedded(event->parent);
+            embedded();
         } else {
             // Given back to the root window (the host quit, keeping us in its save set).
             if (m_window)

@@ -5,6 +5,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QPointer>
+#include <QTimer>
 #include <xcb/xcb.h>
 
 
@@ -32,7 +33,8 @@ public:
 
 private:
     void dock();
-    void embedded(xcb_window_t parent);
+    void embedded();
+    void sampleBackdrop();
     void setDocked(bool docked);
     void dropWindow();
     bool hostHasArgbVisual() const;
@@ -43,5 +45,6 @@ private:
     xcb_window_t m_windowId = XCB_WINDOW_NONE;
     QPointer<TrayIconWindow> m_window;
     TrayContent m_content;
+    QTimer m_backdropTimer;
     bool m_docked = false;
 };

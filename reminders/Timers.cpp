@@ -2,13 +2,65 @@
 
 #include "reminders/Clock.h"
 #include "reminders/EntryCodec.h"
+#include "l10n/L10n.h"
+#include "platform/NotificationCenter.h"
 #include "settings/Settings.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstdio>
+
+namespace NotificationIdentifiers {
+QString deadline(const Entry& entry)
+{
+    return entry.idText();
+}
+QString advance(const Entry& entry)
+{
+    return entry.idText() + QStringLiteral(".fiveMinutes");
+}
+QString legacy(const Entry& entry)
+{
+    return entry.idText() + QStringLiteral(".twoMinutes");
+}
+} // namespace NotificationIdentifiers
+
+namespace {
+// The category whose actions (the snoozes) the deadline notification offers.
+const QString deadlineCategory = QStringLiteral("tempo");
+
+// The request's texts are looked up now, so it keeps the language active
+// when it was built.
+NotificationRequest requestFor(const Entry& entry, const QString& identifier, bool advance, double interval)
+{
+    NotificationRequest request;
+    request.identifier = identifier;
+    request.title = advance ? L10n::text("Reminder in 5 minutes") : L10n::text("Reminder");
+    request.body = displayTitle(entry);
+    request.userInfo.insert(QStringLiteral("entryID"), entry.idText());
+    request.interruptionLevel = InterruptionLevel::timeSensitive;
+    request.sound = true;
+    if (!advance)
+        request.categoryIdentifier = deadlineCategory;
+    request.interval = interval;
+    return request;
+}
+
+// When a missed deadline was, in the desktop's format: the time alone on
+// the same day, the date too otherwise.
+QString dueText(Instant due, Instant now)
+{
+    const QDateTime dueTime = due.toDateTime();
+    const QLocale locale = QLocale::system();
+    if (dueTime.date() == now.toDateTime().date())
+        return locale.toString(dueTime.time(), QLocale::ShortFormat);
+    return locale.toString(dueTime, QLocale::ShortFormat);
+}
+} // namespace
 
 Timers::Timers(Settings& settings, const Clock& clock, QObject* parent)
     : QObject(parent)
@@ -106,8 +158,16 @@ void Timers::rename(const QUuid& id, const QString& title)
 
 void Timers::remove(const QSet<QUuid>& ids)
 {
-    // Notifications and mirrored tasks of the removed entries go with them
-    // once those services exist.
+    QStringList identifiers;
+    for (const Entry& e : std::as_const(m_items))
+        if (ids.contains(e.id))
+            identifiers << NotificationIdentifiers::deadline(e) << NotificationIdentifiers::advance(e)
+                        << NotificationIdentifiers::legacy(e);
+    if (m_center && !identifiers.isEmpty()) {
+        m_center->removePending(identifiers);
+        m_center->removeDelivered(identifiers);
+    }
+    // Mirrored tasks of the removed entries go with them once mirroring exists.
     const qsizetype before = m_items.size();
     m_items.removeIf([&](const Entry& e) { return ids.contains(e.id); });
     if (m_items.size() != before)
@@ -140,8 +200,90 @@ std::optional<Instant> Timers::nextDeadline() const
     return next;
 }
 
-void Timers::scheduleNotifications(const Entry&) {}
+void Timers::setNotificationCenter(NotificationCenter* center)
+{
+    if (m_center)
+        disconnect(m_center, nullptr, this, nullptr);
+    m_center = center;
+    if (m_center)
+        connect(m_center, &NotificationCenter::deliveryFailed, this, &Timers::setMessage);
+}
 
-void Timers::rescheduleAll() {}
+void Timers::scheduleNotifications(const Entry& entry)
+{
+    if (!m_center)
+        return;
+    const double t = entry.due - m_clock.now();
+    m_center->removePending({NotificationIdentifiers::legacy(entry), NotificationIdentifiers::advance(entry)});
+    // The deadline request is not removed first: adding under its
+    // identifier replaces it.
+    if (m_settings.value(Keys::advanceAlert) && t > 300)
+        postRequest(entry, NotificationIdentifiers::advance(entry), true, t - 300);
+    if (t > 0)
+        postRequest(entry, NotificationIdentifiers::deadline(entry), false, std::max(t, 1.0));
+    else
+        m_center->removePending({NotificationIdentifiers::deadline(entry)});
+}
+
+void Timers::postRequest(const Entry& entry, const QString& identifier, bool advance, double interval)
+{
+    addRequest(requestFor(entry, identifier, advance, interval));
+}
+
+void Timers::addRequest(const NotificationRequest& request)
+{
+    if (!m_center)
+        return;
+    m_center->add(request, [self = QPointer<Timers>(this)](const QString& error) {
+        if (self && !error.isEmpty())
+            self->setMessage(error);
+    });
+}
+
+void Timers::rescheduleAll()
+{
+    if (!m_center)
+        return;
+    QStringList identifiers;
+    for (const Entry& e : std::as_const(m_items))
+        identifiers << NotificationIdentifiers::advance(e) << NotificationIdentifiers::legacy(e);
+    m_center->removePending(identifiers);
+    scheduleActive();
+}
+
+void Timers::rescheduleAfterAuth()
+{
+    if (!m_center)
+        return;
+    QStringList identifiers;
+    for (const Entry& e : std::as_const(m_items))
+        identifiers << NotificationIdentifiers::legacy(e);
+    m_center->removePending(identifiers);
+    scheduleActive();
+}
+
+void Timers::scheduleActive()
+{
+    const Instant now = m_clock.now();
+    // A copy, so that nothing scheduling does to the list can disturb the loop.
+    const QList<Entry> entries = m_items;
+    for (const Entry& e : entries)
+        if (!e.completed && e.due > now)
+            scheduleNotifications(e);
+}
+
+void Timers::notifyMissedDeadlines()
+{
+    if (!m_center)
+        return;
+    const Instant now = m_clock.now();
+    for (const Entry& e : std::as_const(m_items)) {
+        if (e.completed || e.due > now)
+            continue;
+        NotificationRequest request = requestFor(e, NotificationIdentifiers::deadline(e), false, 0.0);
+        request.body = L10n::format("%@ (was due %@)", {displayTitle(e), dueText(e.due, now)});
+        addRequest(request);
+    }
+}
 
 void Timers::syncEntry(const QUuid&) {}

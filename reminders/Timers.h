@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/NotificationCenter.h"
 #include "reminders/Entry.h"
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <optional>
 
@@ -36,11 +38,25 @@ public:
     std::optional<Instant> nextDeadline() const;
     void save();
 
+    // The centre that shows the entries' notifications. Without one (tests
+    // of the list alone) nothing is scheduled.
+    void setNotificationCenter(NotificationCenter* center);
+    NotificationCenter* center() const { return m_center; }
+
     // Brings the pending notifications of the entry in line with its deadline.
     void scheduleNotifications(const Entry& entry);
+    // Adds one request: the deadline notification, or with `advance` the one
+    // five minutes before, shown `interval` seconds from now.
+    void postRequest(const Entry& entry, const QString& identifier, bool advance, double interval);
     // Removes all pending advance notifications and schedules every active
     // entry again (the advance alert was switched on or off).
     void rescheduleAll();
+    // Re-plans every active entry once notifications were allowed.
+    void rescheduleAfterAuth();
+    // Shows at once the deadline notification of every active entry whose
+    // deadline passed while the program was not running. Called at start-up
+    // before the first completeExpired.
+    void notifyMissedDeadlines();
     // Mirrors the entry into the desktop's task list when mirroring is on.
     void syncEntry(const QUuid& id);
 
@@ -57,6 +73,9 @@ Q_SIGNALS:
 private:
     void load();
     qsizetype indexOf(const QUuid& id) const;
+    void addRequest(const NotificationRequest& request);
+    // Schedules every entry that is neither completed nor past.
+    void scheduleActive();
 
     Settings& m_settings;
     const Clock& m_clock;
@@ -64,4 +83,15 @@ private:
     QString m_message;
     bool m_syncing = false;
     QString m_backupPath;
+    QPointer<NotificationCenter> m_center;
 };
+
+// The notification identifiers of an entry.
+namespace NotificationIdentifiers {
+// The notification at the deadline: the entry's id text.
+QString deadline(const Entry& entry);
+// Five minutes before the deadline.
+QString advance(const Entry& entry);
+// Never added any more; removed with the others to clear old ones.
+QString legacy(const Entry& entry);
+} // namespace NotificationIdentifiers

@@ -3,6 +3,7 @@
 #include "TestSettings.h"
 #include "app/Delegate.h"
 #include "app/Palette.h"
+#include "app/StatusImages.h"
 #include "platform/SniTypes.h"
 #include "platform/StatusNotifierItem.h"
 #include "platform/TrayFactory.h"
@@ -127,6 +128,14 @@ QStringList registeredItems(QDBusConnection& bus)
 
 } // namespace
 
+class SignalCounter : public QObject {
+    Q_OBJECT
+public:
+    int count = 0;
+public Q_SLOTS:
+    void hit() { ++count; }
+};
+
 class TestTrayDesktop : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -155,6 +164,7 @@ private Q_SLOTS:
     {
         if (qEnvironmentVariable("TRAY_HOST") != QLatin1String("trayer"))
             QSKIP("needs trayer as the desktop's tray host");
+        QVERIFY(XEmbedTrayIcon::managerPresent());
         delegate->applicationDidFinishLaunching(createTrayItem());
         TrayItem* item = delegate->status();
         QVERIFY(item);
@@ -182,11 +192,9 @@ private Q_SLOTS:
 
         // The tray manager goes away and comes back: the icon hides, then docks again.
         QSignalSpy docked(item, &TrayItem::dockedChanged);
-        QFile pidFile(qEnvironmentVariable("TEST_DESKTOP_HOME") + QStringLiteral("/tray-host.pid"));
-        QVERIFY(pidFile.open(QIODevice::ReadOnly));
-        stopHost(pidFile.readAll().trimmed().toLongLong());
+        stopHost(trayerPid());
         QTRY_VERIFY_WITH_TIMEOUT(!item->isDocked(), 10000);
-        QVERIFY(startHost(QStringLiteral("trayer")) > 0);
+        QVERIFY((m_trayer = startHost(QStringLiteral("trayer"))) > 0);
         QTRY_VERIFY_WITH_TIMEOUT(item->isDocked(), 10000);
         QCOMPARE(docked.count(), 2);
         QTRY_VERIFY2_WITH_TIMEOUT(screenArea.contains(icon = item->iconGeometry()) &&
@@ -247,6 +255,27 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(badgePixels(screen = screenshot(QStringLiteral("desktop-sni")), bottom) > 20, 5000);
         keepCrop(screen, QRect(1280 - 200, 800 - 40, 200, 40), QStringLiteral("tray-sni"));
 
+        // Hosts are told of a new picture only when it changed.
+        SignalCounter newIcon;
+        SignalCounter newToolTip;
+        QVERIFY(probe.connect(service, path, iface, QStringLiteral("NewIcon"), &newIcon, SLOT(hit())));
+        QVERIFY(probe.connect(service, path, iface, QStringLiteral("NewToolTip"), &newToolTip, SLOT(hit())));
+        clock.advance(20); // 160 s left: still "3m"
+        delegate->refreshStatus();
+        clock.advance(60); // 100 s left: "2m"
+        delegate->refreshStatus();
+        QTRY_COMPARE(newIcon.count, 1);
+        QTRY_COMPARE(newToolTip.count, 1);
+        QCOMPARE(busProperty(probe, service, path, iface, QStringLiteral("XAyatanaLabel")).toString(), QStringLiteral("2m"));
+        // Same picture, other words: only the tool tip is announced.
+        TrayContent sameBadge;
+        sameBadge.paint = [](QSize box, qreal dpr) { return StatusImages::badgeForBox(QStringLiteral("2m"), box, dpr); };
+        sameBadge.label = QStringLiteral("2m");
+        sameBadge.toolTip = QStringLiteral("Tollvik Reminder: 2m");
+        item->setContent(sameBadge);
+        QTRY_COMPARE(newToolTip.count, 2);
+        QCOMPARE(newIcon.count, 1);
+
         // A click in the host arrives as Activate(x, y) with the pointer's position.
         QSignalSpy activated(item, &TrayItem::activated);
         QDBusMessage activate = QDBusMessage::createMethodCall(service, path, iface, QStringLiteral("Activate"));
@@ -264,7 +293,35 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(registeredItems(probe).join(QLatin1Char(' ')).contains(service), 10000);
     }
 
+    // With no tray at start-up the item waits and takes the first that comes.
+    void waitsForATrayToAppear()
+    {
+        if (qEnvironmentVariable("TRAY_HOST") != QLatin1String("trayer"))
+            QSKIP("needs trayer as the desktop's tray host");
+        stopHost(trayerPid());
+        QTRY_VERIFY_WITH_TIMEOUT(!XEmbedTrayIcon::managerPresent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!StatusNotifierItem::watcherPresent(), 10000);
+        delegate->applicationDidFinishLaunching(createTrayItem());
+        TrayItem* item = delegate->status();
+        QCOMPARE(item->backendName(), QString());
+        QVERIFY(!item->isDocked());
+        QVERIFY((m_trayer = startHost(QStringLiteral("trayer"))) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(item->isDocked(), 10000);
+        QCOMPARE(item->backendName(), QStringLiteral("xembed"));
+        QTRY_VERIFY_WITH_TIMEOUT(!item->iconGeometry().isEmpty(), 5000);
+    }
+
 private:
+    // The trayer that runs now: the desktop's, until a test restarted it.
+    qint64 trayerPid()
+    {
+        if (m_trayer > 0)
+            return m_trayer;
+        QFile pidFile(qEnvironmentVariable("TEST_DESKTOP_HOME") + QStringLiteral("/tray-host.pid"));
+        return pidFile.open(QIODevice::ReadOnly) ? pidFile.readAll().trimmed().toLongLong() : 0;
+    }
+
+    qint64 m_trayer = 0;
     ManualClock clock;
     std::unique_ptr<TestSettings> settings;
     std::unique_ptr<Delegate> delegate;

@@ -1,0 +1,65 @@
+#include "app/Delegate.h"
+
+#include "l10n/L10n.h"
+#include "platform/NotificationCenter.h"
+#include "reminders/Clock.h"
+#include "reminders/Timers.h"
+
+#include <optional>
+
+namespace {
+// Seconds from now to the same clock time on the next calendar day: 23 or
+// 25 hours across a daylight-saving change.
+double untilSameTimeTomorrow(Instant now)
+{
+    const QDateTime today = now.toDateTime();
+    const QDateTime tomorrow = today.addDays(1);
+    if (!tomorrow.isValid())
+        return 86400.0;
+    return double(tomorrow.toMSecsSinceEpoch() - today.toMSecsSinceEpoch()) / 1000.0;
+}
+
+std::optional<double> snoozeLength(const QString& action, Instant now)
+{
+    if (action == QLatin1String("five"))
+        return 300.0;
+    if (action == QLatin1String("hour"))
+        return 3600.0;
+    if (action == QLatin1String("tomorrow"))
+        return untilSameTimeTomorrow(now);
+    return std::nullopt;
+}
+} // namespace
+
+void Delegate::registerNotificationActions()
+{
+    NotificationCenter* center = m_store->center();
+    if (!center)
+        return;
+    center->setCategories({{QStringLiteral("tempo"),
+                            {{QStringLiteral("five"), L10n::text("In 5 minutes")},
+                             {QStringLiteral("hour"), L10n::text("In an hour")},
+                             {QStringLiteral("tomorrow"), L10n::text("Tomorrow")}}}});
+}
+
+void Delegate::handleNotificationAction(const QString& entryID, const QString& action)
+{
+    std::optional<QString> title;
+    for (const Entry& e : m_store->items()) {
+        if (e.idText() == entryID) {
+            title = e.title;
+            break;
+        }
+    }
+    if (!title)
+        return;
+    const std::optional<double> length = snoozeLength(action, m_clock.now());
+    if (!length) {
+        // A click on the body, or an action this program does not offer.
+        if (m_panelOpener)
+            m_panelOpener();
+        return;
+    }
+    m_store->add(*title, std::nullopt, *length);
+    refreshStatus();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/NotificationCenter.h"
+
+#include <QMap>
+
+// Records what the store asks of the notification centre and keeps the
+// pending requests as the centre would (adding under an identifier
+// replaces). Completions and answers come at once.
+class FakeNotificationCenter : public NotificationCenter {
+    Q_OBJECT
+public:
+    void add(const NotificationRequest& request, AddCompletion completion) override
+    {
+        added.append(request);
+        log << QStringLiteral("add ") + request.identifier;
+        if (addError.isEmpty())
+            pending.insert(request.identifier, request);
+        if (completion)
+            completion(addError);
+    }
+    void removePending(const QStringList& identifiers) override
+    {
+        removedPending.append(identifiers);
+        log << QStringLiteral("removePending ") + identifiers.join(QLatin1Char(','));
+        for (const QString& identifier : identifiers)
+            pending.remove(identifier);
+    }
+    void removeDelivered(const QStringList& identifiers) override
+    {
+        removedDelivered.append(identifiers);
+        log << QStringLiteral("removeDelivered ") + identifiers.join(QLatin1Char(','));
+    }
+    void setCategories(const QList<NotificationCategory>& installed) override { categories = installed; }
+    void requestAuthorization(std::function<void(bool granted)> reply) override
+    {
+        ++authorizationRequests;
+        reply(granted);
+    }
+    void recheckDue() override { ++rechecks; }
+
+    void clearRecords()
+    {
+        added.clear();
+        removedPending.clear();
+        removedDelivered.clear();
+        log.clear();
+    }
+
+    QList<NotificationRequest> added;
+    QList<QStringList> removedPending;
+    QList<QStringList> removedDelivered;
+    QStringList log;
+    QMap<QString, NotificationRequest> pending;
+    QList<NotificationCategory> categories;
+    QString addError; // every add fails with this text when set
+    bool granted = true;
+    int authorizationRequests = 0;
+    int rechecks = 0;
+};

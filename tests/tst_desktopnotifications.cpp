@@ -1,0 +1,206 @@
+#include "TestSettings.h"
+#include "app/Delegate.h"
+#include "platform/DesktopNotificationCenter.h"
+#include "platform/TrayItem.h"
+#include "reminders/Clock.h"
+#include "reminders/Timers.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+// Runs under tests/with-notification-server: a private session bus with
+// dunst as the notification server. The wall clock is a ManualClock; what
+// reaches the desktop is real.
+namespace {
+QString dunstctl(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("dunstctl"), arguments);
+    if (!process.waitForFinished(10000))
+        return QStringLiteral("(dunstctl did not finish)");
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+int shownByServer()
+{
+    return dunstctl({"count", "displayed"}).toInt();
+}
+
+QString serverDir()
+{
+    return qEnvironmentVariable("TOLLVIK_DUNST_DIR");
+}
+
+// dunst draws no buttons; its context menu hands the actions to the menu
+// program of its configuration, which picks the one written here.
+void chooseThroughContextMenu(const QString& action)
+{
+    QFile choice(serverDir() + QStringLiteral("/choice"));
+    QVERIFY(choice.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    choice.write(action.toUtf8() + '\n');
+    choice.close();
+    QFile::remove(serverDir() + QStringLiteral("/menu"));
+    dunstctl({"context"});
+}
+
+QString offeredMenu()
+{
+    QFile menu(serverDir() + QStringLiteral("/menu"));
+    return menu.open(QIODevice::ReadOnly) ? QString::fromUtf8(menu.readAll()) : QString();
+}
+
+// The program as it starts, with the real notification centre.
+struct Program {
+    Program()
+    {
+        delegate.setNotificationCenter(&center);
+        delegate.applicationDidFinishLaunching(nullptr);
+    }
+    Timers& store() { return delegate.store(); }
+    // The wall clock moved past deadlines; the next clock tick shows them.
+    void passTime(double seconds)
+    {
+        clock.advance(seconds);
+        delegate.refreshStatus();
+    }
+    TestSettings settings;
+    ManualClock clock;
+    DesktopNotificationCenter center{clock, QDBusConnection::sessionBus(), QDBusConnection::sessionBus()};
+    Delegate delegate{*settings, clock};
+};
+} // namespace
+
+class TestDesktopNotifications : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (serverDir().isEmpty())
+            QSKIP("needs tests/with-notification-server (a private bus with dunst)");
+    }
+
+    void init()
+    {
+        dunstctl({"close-all"});
+        QTRY_COMPARE(shownByServer(), 0);
+    }
+
+    void serviceAnswersSoNotificationsAreAllowed()
+    {
+        ManualClock clock;
+        DesktopNotificationCenter center(clock, QDBusConnection::sessionBus(), QDBusConnection::sessionBus());
+        std::optional<bool> granted;
+        center.requestAuthorization([&](bool g) { granted = g; });
+        QTRY_VERIFY(granted.has_value());
+        QVERIFY(*granted);
+    }
+
+    void deadlineOffersSnoozesAndFiveMinutesAddsATimer()
+    {
+        Program p;
+        const Entry tea = p.store().add(QStringLiteral("Tea & cake"), std::nullopt, 60);
+        p.passTime(60);
+        QTRY_COMPARE(shownByServer(), 1);
+        QTRY_COMPARE(p.center.deliveredIdentifiers(), QStringList{tea.idText()});
+
+        chooseThroughContextMenu(QStringLiteral("five"));
+        QTRY_COMPARE(p.store().items().size(), 2);
+        const QString menu = offeredMenu();
+        QVERIFY2(menu.contains(QStringLiteral("#In 5 minutes (Reminder) [")), qPrintable(menu));
+        QVERIFY2(menu.contains(QStringLiteral(",five]")) && menu.contains(QStringLiteral(",hour]")) &&
+                     menu.contains(QStringLiteral(",tomorrow]")) && menu.contains(QStringLiteral(",default]")),
+                 qPrintable(menu));
+        const Entry snoozed = p.store().items().at(1);
+        QCOMPARE(snoozed.title, tea.title);
+        QCOMPARE(snoozed.due, p.clock.now() + 300);
+        // dunst leaves a notification open after an action; the program closes it.
+        QTRY_COMPARE(shownByServer(), 0);
+        QVERIFY(p.center.deliveredIdentifiers().isEmpty());
+    }
+
+    void bodyClickReachesThePanel()
+    {
+        Program p;
+        int opened = 0;
+        p.delegate.setPanelOpener([&] { ++opened; });
+        p.store().add(QStringLiteral("Bread"), std::nullopt, 30);
+        p.passTime(30);
+        QTRY_COMPARE(shownByServer(), 1);
+        dunstctl({"action", "0"});
+        QTRY_COMPARE(opened, 1);
+        QTRY_COMPARE(shownByServer(), 0);
+        QCOMPARE(p.store().items().size(), 1);
+    }
+
+    void deletingAnEntryClosesItsNotification()
+    {
+        Program p;
+        const Entry walk = p.store().add(QStringLiteral("Walk"), std::nullopt, 10);
+        const Entry stay = p.store().add(QStringLiteral("Stay"), std::nullopt, 10);
+        p.passTime(10);
+        QTRY_COMPARE(shownByServer(), 2);
+        QTRY_COMPARE(p.center.deliveredIdentifiers().size(), 2);
+        p.store().remove({walk.id});
+        QTRY_COMPARE(shownByServer(), 1);
+        QCOMPARE(p.center.deliveredIdentifiers(), QStringList{stay.idText()});
+    }
+
+    void wakingUpShowsWhatFellDueMeanwhile()
+    {
+        // logind's part, played on the private bus.
+        QDBusConnection login1 = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "login1-stand-in");
+        QVERIFY(login1.registerService(QStringLiteral("org.freedesktop.login1")));
+        const auto prepareForSleep = [&](const QVariant& argument) {
+            QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
+                                                             QStringLiteral("org.freedesktop.login1.Manager"),
+                                                             QStringLiteral("PrepareForSleep"));
+            signal << argument;
+            QVERIFY(login1.send(signal));
+        };
+
+        TestSettings settings;
+        ManualClock clock;
+        DesktopNotificationCenter center(clock, QDBusConnection::sessionBus(), login1);
+        Timers store(*settings, clock);
+        store.setNotificationCenter(&center);
+        const Entry walk = store.add(QStringLiteral("Walk"), std::nullopt, 1800);
+        const Entry later = store.add(QStringLiteral("Later"), std::nullopt, 7200);
+
+        prepareForSleep(true);
+        clock.advance(3600); // an hour asleep: no monotonic timer ran out
+        prepareForSleep(QStringLiteral("not a bool")); // ignored
+        prepareForSleep(false);
+        QTRY_COMPARE(shownByServer(), 2); // the walk's advance notification and its deadline
+        QCOMPARE(center.deliveredIdentifiers(), QStringList({walk.idText(), walk.idText() + ".fiveMinutes"}));
+        QVERIFY(center.pending().dueOf(later.idText()));
+        QDBusConnection::disconnectFromBus("login1-stand-in");
+    }
+
+    void sameIdentifierUpdatesInPlace()
+    {
+        ManualClock clock;
+        DesktopNotificationCenter center(clock, QDBusConnection::sessionBus(), QDBusConnection::sessionBus());
+        NotificationRequest request;
+        request.identifier = QStringLiteral("same");
+        request.title = QStringLiteral("Reminder");
+        request.body = QStringLiteral("first");
+        request.interruptionLevel = InterruptionLevel::critical; // stays until closed
+        center.add(request, {});
+        QTRY_COMPARE(shownByServer(), 1);
+        QTRY_COMPARE(center.deliveredIdentifiers(), QStringList{"same"});
+        request.body = QStringLiteral("renamed");
+        center.add(request, {});
+        request.identifier = QStringLiteral("other");
+        request.body = QStringLiteral("other"); // dunst would fold two equal ones into one
+        center.add(request, {});
+        // Shown in order: once the other one is there, the renamed one was handled.
+        QTRY_COMPARE(center.deliveredIdentifiers(), QStringList({"other", "same"}));
+        QTRY_COMPARE(shownByServer(), 2);
+    }
+};
+
+QTEST_MAIN(TestDesktopNotifications)
+#include "tst_desktopnotifications.moc"

@@ -1,0 +1,255 @@
+#include "FakeNotificationCenter.h"
+#include "TestSettings.h"
+#include "app/Delegate.h"
+#include "platform/TrayItem.h"
+#include "reminders/Clock.h"
+#include "reminders/EntryCodec.h"
+#include "reminders/Timers.h"
+#include "shell/NotificationBridge.h"
+
+#include <QTimeZone>
+#include <QtTest>
+
+namespace {
+// A delegate started as the program starts it, with a recording centre.
+struct Program {
+    explicit Program(Instant start = Instant(800000000.0)) : clock(start)
+    {
+        delegate.setNotificationCenter(&center);
+        delegate.applicationDidFinishLaunching(nullptr);
+    }
+    Timers& store() { return delegate.store(); }
+    TestSettings settings;
+    ManualClock clock;
+    FakeNotificationCenter center;
+    Delegate delegate{*settings, clock};
+};
+
+Instant localTime(int year, int month, int day, int hour, int minute)
+{
+    return Instant::fromDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute)));
+}
+
+NotificationResponse responseFor(const QString& entryID, const QString& action)
+{
+    NotificationResponse response;
+    response.request.identifier = entryID;
+    response.request.userInfo.insert(QStringLiteral("entryID"), entryID);
+    response.actionIdentifier = action;
+    return response;
+}
+} // namespace
+
+// What the program does with the user's answer to a notification. Runs in
+// Europe/Copenhagen, to meet real daylight-saving changes.
+class TestNotificationResponses : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCOMPARE(QTimeZone::systemTimeZoneId(), QByteArray("Europe/Copenhagen"));
+    }
+
+    void snoozeAddsATimerWithTheSameTitle_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<double>("length");
+        QTest::newRow("in 5 minutes") << "five" << 300.0;
+        QTest::newRow("in an hour") << "hour" << 3600.0;
+        QTest::newRow("tomorrow") << "tomorrow" << 86400.0;
+    }
+    void snoozeAddsATimerWithTheSameTitle()
+    {
+        QFETCH(QString, action);
+        QFETCH(double, length);
+        Program p(localTime(2026, 6, 10, 9, 0));
+        const Entry tea = p.store().add(QStringLiteral("Tea"), std::nullopt, 60);
+        p.clock.advance(75);
+        p.delegate.refreshStatus();
+        QVERIFY(p.store().items().at(0).completed);
+
+        p.delegate.handleNotificationAction(tea.idText(), action);
+        QCOMPARE(p.store().items().size(), 2);
+        QCOMPARE(p.store().items().at(0).title, QStringLiteral("Tea")); // the old entry is unchanged
+        QVERIFY(p.store().items().at(0).completed);
+        const Entry snoozed = p.store().items().at(1);
+        QCOMPARE(snoozed.title, QStringLiteral("Tea"));
+        QCOMPARE(snoozed.duration, length);
+        QCOMPARE(snoozed.due, p.clock.now() + length);
+        QVERIFY(!snoozed.completed);
+        QVERIFY(p.center.pending.contains(snoozed.idText())); // it gets its own notifications
+        QVERIFY(p.delegate.currentCountdownLabel()); // the tray shows it at once
+    }
+
+    void tomorrowKeepsTheClockTimeAcrossDaylightSaving_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<double>("hours");
+        QTest::newRow("clocks go forward") << QDate(2026, 3, 28) << 23.0;
+        QTest::newRow("clocks go back") << QDate(2026, 10, 24) << 25.0;
+        QTest::newRow("ordinary day") << QDate(2026, 1, 14) << 24.0;
+    }
+    void tomorrowKeepsTheClockTimeAcrossDaylightSaving()
+    {
+        QFETCH(QDate, day);
+        QFETCH(double, hours);
+        Program p(Instant::fromDateTime(QDateTime(day, QTime(23, 30))) + 0.25);
+        const Entry e = p.store().add(QString(), std::nullopt, 5);
+        p.delegate.handleNotificationAction(e.idText(), QStringLiteral("tomorrow"));
+        const Entry snoozed = p.store().items().last();
+        QCOMPARE(snoozed.duration, hours * 3600);
+        QCOMPARE(snoozed.due.toDateTime(), QDateTime(day.addDays(1), QTime(23, 30, 0, 250)));
+        QCOMPARE(snoozed.title, QString());
+    }
+
+    void bodyClickOpensThePanelOnce()
+    {
+        Program p;
+        const Entry e = p.store().add(QStringLiteral("Tea"), std::nullopt, 60);
+        p.delegate.handleNotificationAction(e.idText(), QStringLiteral("default")); // no panel yet: nothing
+        int opened = 0;
+        p.delegate.setPanelOpener([&] { ++opened; });
+        p.delegate.handleNotificationAction(e.idText(), QStringLiteral("default"));
+        QCOMPARE(opened, 1);
+        p.delegate.handleNotificationAction(e.idText(), QStringLiteral("something-else"));
+        QCOMPARE(opened, 2);
+        QCOMPARE(p.store().items().size(), 1);
+    }
+
+    void unknownEntriesDoNothing_data()
+    {
+        QTest::addColumn<QString>("entryID");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("deleted entry, snooze") << "deleted" << "five";
+        QTest::newRow("deleted entry, body click") << "deleted" << "default";
+        QTest::newRow("lower-case id") << "lower" << "five";
+        QTest::newRow("advance identifier") << "advance" << "hour";
+        QTest::newRow("empty") << "" << "tomorrow";
+        QTest::newRow("garbage") << "\x01\xff</>" << "five";
+    }
+    void unknownEntriesDoNothing()
+    {
+        QFETCH(QString, entryID);
+        QFETCH(QString, action);
+        Program p;
+        const Entry kept = p.store().add(QStringLiteral("kept"), std::nullopt, 60);
+        const Entry gone = p.store().add(QStringLiteral("gone"), std::nullopt, 60);
+        p.store().remove({gone.id});
+        if (entryID == QLatin1String("deleted"))
+            entryID = gone.idText();
+        else if (entryID == QLatin1String("lower"))
+            entryID = kept.idText().toLower();
+        else if (entryID == QLatin1String("advance"))
+            entryID = kept.idText() + QStringLiteral(".fiveMinutes");
+        int opened = 0;
+        p.delegate.setPanelOpener([&] { ++opened; });
+        p.delegate.handleNotificationAction(entryID, action);
+        QCOMPARE(p.store().items().size(), 1);
+        QCOMPARE(opened, 0);
+    }
+
+    void bridgeHandsResponsesOverFromTheEventLoop()
+    {
+        Program p;
+        const Entry e = p.store().add(QStringLiteral("Tea"), std::nullopt, 60);
+        NotificationBridge& bridge = p.delegate.notificationBridge();
+        QCOMPARE(p.center.delegate(), &bridge);
+        QCOMPARE(bridge.willPresent({}), PresentationOption::banner | PresentationOption::sound);
+
+        int completions = 0;
+        bridge.didReceive(responseFor(e.idText(), QStringLiteral("five")), [&] { ++completions; });
+        QCOMPARE(p.store().items().size(), 1); // not inside the centre's call
+        QTRY_COMPARE(completions, 1);
+        QCOMPARE(p.store().items().size(), 2);
+
+        // "entryID" of another type: the request's identifier names the entry.
+        NotificationResponse odd = responseFor(e.idText(), QStringLiteral("hour"));
+        odd.request.userInfo.insert(QStringLiteral("entryID"), 42);
+        QCOMPARE(NotificationBridge::entryIDOf(odd), e.idText());
+        odd.request.userInfo.insert(QStringLiteral("entryID"), QStringList{e.idText()});
+        bridge.didReceive(odd, [&] { ++completions; });
+        QTRY_COMPARE(completions, 2);
+        QCOMPARE(p.store().items().size(), 3);
+
+        // Without an owner the completion still runs, and nothing else.
+        bridge.setOwner(nullptr);
+        bridge.didReceive(responseFor(e.idText(), QStringLiteral("five")), [&] { ++completions; });
+        QTRY_COMPARE(completions, 3);
+        QCOMPARE(p.store().items().size(), 3);
+    }
+
+    void startUpRegistersActionsAndAsksPermission()
+    {
+        Program p;
+        QCOMPARE(p.center.authorizationRequests, 1);
+        QCOMPARE(p.center.categories.size(), 1);
+        const NotificationCategory tempo = p.center.categories.first();
+        QCOMPARE(tempo.identifier, QStringLiteral("tempo"));
+        QCOMPARE(tempo.actions.size(), 3);
+        QCOMPARE(tempo.actions[0].identifier, QStringLiteral("five"));
+        QCOMPARE(tempo.actions[0].title, QStringLiteral("In 5 minutes"));
+        QCOMPARE(tempo.actions[1].identifier, QStringLiteral("hour"));
+        QCOMPARE(tempo.actions[1].title, QStringLiteral("In an hour"));
+        QCOMPARE(tempo.actions[2].identifier, QStringLiteral("tomorrow"));
+        QCOMPARE(tempo.actions[2].title, QStringLiteral("Tomorrow"));
+        QVERIFY(p.store().message().isEmpty());
+
+        p.delegate.prepareReminderServices(); // once per run
+        QCOMPARE(p.center.authorizationRequests, 1);
+
+        // A change of language installs the actions again.
+        p.center.categories.clear();
+        p.settings->set(Keys::uiLanguage, QStringLiteral("da"));
+        QCOMPARE(p.center.categories.size(), 1);
+
+        const int before = p.center.rechecks;
+        p.delegate.refreshStatus(); // every tick looks at the wall clock
+        QCOMPARE(p.center.rechecks, before + 1);
+    }
+
+    void startUpWithoutNotificationServiceSaysSo()
+    {
+        TestSettings settings;
+        ManualClock clock;
+        FakeNotificationCenter center;
+        center.granted = false;
+        Delegate delegate(*settings, clock);
+        const Entry e = delegate.store().add(QStringLiteral("Tea"), std::nullopt, 600);
+        delegate.setNotificationCenter(&center);
+        delegate.applicationDidFinishLaunching(nullptr);
+        QCOMPARE(delegate.store().message(),
+                 QStringLiteral("Turn on notifications for Tollvik Reminder in your desktop's settings to receive alerts."));
+        // Requests are still planned, for when a service appears.
+        QVERIFY(center.pending.contains(e.idText()));
+    }
+
+    void deadlinesMissedWhileClosedAreAnnouncedAtStartUp()
+    {
+        TestSettings settings;
+        Entry missed;
+        missed.id = QUuid::createUuid();
+        missed.title = QStringLiteral("Tea");
+        missed.duration = 600;
+        missed.due = Instant(800000000.0) - 3600;
+        Entry ahead = missed;
+        ahead.id = QUuid::createUuid();
+        ahead.due = Instant(800000000.0) + 3600;
+        settings->set(Keys::entries, EntryCodec::encode({missed, ahead}));
+
+        ManualClock clock(Instant(800000000.0));
+        FakeNotificationCenter center;
+        Delegate delegate(settings.reopen(), clock);
+        delegate.setNotificationCenter(&center);
+        delegate.applicationDidFinishLaunching(nullptr);
+        QCOMPARE(center.log.filter(QStringLiteral("add ") + missed.idText()).size(), 1);
+        const auto shown = std::find_if(center.added.cbegin(), center.added.cend(),
+                                        [&](const NotificationRequest& r) { return r.identifier == missed.idText(); });
+        QCOMPARE(shown->interval, 0.0);
+        QVERIFY(shown->body.startsWith(QStringLiteral("Tea (was due ")));
+        QVERIFY(delegate.store().items().at(0).completed); // then marked as usual
+        QVERIFY(center.pending.contains(ahead.idText()));
+    }
+};
+
+QTEST_MAIN(TestNotificationResponses)
+#include "tst_notificationresponses.moc"
