@@ -26,6 +26,7 @@ test: deps-test build
 
 bench: deps-test build
 	scripts/test-desktop -- $(BUILD)/bench/tollvik-bench
+	scripts/test-desktop -- $(BUILD)/bench/tether-bench
 
 clean:
 	rm -rf $(BUILD)

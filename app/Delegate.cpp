@@ -3,12 +3,16 @@
 #include "app/StatusImages.h"
 #include "l10n/L10n.h"
 #include "platform/NotificationCenter.h"
+#include "platform/OutsidePressMonitor.h"
 #include "platform/TrayItem.h"
 #include "reminders/Clock.h"
 #include "reminders/TimeText.h"
 #include "reminders/Timers.h"
 #include "settings/Settings.h"
+#include "shell/AnchoredPanel.h"
 #include "shell/NotificationBridge.h"
+#include "shell/PointerSource.h"
+#include "shell/TetherOverlay.h"
 
 Delegate::Delegate(Settings& settings, const Clock& clock, QObject* parent)
     : QObject(parent)
@@ -16,6 +20,7 @@ Delegate::Delegate(Settings& settings, const Clock& clock, QObject* parent)
     , m_clock(clock)
     , m_store(std::make_unique<Timers>(settings, clock))
     , m_notificationBridge(std::make_unique<NotificationBridge>())
+    , m_pointer(PointerSource::system())
 {
 }
 
@@ -25,6 +30,13 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
 {
     m_status = std::move(statusItem);
     applyStatusContent();
+    connectStatusItem();
+    configurePanel();
+    installOutsideClickMonitor();
+    installLocalMonitor();
+    // A click on a notification's body opens the panel's main content.
+    if (!m_panelOpener)
+        m_panelOpener = [this] { showPanel(); };
     m_notificationBridge->setOwner(this);
     if (NotificationCenter* center = m_store->center())
         center->setDelegate(m_notificationBridge.get());

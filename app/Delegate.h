@@ -9,12 +9,21 @@
 #include <memory>
 #include <optional>
 
+#include "reminders/Entry.h"
+
+class AnchoredPanel;
 class Clock;
 class NotificationBridge;
 class NotificationCenter;
 class QScreen;
+class OutsidePressMonitor;
+class PointerSource;
+class QEvent;
+#include <QScreen>
 class QWidget;
 class Settings;
+class Tether;
+class TetherOverlay;
 class Timers;
 class TrayItem;
 
@@ -53,8 +62,66 @@ public:
     TrayItem* status() const { return m_status.get(); }
     const std::optional<QString>& currentCountdownLabel() const { return m_currentCountdownLabel; }
 
+    // --- The press-and-drag gesture (shell/DelegateGesture.cpp) ---
+    // What reached the tray item: a press, a movement with the button held,
+    // or anything else (which just opens the panel).
+    enum class StatusEvent { LeftMouseDown, LeftMouseDragged, Other };
+    void statusPressed(StatusEvent event, QPoint pointer);
+    // One tick of the 60 Hz sampler that runs while a press lasts.
+    void samplePointer();
+    void beginPress(bool fromHandle, QPoint p);
+    void updateDrag(Qt::KeyboardModifiers flags, QPoint p);
+    void endPress(Qt::KeyboardModifiers flags, QPoint p);
+    void resetGesture();
+    // The local event monitor: returns true when the event is swallowed.
+    bool handleLocalEvent(QObject* receiver, QEvent* event);
+    // Tests and platforms without X11 replace the pointer reader.
+    void setPointerSource(std::unique_ptr<PointerSource> source);
+
+    // --- The tether overlay (shell/DelegateTether.cpp) ---
+    void updateTether(Qt::KeyboardModifiers flags, QPoint p);
+    void retractTether(std::unique_ptr<TetherOverlay> overlay, std::function<void()> completion);
+
+    // --- The anchored panel (shell/DelegatePanel.cpp) ---
+    // The main content without an entry, the title prompt for a new timer with one.
+    void showPanel(std::optional<Entry> entry = std::nullopt);
+    void presentPanel(QWidget* content);
+    void placePanel(int width, int height);
+    void hidePanel();
+    // The outside-click monitor's handler: a press anywhere on the desktop.
+    void outsidePress(QPoint globalPos);
+    // What the panel shows; by default the panel's main view (without the
+    // services of the settings page) and the title prompt.
+    using MainContentFactory = std::function<QWidget*(Timers& store, std::function<void(QPoint)> pullPressed)>;
+    using TitlePromptFactory = std::function<QWidget*(const Entry& entry, std::function<void(std::optional<QString>)> finish)>;
+    void setMainContentFactory(MainContentFactory factory) { m_mainContentFactory = std::move(factory); }
+    void setTitlePromptFactory(TitlePromptFactory factory) { m_titlePromptFactory = std::move(factory); }
+
+    // The gesture's and the panel's state, for the tests and the panel pages.
+    AnchoredPanel& panel();
+    const std::optional<QPoint>& origin() const { return m_origin; }
+    QScreen* display() const { return m_display; }
+    const std::optional<QPoint>& anchor() const { return m_anchor; }
+    TetherOverlay* overlay() const { return m_overlay.get(); }
+    Tether* tether() const { return m_tether; }
+    bool dragged() const { return m_dragged; }
+    bool wasOpen() const { return m_wasOpen; }
+    bool fromHandle() const { return m_fromHandle; }
+    bool sampling() const { return m_pointerTimer != nullptr; }
+    int gestureNumber() const { return m_gestureNumber; }
+    int contentGeneration() const { return m_contentGeneration; }
+    bool lastActiveTitle() const { return m_lastActiveTitle; }
+
 private:
     void applyStatusContent();
+    // Start-up steps of the shell: the panel, the two monitors, the tray signals.
+    void configurePanel();
+    void installOutsideClickMonitor();
+    void installLocalMonitor();
+    void connectStatusItem();
+    void stopSampler();
+    QPoint panelAnchorFor(QScreen* screen, QPoint p) const;
+    bool nearStatusItem(QPoint p, int slop) const;
 
     Settings& m_settings;
     const Clock& m_clock;
@@ -65,4 +132,28 @@ private:
     bool m_reminderServicesPrepared = false;
     std::optional<QString> m_currentCountdownLabel;
     std::function<void()> m_panelOpener;
+
+    // Gesture and panel. A press is running exactly while origin is present.
+    std::unique_ptr<AnchoredPanel> m_panel;
+    std::optional<QPoint> m_origin;
+    QPointer<QScreen> m_display;
+    std::optional<QPoint> m_anchor;
+    std::unique_ptr<TetherOverlay> m_overlay;
+    Tether* m_tether = nullptr;
+    bool m_dragged = false;
+    bool m_wasOpen = false;
+    std::unique_ptr<QObject> m_monitor;
+    std::unique_ptr<OutsidePressMonitor> m_outsideClickMonitor;
+    std::unique_ptr<QTimer> m_pointerTimer;
+    double m_pressStartedAt = 0.0;
+    bool m_fromHandle = false;
+    int m_contentGeneration = 0;
+    int m_gestureNumber = 0;
+    bool m_lastActiveTitle = false;
+    std::unique_ptr<PointerSource> m_pointer;
+    // Where the last host activation happened: SNI hosts do not tell where
+    // the icon is, so this stands for its place.
+    std::optional<QPoint> m_lastActivation;
+    MainContentFactory m_mainContentFactory;
+    TitlePromptFactory m_titlePromptFactory;
 };

@@ -1,10 +1,13 @@
 #include "app/Delegate.h"
-#include "reminders/Clock.h"
 #include "platform/DesktopNotificationCenter.h"
+#include "platform/SingleInstance.h"
 #include "platform/TrayFactory.h"
+#include "reminders/Clock.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -19,9 +22,20 @@ int main(int argc, char** argv)
     // The program lives in the tray: closing its panel must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Before the settings are opened: a second process must not touch them.
+    SingleInstance instance(QDBusConnection::sessionBus());
+    if (instance.claim() == SingleInstance::Role::Second) {
+        if (instance.problem().isEmpty())
+            return 0;
+        std::fprintf(stderr, "tollvik-reminder: already running, but it did not answer: %s\n",
+                     qPrintable(instance.problem()));
+        return 1;
+    }
+
     DesktopNotificationCenter notifications(SystemClock::instance());
     Delegate delegate(Settings::standard(), SystemClock::instance());
     delegate.setNotificationCenter(&notifications);
+    QObject::connect(&instance, &SingleInstance::showPanelRequested, &delegate, [&delegate] { delegate.showPanel(); });
     delegate.applicationDidFinishLaunching(createTrayItem());
     return app.exec();
 }

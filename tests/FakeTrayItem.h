@@ -10,7 +10,8 @@ public:
     void setContent(const TrayContent& content) override { contents.append(content); }
     QString backendName() const override { return QStringLiteral("fake"); }
     bool isDocked() const override { return true; }
-    QRect iconGeometry() const override { return QRect(1000, 0, 22, 22); }
+    QRect iconGeometry() const override { return geometry; }
 
     QList<TrayContent> contents;
+    QRect geometry{1000, 0, 22, 22};
 };

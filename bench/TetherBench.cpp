@@ -1,0 +1,124 @@
+// Frame cost of the tether during a drag. Every pointer sample repaints the
+// part of the overlay that changed; at 60 samples a second a frame has 16.7 ms
+// in all, and the drawing must leave most of that to the rest of the program.
+//
+// Measures: (1) painting into a 3840 x 2160 image, as the raster backing
+// store does, only the changed region and, for comparison, the whole screen;
+// (2) on a real display, the overlay window itself, painted and flushed.
+#include "platform/X11Desktop.h"
+#include "shell/Tether.h"
+#include "shell/TetherOverlay.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+struct Stats {
+    double mean;
+    double p99;
+    double max;
+};
+
+Stats summarise(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    double sum = 0;
+    for (double v : ms)
+        sum += v;
+    return {sum / double(ms.size()), ms[std::size_t(double(ms.size() - 1) * 0.99)], ms.back()};
+}
+
+// A drag that starts under a tray icon near the top right and sweeps down
+// and to the left across the whole screen, with the caption changing.
+QPointF pathPoint(QSizeF screen, int i, int frames)
+{
+    const double t = double(i) / frames;
+    return QPointF(screen.width() * (0.8 - 0.5 * t) + 40 * std::sin(t * 20), 30 + (screen.height() - 40) * t);
+}
+
+void step(Tether& tether, QSizeF screen, int i, int frames)
+{
+    tether.setEnd(pathPoint(screen, i, frames));
+    tether.setCaption(QStringLiteral("In %1m").arg(1 + i / 4));
+    tether.setDeadline(QStringLiteral("At 6:%1 AM").arg(10 + (i / 4) % 50));
+}
+
+void report(QTextStream& out, const QString& what, const Stats& s)
+{
+    out << what << ": mean " << QString::number(s.mean, 'f', 3) << " ms, p99 " << QString::number(s.p99, 'f', 3)
+        << " ms, max " << QString::number(s.max, 'f', 3) << " ms (budget 16.7 ms)\n";
+}
+
+Stats imageFrames(bool partial, int frames)
+{
+    const QSize size(3840, 2160);
+    Tether tether;
+    tether.resize(size);
+    tether.setStart(QPointF(3072, 12));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    std::vector<double> ms;
+    QElapsedTimer clock;
+    for (int i = 0; i < frames; ++i) {
+        clock.start();
+        const QRegion before = tether.drawnRegion();
+        step(tether, size, i, frames);
+        {
+            QPainter painter(&image);
+            tether.paint(painter, partial ? (before | tether.drawnRegion()) : QRegion(tether.rect()));
+        }
+        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    return summarise(ms);
+}
+
+Stats windowFrames(QScreen* screen, int frames)
+{
+    TetherOverlay overlay(screen, X11Desktop::compositorActive());
+    Tether* tether = overlay.tether();
+    const QSizeF size = screen->geometry().size();
+    tether->setStart(QPointF(size.width() * 0.8, 12));
+    step(*tether, size, 0, frames);
+    overlay.orderFrontRegardless();
+    tether->displayNow();
+    QCoreApplication::processEvents();
+    std::vector<double> ms;
+    QElapsedTimer clock;
+    for (int i = 1; i <= frames; ++i) {
+        clock.start();
+        step(*tether, size, i, frames);
+        tether->displayNow();
+        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        QCoreApplication::processEvents();
+    }
+    return summarise(ms);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    const int frames = 600;
+    report(out, QStringLiteral("tether, 3840x2160 image, changed region only"), imageFrames(true, frames));
+    report(out, QStringLiteral("tether, 3840x2160 image, whole screen (for comparison)"), imageFrames(false, 60));
+    if (QScreen* screen = QGuiApplication::primaryScreen(); screen && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        const QSize s = screen->geometry().size();
+        report(out,
+               QStringLiteral("tether window on %1 (%2x%3, %4), painted and flushed")
+                   .arg(QGuiApplication::platformName())
+                   .arg(s.width())
+                   .arg(s.height())
+                   .arg(X11Desktop::compositorActive() ? QStringLiteral("composited") : QStringLiteral("shape mask")),
+               windowFrames(screen, frames));
+    }
+    return 0;
+}

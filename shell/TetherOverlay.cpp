@@ -1,0 +1,34 @@
+#include "shell/TetherOverlay.h"
+
+#include "shell/Tether.h"
+
+#include <QScreen>
+
+TetherOverlay::TetherOverlay(QScreen* screen, bool translucent)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint
+                           | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint)
+    , m_tether(new Tether(this))
+{
+    setWindowTitle(QStringLiteral("Tollvik Reminder tether"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground, translucent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    m_tether->setShapeMasked(!translucent);
+    if (!translucent)
+        setMask(QRegion(0, 0, 1, 1)); // nothing is drawn yet; never a black screen
+    if (screen) {
+        setScreen(screen);
+        setGeometry(screen->geometry());
+        m_tether->setGeometry(0, 0, screen->geometry().width(), screen->geometry().height());
+    }
+}
+
+void TetherOverlay::orderFrontRegardless()
+{
+    if (!isVisible()) {
+        show();
+        // Without a window manager nothing else keeps it above the tray.
+        raise();
+    }
+}

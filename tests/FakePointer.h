@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/PointerSource.h"
+
+// The pointer and keys the gesture's sampler reads, set by the test.
+class FakePointer final : public PointerSource {
+public:
+    State state;
+    State read() const override { return state; }
+};

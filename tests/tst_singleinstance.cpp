@@ -1,0 +1,70 @@
+#include "platform/SingleInstance.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// The real program with its own empty configuration directory.
+void startProgram(QProcess& process, const QString& configHome)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TOLLVIK_BINARY), {});
+}
+} // namespace
+
+// Runs inside a private session bus (dbus-run-session). The test process
+// plays the running program; the real program is started as the second one.
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(QDBusConnection::sessionBus().isConnected(), "needs a session bus"); }
+
+    void secondStartAsksTheFirstAndLeaves()
+    {
+        SingleInstance first(QDBusConnection::sessionBus());
+        QCOMPARE(first.claim(), SingleInstance::Role::First);
+        QSignalSpy asked(&first, &SingleInstance::showPanelRequested);
+
+        QTemporaryDir config;
+        QProcess second;
+        startProgram(second, config.path());
+        // The running program answers from its event loop.
+        QVERIFY(asked.wait(10000));
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(QDir(config.path()).isEmpty(), "the second process never opened the settings");
+        QDBusConnection::sessionBus().unregisterService(QString::fromLatin1(SingleInstance::serviceName));
+        QDBusConnection::sessionBus().unregisterObject(QString::fromLatin1(SingleInstance::objectPath));
+    }
+
+    // A name owner that does not answer: the second start says so and fails.
+    void unansweredRequestIsAFailure()
+    {
+        QDBusConnection squatter = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("squatter"));
+        QVERIFY(squatter.registerService(QString::fromLatin1(SingleInstance::serviceName)));
+        QTemporaryDir config;
+        QProcess second;
+        startProgram(second, config.path());
+        // The squatter's connection has no object there: the bus library
+        // answers with an error at once, from its own thread.
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY(second.readAllStandardError().contains("already running"));
+        QVERIFY(QDir(config.path()).isEmpty());
+        squatter.unregisterService(QString::fromLatin1(SingleInstance::serviceName));
+        QDBusConnection::disconnectFromBus(QStringLiteral("squatter"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"
