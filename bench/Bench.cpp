@@ -182,7 +182,7 @@ int main(int argc, char** argv)
         e.due = clock.now() + e.duration;
         entries.append(e);
     }
-    settings.set(Keys::entries, EntryCodec::encode(entries));
+    settings.set(Keys::entries, EntryCodec::encode(entries).value());
     Delegate delegate(settings, clock);
     delegate.applicationDidFinishLaunching(createTrayItem());
     QElapsedTimer waited;

@@ -1,27 +1,87 @@
 #include "reminders/EntryCodec.h"
 
 #include <QJsonArray>
+#include <charconv>
+#include <cmath>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace EntryCodec {
 
-QByteArray encode(const QList<Entry>& entries)
+namespace {
+
+void appendString(QByteArray& out, const QString& text)
 {
-    QJsonArray array;
-    for (const Entry& e : entries) {
-        QJsonObject object{
-            {QStringLiteral("id"), e.idText()},
-            {QStringLiteral("title"), e.title},
-            {QStringLiteral("duration"), e.duration},
-            {QStringLiteral("due"), e.due.sinceReference()},
-            {QStringLiteral("completed"), e.completed},
-        };
-        if (e.reminderID)
-            object.insert(QStringLiteral("reminderID"), *e.reminderID);
-        array.append(object);
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text.toUtf8()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\b') {
+            out += "\\b";
+        } else if (c == '\f') {
+            out += "\\f";
+        } else if (u < 0x20) {
+            out += "\\u00";
+            out += hex[u >> 4];
+            out += hex[u & 0xf];
+        } else {
+            out += c;
+        }
     }
-    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+    out += '"';
+}
+
+// The shortest text that reads back as the same double.
+bool appendNumber(QByteArray& out, double value)
+{
+    if (!std::isfinite(value))
+        return false;
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr - buffer);
+    return true;
+}
+
+} // namespace
+
+std::optional<QByteArray> encode(const QList<Entry>& entries)
+{
+    // Written by hand rather than through QJsonDocument: with thousands of
+    // entries, building a QJsonObject per entry costs most of a save. Members
+    // come in the order QJsonDocument would write them.
+    QByteArray out;
+    out.reserve(entries.size() * 160 + 2);
+    out += '[';
+    for (const Entry& e : entries) {
+        if (out.size() > 1)
+            out += ',';
+        out += e.completed ? "{\"completed\":true,\"due\":" : "{\"completed\":false,\"due\":";
+        if (!appendNumber(out, e.due.sinceReference()))
+            return std::nullopt;
+        out += ",\"duration\":";
+        if (!appendNumber(out, e.duration))
+            return std::nullopt;
+        out += ",\"id\":";
+        appendString(out, e.idText());
+        if (e.reminderID) {
+            out += ",\"reminderID\":";
+            appendString(out, *e.reminderID);
+        }
+        out += ",\"title\":";
+        appendString(out, e.title);
+        out += '}';
+    }
+    out += ']';
+    return out;
 }
 
 namespace {

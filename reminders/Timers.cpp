@@ -124,7 +124,11 @@ qsizetype Timers::indexOf(const QUuid& id) const
 
 void Timers::save()
 {
-    if (!m_settings.set(Keys::entries, EntryCodec::encode(m_items)))
+    // A list that cannot be encoded is not written: the last good one stays saved.
+    const std::optional<QByteArray> bytes = EntryCodec::encode(m_items);
+    if (!bytes)
+        return;
+    if (!m_settings.set(Keys::entries, *bytes))
         setMessage(m_settings.writeProblem());
 }
 

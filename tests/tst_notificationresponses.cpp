@@ -234,7 +234,7 @@ private Q_SLOTS:
         Entry ahead = missed;
         ahead.id = QUuid::createUuid();
         ahead.due = Instant(800000000.0) + 3600;
-        settings->set(Keys::entries, EntryCodec::encode({missed, ahead}));
+        settings->set(Keys::entries, EntryCodec::encode({missed, ahead}).value());
 
         ManualClock clock(Instant(800000000.0));
         FakeNotificationCenter center;

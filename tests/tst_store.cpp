@@ -31,18 +31,60 @@ private Q_SLOTS:
         e.title = QStringLiteral("Tea \"green\"");
         e.duration = 90.5;
         e.due = Instant(787654321.123456789);
-        const QByteArray bytes = EntryCodec::encode({e});
-        QVERIFY(!bytes.contains(' ') || bytes.contains("Tea \\\"green")); // compact
-        QVERIFY(bytes.contains("\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964FF\""));
-        QVERIFY(!bytes.contains("reminderID"));
-        QVERIFY(bytes.startsWith("[{") && bytes.endsWith("}]"));
+        const QByteArray bytes = EntryCodec::encode({e}).value();
+        QCOMPARE(bytes, QByteArray("[{\"completed\":false,\"due\":787654321.1234568,\"duration\":90.5,"
+                                   "\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964FF\",\"title\":\"Tea \\\"green\\\"\"}]"));
 
         e.reminderID = QStringLiteral("task-uid@host");
-        const auto back = EntryCodec::decode(EntryCodec::encode({e, e}));
+        const auto back = EntryCodec::decode(EntryCodec::encode({e, e}).value());
         QVERIFY(back);
         QCOMPARE(back->size(), 2);
         QCOMPARE(back->at(0), e);
         QCOMPARE(back->at(0).due.sinceReference(), 787654321.123456789); // bit for bit
+    }
+
+    // Titles with quotes, backslashes, control characters and any script
+    // read back unchanged, and the bytes are what Qt's own JSON writer makes.
+    void codecEscapesTitles_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("empty") << "";
+        QTest::newRow("quotes and backslash") << "say \"hi\" \\ bye";
+        QTest::newRow("control characters") << "a\nb\tc\x07" "d\r\b\f\x1f";
+        QTest::newRow("slash") << "1/2";
+        QTest::newRow("non-Latin") << QStringLiteral("Te \u00e6\u00f8\u00e5 \u7b80\u4f53 \U0001F514");
+    }
+    void codecEscapesTitles()
+    {
+        QFETCH(QString, title);
+        Entry e;
+        e.id = QUuid::createUuid();
+        e.title = title;
+        e.duration = 1e-7;
+        e.due = Instant(-0.5);
+        e.reminderID = title;
+        const QByteArray bytes = EntryCodec::encode({e}).value();
+        QCOMPARE(EntryCodec::decode(bytes).value(), QList<Entry>{e});
+        const QJsonDocument parsed = QJsonDocument::fromJson(bytes);
+        QCOMPARE(parsed.toJson(QJsonDocument::Compact), bytes);
+    }
+
+    // A number JSON cannot hold makes the save write nothing: the last good
+    // list stays saved rather than one that would fail to load.
+    void unencodableListIsNotSaved()
+    {
+        TestSettings settings;
+        ManualClock clock;
+        Timers store(*settings, clock);
+        store.add(QStringLiteral("kept"), std::nullopt, 60);
+        Entry broken;
+        broken.duration = std::nan("");
+        QVERIFY(!EntryCodec::encode({broken}));
+        store.add(QStringLiteral("bad"), std::nullopt, std::numeric_limits<double>::infinity());
+        QCOMPARE(store.items().size(), 2); // the change is kept in memory
+        const QList<Entry> saved = Timers(settings.reopen(), clock).items();
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.at(0).title, QStringLiteral("kept"));
     }
 
     void codecAcceptsAndRejects_data()

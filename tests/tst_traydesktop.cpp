@@ -150,7 +150,7 @@ private Q_SLOTS:
         entry.duration = 180;
         entry.due = clock.now() + 180;
         settings = std::make_unique<TestSettings>();
-        (*settings)->set(Keys::entries, EntryCodec::encode({entry}));
+        (*settings)->set(Keys::entries, EntryCodec::encode({entry}).value());
         delegate = std::make_unique<Delegate>(**settings, clock);
     }
     void cleanup()
