@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QScreen>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -15,11 +16,9 @@ class AnchoredPanel;
 class Clock;
 class NotificationBridge;
 class NotificationCenter;
-class QScreen;
 class OutsidePressMonitor;
 class PointerSource;
 class QEvent;
-#include <QScreen>
 class QWidget;
 class Settings;
 class Tether;
