@@ -48,6 +48,7 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
             registerNotificationActions();
         }
     });
+    reportStartupProblems();
     prepareReminderServices();
     refreshStatus();
     // The one-second clock: the only timer that runs while nothing moves.
@@ -55,6 +56,19 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
     m_clockTimer.setTimerType(Qt::CoarseTimer);
     connect(&m_clockTimer, &QTimer::timeout, this, &Delegate::refreshStatus);
     m_clockTimer.start();
+}
+
+void Delegate::reportStartupProblems()
+{
+    // What was unreadable on disk has been kept aside; say where, in the panel,
+    // since people never see the program's standard error.
+    if (const QString kept = m_store->unreadableEntriesBackup(); !kept.isEmpty())
+        m_store->setMessage(L10n::format("Your saved reminders could not be read. They were kept in %@.", {kept}));
+    else if (const QString moved = m_settings.movedAsidePath(); !moved.isEmpty())
+        m_store->setMessage(
+            L10n::format("The settings could not be read and the defaults are used. The old file was kept as %@.", {moved}));
+    else if (!m_settings.loadProblem().isEmpty())
+        m_store->setMessage(m_settings.loadProblem());
 }
 
 void Delegate::prepareReminderServices()

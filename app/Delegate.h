@@ -113,6 +113,7 @@ public:
 
 private:
     void applyStatusContent();
+    void reportStartupProblems();
     // Start-up steps of the shell: the panel, the two monitors, the tray signals.
     void configurePanel();
     void installOutsideClickMonitor();

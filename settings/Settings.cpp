@@ -70,6 +70,7 @@ void Settings::load()
     const QString aside =
         m_path + QStringLiteral(".corrupt-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     if (QFile::rename(m_path, aside)) {
+        m_movedAside = aside;
         m_loadProblem = QStringLiteral("The settings file %1 could not be read (%2); it was moved to %3 and the "
                                        "defaults are used.")
                             .arg(m_path, problem, aside);

@@ -45,6 +45,8 @@ public:
     QString filePath() const { return m_path; }
     // What went wrong when the file was read, or "" when nothing did.
     QString loadProblem() const { return m_loadProblem; }
+    // Where an unreadable file was moved at start-up, or "".
+    QString movedAsidePath() const { return m_movedAside; }
     // What went wrong at the last write, or "" when it succeeded.
     QString writeProblem() const { return m_writeProblem; }
 
@@ -58,6 +60,7 @@ private:
     QString m_path;
     QJsonObject m_values;
     QString m_loadProblem;
+    QString m_movedAside;
     QString m_writeProblem;
     bool m_writable = true;
 };

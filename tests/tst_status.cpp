@@ -92,6 +92,30 @@ private Q_SLOTS:
         QVERIFY(isBadge(f.tray->contents.last()));
     }
 
+    // What could not be read at start-up is named in the panel's message row.
+    void startupProblemsReachTheMessage()
+    {
+        {
+            Fixture f;
+            f.settings->set(Keys::entries, QByteArray("[{\"id\":1}]"));
+            f.settings.reopen();
+            f.start();
+            QVERIFY(!f.delegate->store().unreadableEntriesBackup().isEmpty());
+            QVERIFY(f.delegate->store().message().contains(f.delegate->store().unreadableEntriesBackup()));
+        }
+        {
+            Fixture f;
+            QFile file(f.settings.path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\"countdown\": tr");
+            file.close();
+            Settings& reopened = f.settings.reopen();
+            f.start();
+            QVERIFY(!reopened.movedAsidePath().isEmpty());
+            QVERIFY(f.delegate->store().message().contains(reopened.movedAsidePath()));
+        }
+    }
+
     void badgeWidthIsTextPlusForty()
     {
         const QString text = QStringLiteral("12m");
