@@ -19,6 +19,7 @@ import sys
 import time
 
 MODE, PROGRAM = sys.argv[1], sys.argv[2]
+NAME = os.environ.get("TOLLVIK_E2E_NAME", MODE)
 HOME = os.environ["TEST_DESKTOP_HOME"]
 SETTINGS = os.path.join(os.environ["XDG_CONFIG_HOME"], "tollvik-reminder", "settings.json")
 INK = (54, 43, 39)
@@ -100,6 +101,14 @@ def screenshot():
     return width, height, lambda x, y: tuple(pixels[(y * width + x) * 3:(y * width + x) * 3 + 3])
 
 
+def keep(name):
+    """A screenshot kept for people to look at, beside the other tests' ones."""
+    folder = os.environ.get("TOLLVIK_ARTIFACTS")
+    if folder:
+        os.makedirs(folder, exist_ok=True)
+        run("import", "-window", "root", os.path.join(folder, "e2e-%s-%s.png" % (NAME, name)))
+
+
 def near(a, b, tolerance=12):
     return all(abs(p - q) <= tolerance for p, q in zip(a, b))
 
@@ -147,6 +156,7 @@ def xembed(process):
         return count(pixel, box, INK) > 1500 and (width, height, pixel)
     width, height, pixel = wait_until("the tether's label on screen", label_drawn)
     check(True, "the screenshot shows the tether's label left of the pointer")
+    keep("tether")
     # Straight below the bell the ribbon is light (cream toward sand) all the way.
     ribbon = [pixel(end[0], y) for y in range(cy + 10, end[1] - 10)]
     check(all(min(p) > 120 and p[0] > p[2] for p in ribbon), "the ribbon hangs from the bell to the pointer")
@@ -179,6 +189,7 @@ def xembed(process):
     check(py == 24 + 3, "the panel's top is 3 points below the bar (%d)" % py)
     check(px >= 4 and px + pw <= width - 4, "the panel stays 4 points inside the screen")
     check(px <= cx <= px + pw, "the panel hangs under the icon")
+    keep("panel")
 
     # A click in another program closes it.
     other = subprocess.Popen(["xmessage", "-geometry", "+40+500", "another program"])
@@ -235,6 +246,7 @@ def sni(process):
         check(py == bh + 3, "the panel's top is 3 points below the bar (%d)" % py)
     else:
         check(py + ph == by0 - 3, "at the bottom of the screen the panel stands 3 points above the bar (%d)" % (py + ph))
+    keep("panel")
     # A second click on the icon closes it again.
     run("xdotool", "click", "1")
     wait_until("the panel to close", lambda: not shown(process.pid, "Tollvik Reminder panel"))
