@@ -4,6 +4,7 @@
 #include "shell/Tether.h"
 #include "shell/TetherOverlay.h"
 
+#include <QDir>
 #include <QScreen>
 #include <QtTest>
 #include <xcb/shape.h>
@@ -72,6 +73,10 @@ private Q_SLOTS:
         const xcb_window_t window = xcb_window_t(overlay.winId());
         QCOMPARE(serverShape(window), tether->shapeRegion());
         QImage seen = screen->grabWindow(0).toImage();
+        // Kept for a look at the margin the coarse shape leaves beside the line.
+        const QString artifacts = qEnvironmentVariable("TOLLVIK_ARTIFACTS", QDir::tempPath());
+        QDir().mkpath(artifacts);
+        seen.save(artifacts + QStringLiteral("/tether-shaped.png"));
         // Halfway down the line, the ribbon in its colour at that height.
         const QPoint mid = ((tether->start() + tether->end()) / 2).toPoint();
         const double location = (mid.y() - tether->start().y()) / (size.height() - tether->start().y());
