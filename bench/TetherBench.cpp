@@ -126,7 +126,7 @@ int main(int argc, char** argv)
     if (QScreen* screen = QGuiApplication::primaryScreen(); screen && QGuiApplication::platformName() != QLatin1String("offscreen")) {
         const QSize s = screen->geometry().size();
         report(out,
-               QStringLiteral("tether window on %1 (%2x%3, %4), painted and flushed")
+               QStringLiteral("tether window on %1 (%2x%3, %4), painted, flushed and drawn by the server")
                    .arg(QGuiApplication::platformName())
                    .arg(s.width())
                    .arg(s.height())
