@@ -4,7 +4,10 @@
 //
 // Measures: (1) painting into a 3840 x 2160 image, as the raster backing
 // store does, only the changed region and, for comparison, the whole screen;
-// (2) on a real display, the overlay window itself, painted and flushed.
+// (2) on a real display, the overlay window itself, painted, flushed and
+// drawn by the X server. `make bench` runs it on a 3840 x 2160 screen, with
+// and without a compositor.
+#include "platform/X11.h"
 #include "platform/X11Desktop.h"
 #include "shell/Tether.h"
 #include "shell/TetherOverlay.h"
@@ -18,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -80,6 +84,12 @@ Stats imageFrames(bool partial, int frames)
     return summarise(ms);
 }
 
+void waitForServer()
+{
+    if (xcb_connection_t* c = X11::connection())
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
 Stats windowFrames(QScreen* screen, int frames)
 {
     TetherOverlay overlay(screen, X11Desktop::compositorActive());
@@ -96,8 +106,11 @@ Stats windowFrames(QScreen* screen, int frames)
         clock.start();
         step(*tether, size, i, frames);
         tether->displayNow();
-        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        // A frame ends when the X server has drawn it: the round trip waits
+        // for that, and the exposures a new shape causes are handled too.
+        waitForServer();
         QCoreApplication::processEvents();
+        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     return summarise(ms);
 }
@@ -113,7 +126,7 @@ int main(int argc, char** argv)
     if (QScreen* screen = QGuiApplication::primaryScreen(); screen && QGuiApplication::platformName() != QLatin1String("offscreen")) {
         const QSize s = screen->geometry().size();
         report(out,
-               QStringLiteral("tether window on %1 (%2x%3, %4), painted and flushed")
+               QStringLiteral("tether window on %1 (%2x%3, %4), painted, flushed and drawn by the server")
                    .arg(QGuiApplication::platformName())
                    .arg(s.width())
                    .arg(s.height())

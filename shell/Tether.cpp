@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -99,8 +100,10 @@ void Tether::setShapeMasked(bool masked)
 
 void Tether::displayNow()
 {
-    if (m_shapeMasked && window())
-        window()->setMask(shapeRegion());
+    if (m_shapeMasked) {
+        displayShaped();
+        return;
+    }
     if (m_changed)
         m_pending += drawnRegion();
     m_changed = false;
@@ -108,6 +111,31 @@ void Tether::displayNow()
     m_pending = QRegion();
     if (!dirty.isEmpty() && isVisible())
         repaint(dirty);
+}
+
+void Tether::displayShaped()
+{
+    if (!m_changed && m_pending.isEmpty())
+        return;
+    m_changed = false;
+    m_pending = QRegion();
+    // Only the pixels inside the window's shape are ever seen, so the shape
+    // is all that needs painting: what lies outside it may stay stale, since
+    // whatever becomes visible later is painted when the shape grows over it.
+    const QRegion shape = shapeRegion() & rect();
+    QWindow* handle = window() ? window()->windowHandle() : nullptr;
+    // The shape goes to the window system directly, not through
+    // QWidget::setMask: a widget mask makes every later repaint and flush go
+    // through a region of one rectangle per scan line. It is set before the
+    // paint, so the parts it uncovers receive this frame and not a stale one.
+    if (handle && shape != m_shape) {
+        m_shape = shape;
+        // An empty region would remove the shape and show the whole screen
+        // black; a pixel off the window hides it all instead.
+        handle->setMask(shape.isEmpty() ? QRegion(-1, -1, 1, 1) : shape);
+    }
+    if (!shape.isEmpty() && isVisible())
+        repaint(shape);
 }
 
 double Tether::progress() const
@@ -149,31 +177,6 @@ QRectF Tether::labelRect() const
     // view or 4 to its bottom.
     const double y = std::min(std::max(m_end.y() - 37, 2.0), height() - 78.0);
     return QRectF(x, y, w, 74);
-}
-
-QRegion Tether::drawnRegion() const
-{
-    QRegion region = segmentRegion(m_start, m_end, 5, 64);
-    region += dotRect(m_start, 9);
-    region += dotRect(m_end, 10);
-    const QRectF label = labelRect();
-    if (!label.isEmpty())
-        region += label.adjusted(-2, -2, 2, 2).toAlignedRect();
-    return region;
-}
-
-QRegion Tether::shapeRegion() const
-{
-    const QPointF d = m_end - m_start;
-    const double length = std::max(std::hypot(d.x(), d.y()), 1.0);
-    const QPointF n(-3.5 * d.y() / length, 3.5 * d.x() / length);
-    QRegion region(QPolygonF({m_start + n, m_end + n, m_end - n, m_start - n}).toPolygon());
-    region += QRegion(dotRect(m_start, 8), QRegion::Ellipse);
-    region += QRegion(dotRect(m_end, 9.5), QRegion::Ellipse);
-    const QRectF label = labelRect();
-    if (!label.isEmpty())
-        region += label.adjusted(-1, -1, 1, 1).toAlignedRect();
-    return region;
 }
 
 namespace {
@@ -223,6 +226,20 @@ QList<QRect> bands(const QRegion& region, int rows)
     return out;
 }
 
+// The rectangles cut into pieces of at most `rows` rows. Qt's raster engine
+// hands a fill of more than about a hundred spans to its thread pool and
+// waits for it; for a piece of a thin line that hand-over costs many times
+// the fill itself, so each polygon is filled in pieces that stay below it.
+QList<QRect> strips(const QList<QRect>& rects, int rows)
+{
+    QList<QRect> out;
+    for (const QRect& r : rects) {
+        for (int y = r.top(); y <= r.bottom(); y += rows)
+            out << QRect(r.left(), y, r.width(), std::min(rows, r.bottom() + 1 - y));
+    }
+    return out;
+}
+
 // A band of half-width `half` around the segment from a to b, with flat ends.
 QPolygonF band(QPointF a, QPointF b, double half)
 {
@@ -233,14 +250,56 @@ QPolygonF band(QPointF a, QPointF b, double half)
 }
 } // namespace
 
+QRegion Tether::drawnRegion() const
+{
+    QRegion region = segmentRegion(m_start, m_end, 5, 64);
+    region += dotRect(m_start, 9);
+    region += dotRect(m_end, 10);
+    const QRectF label = labelRect();
+    if (!label.isEmpty())
+        region += label.adjusted(-2, -2, 2, 2).toAlignedRect();
+    return region;
+}
+
+QRegion Tether::shapeRegion() const
+{
+    // The line's shadow with its antialiased edge is 3.5 points either side
+    // of the line. Per-pixel precision would take one rectangle per scan
+    // line, a thousand on a tall screen, and the window system then spends
+    // longer on the shape than the drawing takes; bands of a few rows keep the
+    // rectangle count to a few hundred at most, and the excess beside the
+    // line is at most one band's height.
+    const QPolygonF thick = band(m_start, m_end, 3.5);
+    const QRectF bounds = thick.boundingRect();
+    QList<QRect> rects;
+    for (double y = std::floor(bounds.top()); y < bounds.bottom(); y += shapeBandRows) {
+        const QPolygonF part = clipped(thick, QRectF(bounds.left(), y, bounds.width(), shapeBandRows));
+        if (part.size() >= 3)
+            rects << (part.boundingRect() & QRectF(bounds.left(), y, bounds.width(), shapeBandRows)).toAlignedRect();
+    }
+    QRegion region;
+    region.setRects(rects.constData(), int(rects.size()));
+    region += QRegion(dotRect(m_start, 8.5), QRegion::Ellipse);
+    region += QRegion(dotRect(m_end, 11), QRegion::Ellipse);
+    const QRectF label = labelRect();
+    if (!label.isEmpty())
+        region += label.adjusted(-1, -1, 1, 1).toAlignedRect();
+    return region;
+}
+
+
 void Tether::paint(QPainter& painter, const QRegion& dirty) const
 {
     painter.save();
     painter.setClipRegion(dirty);
-    const QList<QRect> pieces = bands(dirty, 32);
+    const QList<QRect> pieces = strips(bands(dirty, 32), 8);
+    // A shape-masked window has no translucency: the few pixels its shape
+    // holds beyond the drawing show this colour, the shadow's own ink, so they
+    // read as a slightly wider shadow rather than as a black fringe.
+    const QColor background = m_shapeMasked ? Palette::ink() : QColor(Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : pieces)
-        painter.fillRect(r, Qt::transparent);
+        painter.fillRect(r, background);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -308,5 +367,7 @@ void Tether::paint(QPainter& painter, const QRegion& dirty) const
 void Tether::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    paint(painter, event->region());
+    // Outside the shape nothing is seen: the first paint of a full-screen
+    // window then costs no more than any other frame.
+    paint(painter, m_shapeMasked ? event->region() & m_shape : event->region());
 }

@@ -46,8 +46,10 @@ public:
     QRectF labelRect() const;
     // Everything the next paint would touch, generously rounded out.
     QRegion drawnRegion() const;
-    // The same, tight enough to serve as a window shape.
+    // The same, tight enough to serve as a window shape: within a few pixels
+    // of the drawing, in at most a few hundred rectangles.
     QRegion shapeRegion() const;
+    static constexpr int shapeBandRows = 4;
 
     // Draws the whole content clipped to `dirty`, clearing it first.
     void paint(QPainter& painter, const QRegion& dirty) const;
@@ -59,6 +61,7 @@ protected:
 
 private:
     void invalidate();
+    void displayShaped();
 
     QPointF m_start;
     QPointF m_end;
@@ -67,5 +70,6 @@ private:
     bool m_retracting = false;
     bool m_shapeMasked = false;
     QRegion m_pending;
+    QRegion m_shape;
     bool m_changed = false;
 };

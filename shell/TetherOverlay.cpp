@@ -3,6 +3,7 @@
 #include "shell/Tether.h"
 
 #include <QScreen>
+#include <QWindow>
 
 TetherOverlay::TetherOverlay(QScreen* screen, bool translucent)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint
@@ -15,12 +16,14 @@ TetherOverlay::TetherOverlay(QScreen* screen, bool translucent)
     setAttribute(Qt::WA_TranslucentBackground, translucent);
     setAttribute(Qt::WA_NoSystemBackground);
     m_tether->setShapeMasked(!translucent);
-    if (!translucent)
-        setMask(QRegion(0, 0, 1, 1)); // nothing is drawn yet; never a black screen
     if (screen) {
         setScreen(screen);
         setGeometry(screen->geometry());
         m_tether->setGeometry(0, 0, screen->geometry().width(), screen->geometry().height());
+    }
+    if (!translucent) {
+        winId();
+        windowHandle()->setMask(QRegion(-1, -1, 1, 1));
     }
 }
 

@@ -159,6 +159,83 @@ private Q_SLOTS:
         QVERIFY2(worst <= 4, qPrintable(QString::number(worst)));
     }
 
+    // Without a compositor the window is cut to shapeRegion(): it must hold
+    // every visible pixel of the drawing, reach no more than a band's height
+    // beyond it, and stay a short list of rectangles for the window system.
+    void shapeHugsTheDrawing_data()
+    {
+        QTest::addColumn<QPointF>("start");
+        QTest::addColumn<QPointF>("end");
+        QTest::newRow("straight down") << QPointF(600, 20) << QPointF(600, 560);
+        QTest::newRow("diagonal to the left") << QPointF(700, 20) << QPointF(150, 570);
+        QTest::newRow("shallow to the left") << QPointF(780, 20) << QPointF(20, 140);
+        QTest::newRow("short, fractional") << QPointF(400.5, 20.25) << QPointF(390.75, 40.5);
+        QTest::newRow("upward") << QPointF(400, 300) << QPointF(200, 30);
+    }
+
+    void shapeHugsTheDrawing()
+    {
+        QFETCH(QPointF, start);
+        QFETCH(QPointF, end);
+        Tether tether;
+        setUp(tether, start, end);
+        const QImage image = render(tether, tether.rect());
+        const QRegion shape = tether.shapeRegion();
+        QVERIFY2(shape.rectCount() <= 300, qPrintable(QString::number(shape.rectCount())));
+        const int reach = Tether::shapeBandRows + 1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                // The faintest antialiased fringe (under 4% cover) may fall outside.
+                if (image.pixelColor(x, y).alpha() > 10)
+                    QVERIFY2(shape.contains(QPoint(x, y)), qPrintable(QStringLiteral("drawn %1,%2 outside, alpha %3").arg(x).arg(y).arg(image.pixelColor(x, y).alpha())));
+            }
+        }
+        for (const QRect& r : shape) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    bool nearDrawing = false;
+                    for (int dy = -reach; dy <= reach && !nearDrawing; ++dy) {
+                        for (int dx = -reach; dx <= reach && !nearDrawing; ++dx) {
+                            const QPoint q(x + dx, y + dy);
+                            nearDrawing = image.rect().contains(q) && image.pixelColor(q).alpha() > 0;
+                        }
+                    }
+                    QVERIFY2(nearDrawing, qPrintable(QStringLiteral("shape %1,%2 far from the drawing").arg(x).arg(y)));
+                }
+            }
+        }
+    }
+
+    // A shape-masked tether paints its shape alone: the line and the label
+    // look as they do translucent, and the margin the shape adds is the
+    // shadow's ink, never black.
+    void shapedPaintShowsTheTether()
+    {
+        Tether plain;
+        setUp(plain, QPointF(700, 20), QPointF(150, 570));
+        Tether shaped;
+        setUp(shaped, QPointF(700, 20), QPointF(150, 570));
+        shaped.setShapeMasked(true);
+        const QImage translucent = render(plain, plain.rect());
+        QImage opaque(shaped.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::black);
+        opaque = render(shaped, shaped.shapeRegion(), opaque);
+        const QColor ink = Palette::ink();
+        for (const QRect& r : shaped.shapeRegion()) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    // The translucent picture over ink is what the shaped one shows.
+                    const QColor over = translucent.pixelColor(x, y);
+                    const double a = over.alphaF();
+                    const QColor expected = QColor::fromRgbF(float(over.redF() * a + ink.redF() * (1 - a)),
+                                                             float(over.greenF() * a + ink.greenF() * (1 - a)),
+                                                             float(over.blueF() * a + ink.blueF() * (1 - a)));
+                    QVERIFY2(near(opaque.pixelColor(x, y), expected, 4), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                }
+            }
+        }
+    }
+
     void retraction()
     {
         ManualClock clock;

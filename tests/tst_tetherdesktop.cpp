@@ -1,0 +1,99 @@
+// The drag's tether on a real X server without a compositor: the overlay is
+// cut to the tether's shape, so the screen beneath stays visible around it.
+#include "platform/X11.h"
+#include "shell/Tether.h"
+#include "shell/TetherOverlay.h"
+
+#include <QDir>
+#include <QScreen>
+#include <QtTest>
+#include <xcb/shape.h>
+
+#include <cstdlib>
+
+namespace {
+// Waits until the server has handled everything sent so far, then lets Qt
+// answer the exposures that caused.
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        std::free(xcb_get_input_focus_reply(X11::connection(), xcb_get_input_focus(X11::connection()), nullptr));
+        QCoreApplication::processEvents();
+    }
+}
+
+QRegion serverShape(xcb_window_t window)
+{
+    xcb_connection_t* c = X11::connection();
+    xcb_shape_get_rectangles_reply_t* reply =
+        xcb_shape_get_rectangles_reply(c, xcb_shape_get_rectangles(c, window, XCB_SHAPE_SK_BOUNDING), nullptr);
+    QRegion region;
+    if (!reply)
+        return region;
+    const xcb_rectangle_t* r = xcb_shape_get_rectangles_rectangles(reply);
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
+        region += QRect(r[i].x, r[i].y, r[i].width, r[i].height);
+    std::free(reply);
+    return region;
+}
+
+bool near(QColor a, QColor b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+} // namespace
+
+class TestTetherDesktop : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        if (!qEnvironmentVariableIsSet("DISPLAY") || !X11::available())
+            QSKIP("needs the test desktop (scripts/test-desktop)");
+    }
+
+    void shapedOverlayFollowsTheTether()
+    {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
+        const QSize size = screen->geometry().size();
+        const QImage beneath = screen->grabWindow(0).toImage();
+
+        TetherOverlay overlay(screen, false);
+        Tether* tether = overlay.tether();
+        tether->setStart(QPointF(size.width() * 0.6, 20));
+        tether->setEnd(QPointF(size.width() * 0.3, size.height() * 0.7));
+        tether->setCaption(QStringLiteral("In 10m"));
+        tether->setDeadline(QStringLiteral("At 6:23 AM"));
+        overlay.orderFrontRegardless();
+        tether->displayNow();
+        settle();
+
+        const xcb_window_t window = xcb_window_t(overlay.winId());
+        QCOMPARE(serverShape(window), tether->shapeRegion());
+        QImage seen = screen->grabWindow(0).toImage();
+        // Kept for a look at the margin the coarse shape leaves beside the line.
+        const QString artifacts = qEnvironmentVariable("TOLLVIK_ARTIFACTS", QDir::tempPath());
+        QDir().mkpath(artifacts);
+        seen.save(artifacts + QStringLiteral("/tether-shaped.png"));
+        // Halfway down the line, the ribbon in its colour at that height.
+        const QPoint mid = ((tether->start() + tether->end()) / 2).toPoint();
+        const double location = (mid.y() - tether->start().y()) / (size.height() - tether->start().y());
+        QVERIFY2(near(seen.pixelColor(mid), Tether::gradientColourAt(location), 12), qPrintable(seen.pixelColor(mid).name()));
+        // Away from the tether the screen beneath shows, not a black sheet.
+        const QPoint away(size.width() - 30, size.height() - 30);
+        QCOMPARE(seen.pixelColor(away), beneath.pixelColor(away));
+
+        // A move takes the shape along and gives the old place back.
+        tether->setEnd(QPointF(size.width() * 0.9, size.height() * 0.9));
+        tether->displayNow();
+        settle();
+        QCOMPARE(serverShape(window), tether->shapeRegion());
+        seen = screen->grabWindow(0).toImage();
+        QCOMPARE(seen.pixelColor(mid), beneath.pixelColor(mid));
+    }
+};
+
+QTEST_MAIN(TestTetherDesktop)
+#include "tst_tetherdesktop.moc"
