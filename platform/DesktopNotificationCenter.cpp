@@ -14,7 +14,7 @@ const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 const QString interface = QStringLiteral("org.freedesktop.Notifications");
 
-// The notification specification's urgency levels.
+// Urgency levels of the freedesktop Desktop Notifications protocol.
 enum Urgency : uchar { low = 0, normal = 1, critical = 2 };
 
 uchar urgencyOf(const NotificationRequest& request)

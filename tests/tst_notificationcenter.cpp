@@ -103,7 +103,7 @@ private Q_SLOTS:
         QCOMPARE(args[4].toString(), body);
         QCOMPARE(args[5].toStringList(), actions);
         const QVariantMap hints = args[6].toMap();
-        // The specification wants a byte; servers reject other types.
+        // The Desktop Notifications protocol wants a byte; servers reject other types.
         QCOMPARE(hints.value("urgency").metaType(), QMetaType::fromType<uchar>());
         QCOMPARE(hints.value("urgency").value<uchar>(), urgency);
         QCOMPARE(hints.value("desktop-entry").toString(), QStringLiteral("tollvik-reminder"));
