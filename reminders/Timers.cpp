@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <QSet>
 #include <algorithm>
 #include <cstdio>
 
@@ -78,6 +79,15 @@ void Timers::load()
         return;
     if (auto decoded = EntryCodec::decode(*bytes)) {
         m_items = std::move(*decoded);
+        // Entries are found, removed and notified by id: a repeated id (a
+        // hand-edited or merged file) would let deleting one take its twin
+        // along. The later ones get ids of their own.
+        QSet<QUuid> seen;
+        for (Entry& e : m_items) {
+            if (seen.contains(e.id))
+                e.id = QUuid::createUuid();
+            seen.insert(e.id);
+        }
         return;
     }
     // The store starts empty, and the next save replaces the saved value. Keep

@@ -272,6 +272,29 @@ private Q_SLOTS:
         QCOMPARE(settings->value(Keys::dragScale), 1.4);
     }
 
+    // A saved list that repeats an id (edited by hand, merged from a copy):
+    // each entry is still handled alone, so deleting one keeps its twin.
+    void repeatedSavedIdsAreKeptApart()
+    {
+        TestSettings settings;
+        const QByteArray twins(
+            "[{\"completed\":false,\"due\":100,\"duration\":60,\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964FF\","
+            "\"title\":\"tea\"},"
+            "{\"completed\":false,\"due\":200,\"duration\":60,\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964FF\","
+            "\"title\":\"bread\"}]");
+        settings->set(Keys::entries, twins);
+        ManualClock clock;
+        Timers store(settings.reopen(), clock);
+        QCOMPARE(store.items().size(), 2);
+        QCOMPARE(store.items().at(0).id, QUuid::fromString(QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF")));
+        QVERIFY(store.items().at(1).id != store.items().at(0).id);
+
+        store.remove({store.items().at(0).id});
+        QCOMPARE(store.items().size(), 1);
+        QCOMPARE(store.items().at(0).title, QStringLiteral("bread"));
+        QCOMPARE(EntryCodec::decode(*settings->value(Keys::entries))->size(), 1);
+    }
+
     void syncingStartsFromSetting()
     {
         TestSettings settings;
