@@ -4,6 +4,7 @@
 #include "reminders/Instant.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <unicode/measfmt.h>
@@ -31,6 +32,16 @@ const icu::MeasureFormat* formatterFor(const QString& tag)
     cachedTag = tag;
     cached = std::move(format);
     return cached.get();
+}
+
+// Whole seconds of a countdown or duration. A hand-edited saved list can
+// hold any number; beyond this (some thirty million years) a cast to
+// 64 bits is undefined: such a deadline read as already past and such a
+// duration as negative.
+double bounded(double seconds)
+{
+    constexpr double longest = 1e15;
+    return std::isnan(seconds) ? 0.0 : std::clamp(seconds, -longest, longest);
 }
 
 } // namespace
@@ -82,7 +93,7 @@ QString formatInterval(std::int64_t seconds, UnitSet units)
 
 QString countdownText(double seconds)
 {
-    const auto s = static_cast<std::int64_t>(std::ceil(seconds));
+    const auto s = static_cast<std::int64_t>(std::ceil(bounded(seconds)));
     if (s < 0)
         return formatInterval(0, UnitSet::Seconds);
     if (s < 60)
@@ -93,7 +104,7 @@ QString countdownText(double seconds)
 
 QString durationText(double seconds)
 {
-    const auto t = static_cast<std::int64_t>(std::trunc(seconds));
+    const auto t = static_cast<std::int64_t>(std::trunc(bounded(seconds)));
     if (seconds >= 60 && t % 60 != 0)
         return formatInterval(t, UnitSet::MinutesSeconds);
     return countdownText(seconds);

@@ -53,6 +53,19 @@ private Q_SLOTS:
         QCOMPARE(durationText(seconds), text);
     }
 
+    // Deadlines and durations far beyond any real one (a hand-edited saved
+    // list) still read as far away, never as past or negative.
+    void hugeNumbersStayFarAway()
+    {
+        TestSettings settings;
+        for (const double huge : {1e19, 1e300}) {
+            QVERIFY2(countdownText(huge) != countdownText(0), qPrintable(countdownText(huge)));
+            QVERIFY(countdownText(huge).contains(QLatin1Char('h')));
+            QVERIFY2(!durationText(huge).contains(QLatin1Char('-')), qPrintable(durationText(huge)));
+            QCOMPARE(countdownText(-huge), QStringLiteral("0s"));
+        }
+    }
+
     void formatIntervalKeepsSmallestUnit()
     {
         TestSettings settings;
