@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QDBusContext>
 #include <QtTest>
 
 namespace {
@@ -18,6 +20,21 @@ void startProgram(QProcess& process, const QString& configHome)
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(TOLLVIK_BINARY), {});
 }
+
+// A running program that quits while a second start is asking it to open
+// its panel: it takes the call and leaves without answering.
+class QuittingFirst : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.tollvik.Reminder")
+public:
+    static constexpr const char* connectionName = "quitting-first";
+public Q_SLOTS:
+    Q_SCRIPTABLE void ShowPanel()
+    {
+        setDelayedReply(true);
+        QTimer::singleShot(0, [] { QDBusConnection::disconnectFromBus(QString::fromLatin1(connectionName)); });
+    }
+};
 } // namespace
 
 // Runs inside a private session bus (dbus-run-session). The test process
@@ -45,6 +62,31 @@ private Q_SLOTS:
         QVERIFY2(QDir(config.path()).isEmpty(), "the second process never opened the settings");
         QDBusConnection::sessionBus().unregisterService(QString::fromLatin1(SingleInstance::serviceName));
         QDBusConnection::sessionBus().unregisterObject(QString::fromLatin1(SingleInstance::objectPath));
+    }
+
+    void firstQuittingMidCallLeavesTheSecondRunning()
+    {
+        const QString name = QString::fromLatin1(SingleInstance::serviceName);
+        QuittingFirst first;
+        {
+            // Not kept here: dropping the named connection must close it.
+            QDBusConnection quitting = QDBusConnection::connectToBus(
+                QDBusConnection::SessionBus, QString::fromLatin1(QuittingFirst::connectionName));
+            QVERIFY(quitting.registerObject(QString::fromLatin1(SingleInstance::objectPath), &first,
+                                            QDBusConnection::ExportScriptableSlots));
+            QVERIFY(quitting.registerService(name));
+        }
+
+        QTemporaryDir config;
+        QProcess second;
+        startProgram(second, config.path());
+        QDBusConnectionInterface* names = QDBusConnection::sessionBus().interface();
+        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning ||
+                                     names->servicePid(name).value() == uint(second.processId()),
+                                 10000);
+        QVERIFY2(second.state() == QProcess::Running, second.readAllStandardError().constData());
+        second.kill();
+        QVERIFY(second.waitForFinished(10000));
     }
 
     // A name owner that does not answer: the second start says so and fails.
