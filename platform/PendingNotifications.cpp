@@ -15,6 +15,9 @@ void PendingNotifications::remove(const QStringList& identifiers)
 
 QList<NotificationRequest> PendingNotifications::takeDue(Instant now)
 {
+    // Runs at every clock tick: most ticks find nothing due and change nothing.
+    if (std::none_of(m_items.cbegin(), m_items.cend(), [now](const Item& item) { return item.due <= now; }))
+        return {};
     QList<Item> due;
     QList<Item> later;
     for (Item& item : m_items)

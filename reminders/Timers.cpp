@@ -92,20 +92,31 @@ void Timers::load()
     }
     // The store starts empty, and the next save replaces the saved value. Keep
     // the bytes in a file beside the settings first, so nothing the user had is lost.
+    m_unreadable = *bytes;
+    keepUnreadableAside();
+}
+
+bool Timers::keepUnreadableAside()
+{
+    if (!m_unreadable)
+        return true;
+    const QByteArray& bytes = *m_unreadable;
     const QString base = QFileInfo(m_settings.filePath()).absolutePath() + QStringLiteral("/entries-unreadable-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString path = base + QStringLiteral(".json");
     for (int n = 2; QFile::exists(path); ++n)
         path = base + QStringLiteral("-%1.json").arg(n);
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit()) {
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
         m_backupPath = path;
+        m_unreadable.reset();
         std::fprintf(stderr, "tollvik-reminder: the saved entries could not be read; they were kept in %s\n",
                      qPrintable(path));
-    } else {
-        std::fprintf(stderr, "tollvik-reminder: the saved entries could not be read nor kept aside (%s)\n",
-                     qPrintable(file.errorString()));
+        return true;
     }
+    std::fprintf(stderr, "tollvik-reminder: the saved entries could not be read nor kept aside (%s)\n",
+                 qPrintable(file.errorString()));
+    return false;
 }
 
 void Timers::setMessage(const QString& message)
@@ -134,6 +145,11 @@ qsizetype Timers::indexOf(const QUuid& id) const
 
 void Timers::save()
 {
+    // Unreadable saved entries are only replaced once a copy of them is kept.
+    if (!keepUnreadableAside()) {
+        setMessage(L10n::text("Your saved reminders could not be read nor kept aside, so changes are not saved yet."));
+        return;
+    }
     // A list that cannot be encoded is not written: the last good one stays saved.
     const std::optional<QByteArray> bytes = EntryCodec::encode(m_items);
     if (!bytes)

@@ -72,6 +72,9 @@ Q_SIGNALS:
 
 private:
     void load();
+    // Writes the unreadable saved entries to a file of their own; false when
+    // that failed and they are still only in memory.
+    bool keepUnreadableAside();
     qsizetype indexOf(const QUuid& id) const;
     void addRequest(const NotificationRequest& request);
     // Schedules every entry that is neither completed nor past.
@@ -83,6 +86,7 @@ private:
     QString m_message;
     bool m_syncing = false;
     QString m_backupPath;
+    std::optional<QByteArray> m_unreadable;
     QPointer<NotificationCenter> m_center;
 };
 

@@ -295,6 +295,37 @@ private Q_SLOTS:
         QCOMPARE(EntryCodec::decode(*settings->value(Keys::entries))->size(), 1);
     }
 
+    // When the copy cannot be written at start-up, saves wait until it can:
+    // the unreadable bytes are never replaced before they are kept somewhere.
+    void unreadableEntriesAreNeverReplacedBeforeTheyAreKept()
+    {
+        TestSettings settings;
+        const QByteArray broken("[{\"title\":\"no id\"}]");
+        settings->set(Keys::entries, broken);
+        Settings& reopened = settings.reopen();
+        // The settings' folder turns into a file: nothing can be written there.
+        QDir folder(settings.dirPath());
+        QVERIFY(folder.removeRecursively());
+        {
+            QFile blocker(settings.dirPath());
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        ManualClock clock;
+        Timers store(reopened, clock);
+        QVERIFY(store.unreadableEntriesBackup().isEmpty());
+        store.add(QStringLiteral("new"), std::nullopt, 60);
+        QVERIFY(!store.message().isEmpty());
+
+        // Once the folder is back, the next save first keeps the copy.
+        QVERIFY(QFile::remove(settings.dirPath()));
+        QVERIFY(QDir().mkpath(settings.dirPath()));
+        store.add(QStringLiteral("newer"), std::nullopt, 60);
+        QFile backup(store.unreadableEntriesBackup());
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), broken);
+        QCOMPARE(Timers(settings.reopen(), clock).items().size(), 2);
+    }
+
     void syncingStartsFromSetting()
     {
         TestSettings settings;
