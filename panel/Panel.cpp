@@ -3,8 +3,9 @@
 #include "l10n/L10n.h"
 #include "panel/Appearance.h"
 #include "panel/BrandLogo.h"
-#include "panel/Icons.h"
 #include "panel/ConfirmationSheet.h"
+#include "panel/Icons.h"
+#include "panel/Layouts.h"
 #include "panel/RemindersPage.h"
 #include "panel/ShapeButton.h"
 #include "panel/SymbolView.h"
@@ -26,19 +27,11 @@ namespace {
 
 constexpr int navigationMs = 200;
 
-QHBoxLayout* row(int spacing)
-{
-    auto* l = new QHBoxLayout;
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(spacing);
-    return l;
-}
-
 // A button showing one symbol in a box of at least `box` points.
 ShapeButton* symbolButton(const QString& symbol, qreal size, int box, SymbolView::Tint tint, QWidget* parent)
 {
     auto* b = new ShapeButton(parent);
-    auto* l = row(0);
+    auto* l = Layouts::row(0);
     auto* s = new SymbolView(symbol, size, tint);
     s->setMinimumSize(box, box);
     s->setObjectName(QStringLiteral("symbol"));
@@ -108,7 +101,7 @@ void Panel::applyScheme()
 void Panel::buildHeader(QVBoxLayout* root)
 {
     auto* header = new QWidget(m_content);
-    auto* l = row(12);
+    auto* l = Layouts::row(12);
     header->setLayout(l);
     l->setContentsMargins(19, 18, 19, 15);
 
@@ -140,14 +133,14 @@ void Panel::buildBottomBar(QVBoxLayout* root)
 {
     m_bottomBar = new QWidget(m_content);
     m_bottomBar->setObjectName(QStringLiteral("bottomBar"));
-    auto* l = row(16);
+    auto* l = Layouts::row(16);
     m_bottomBar->setLayout(l);
     l->setContentsMargins(20, 15, 20, 15);
 
     m_settingsButton = new ShapeButton(m_bottomBar);
     m_settingsButton->setObjectName(QStringLiteral("settingsButton"));
     {
-        auto* c = row(5);
+        auto* c = Layouts::row(5);
         m_settingsSymbol = new SymbolView(QStringLiteral("gearshape"), 12, SymbolView::Tint::Secondary);
         m_settingsLabel = Text::label(QString(), Appearance::font(12), Text::Tone::Secondary);
         c->addWidget(m_settingsSymbol, 0, Qt::AlignVCenter);
@@ -168,7 +161,7 @@ void Panel::buildBottomBar(QVBoxLayout* root)
     m_appearanceButton = new ShapeButton(m_bottomBar);
     m_appearanceButton->setObjectName(QStringLiteral("appearanceButton"));
     {
-        auto* c = row(4);
+        auto* c = Layouts::row(4);
         c->addWidget(new SymbolView(QStringLiteral("circle.lefthalf.filled"), 12, SymbolView::Tint::Secondary), 0,
                      Qt::AlignVCenter);
         c->addWidget(new SymbolView(QStringLiteral("chevron.down"), 9, SymbolView::Tint::Secondary), 0,

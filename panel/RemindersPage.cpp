@@ -5,6 +5,7 @@
 #include "panel/CappedScrollArea.h"
 #include "panel/DisplayOrder.h"
 #include "panel/GlassCard.h"
+#include "panel/Layouts.h"
 #include "panel/NewReminderForm.h"
 #include "panel/Panel.h"
 #include "panel/PullCard.h"
@@ -30,14 +31,6 @@ QString count(qsizetype n)
     return AppLanguage::locale().toString(qlonglong(n));
 }
 
-QVBoxLayout* column(int spacing)
-{
-    auto* l = new QVBoxLayout;
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(spacing);
-    return l;
-}
-
 } // namespace
 
 RemindersPage::RemindersPage(Panel& panel, QWidget* parent) : QWidget(parent), m_panel(panel)
@@ -57,7 +50,7 @@ RemindersPage::RemindersPage(Panel& panel, QWidget* parent) : QWidget(parent), m
     l->addWidget(buildQuickStart());
 
     auto* reminders = new QWidget(this);
-    auto* r = column(9);
+    auto* r = Layouts::column(9);
     reminders->setLayout(r);
     r->addWidget(buildListHeader());
     m_advanceLine = new QWidget(reminders);
@@ -71,7 +64,7 @@ RemindersPage::RemindersPage(Panel& panel, QWidget* parent) : QWidget(parent), m
         a->addStretch(1);
     }
     r->addWidget(m_advanceLine);
-    m_listSlot = column(0);
+    m_listSlot = Layouts::column(0);
     r->addLayout(m_listSlot);
 
     m_messageRow = new QWidget(reminders);
@@ -127,7 +120,7 @@ QWidget* RemindersPage::buildSummary()
     card->setObjectName(QStringLiteral("summaryCard"));
     auto* l = new QHBoxLayout(card);
     l->setContentsMargins(16, 16, 16, 16);
-    auto* left = column(4);
+    auto* left = Layouts::column(4);
     left->addWidget(Text::label(L10n::text("ACTIVE REMINDERS"), Appearance::font(10, QFont::DemiBold, 1.4),
                                 Text::Tone::Secondary));
     m_activeCount = Text::label(QString(), Appearance::roundedFont(29, QFont::Medium));
@@ -149,7 +142,7 @@ QWidget* RemindersPage::buildSummary()
 QWidget* RemindersPage::buildQuickStart()
 {
     auto* box = new QWidget(this);
-    auto* l = column(9);
+    auto* l = Layouts::column(9);
     box->setLayout(l);
     l->addWidget(Text::label(L10n::text("QUICK START"), Appearance::font(10, QFont::DemiBold, 1.3),
                              Text::Tone::Secondary));
@@ -238,7 +231,7 @@ void RemindersPage::rebuildList(int animationMs)
     if (entries.isEmpty()) {
         auto* empty = new GlassCard(15, this);
         empty->setObjectName(QStringLiteral("emptyState"));
-        auto* l = column(6);
+        auto* l = Layouts::column(6);
         empty->setLayout(l);
         l->setContentsMargins(0, 22, 0, 22);
         l->addWidget(new SymbolView(QStringLiteral("sparkle"), 20, SymbolView::Tint::Accent), 0, Qt::AlignHCenter);
@@ -254,7 +247,7 @@ void RemindersPage::rebuildList(int animationMs)
         auto* area = new CappedScrollArea(260, this);
         area->setObjectName(QStringLiteral("reminderList"));
         auto* rows = new QWidget;
-        auto* l = column(7);
+        auto* l = Layouts::column(7);
         rows->setLayout(l);
         l->setContentsMargins(0, 1, 0, 1);
         QLineEdit* editor = nullptr;

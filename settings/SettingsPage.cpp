@@ -4,6 +4,7 @@
 #include "panel/Appearance.h"
 #include "panel/CappedScrollArea.h"
 #include "panel/Icons.h"
+#include "panel/Layouts.h"
 #include "panel/Panel.h"
 #include "panel/Text.h"
 #include "reminders/Timers.h"
@@ -21,14 +22,6 @@
 namespace {
 
 const double scales[] = {0.7, 1.0, 1.4};
-
-QVBoxLayout* column(QWidget* owner, int spacing)
-{
-    auto* l = new QVBoxLayout(owner);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(spacing);
-    return l;
-}
 
 QCheckBox* toggle(const QString& text, const QString& name, QWidget* parent)
 {
@@ -81,7 +74,7 @@ SettingsPage::SettingsPage(Panel& panel, QWidget* parent) : QWidget(parent), m_p
 QWidget* SettingsPage::buildLanguage()
 {
     auto* section = new QWidget(this);
-    auto* l = column(section, 12);
+    auto* l = Layouts::column(12, section);
     l->addWidget(sectionHeader(QStringLiteral("globe"), L10n::text("LANGUAGE & REGION"), section));
     auto* inner = new QVBoxLayout;
     inner->setSpacing(7);
@@ -108,7 +101,7 @@ QWidget* SettingsPage::buildLanguage()
 QWidget* SettingsPage::buildNotifications()
 {
     auto* section = new QWidget(this);
-    auto* l = column(section, 10);
+    auto* l = Layouts::column(10, section);
     l->addWidget(sectionHeader(QStringLiteral("bell.badge"), L10n::text("NOTIFICATIONS"), section));
     m_advanceAlert = toggle(L10n::text("Alert 5 minutes before deadline"), QStringLiteral("advanceAlertToggle"), section);
     connect(m_advanceAlert, &QCheckBox::clicked, this,
@@ -124,7 +117,7 @@ QWidget* SettingsPage::buildNotifications()
 QWidget* SettingsPage::buildGeneral()
 {
     auto* section = new QWidget(this);
-    auto* l = column(section, 12);
+    auto* l = Layouts::column(12, section);
     l->addWidget(sectionHeader(QStringLiteral("slider.horizontal.3"), L10n::text("GENERAL"), section));
 
     m_countdown = toggle(L10n::text("Show countdown in menu bar"), QStringLiteral("countdownToggle"), section);
@@ -201,7 +194,7 @@ QWidget* SettingsPage::buildGeneral()
 QWidget* SettingsPage::buildUpdates()
 {
     auto* section = new QWidget(this);
-    auto* l = column(section, 10);
+    auto* l = Layouts::column(10, section);
     l->addWidget(sectionHeader(QStringLiteral("arrow.clockwise.circle"), L10n::text("UPDATES"), section));
     const PanelServices& services = m_panel.services();
     const bool configured = services.updatesConfigured && services.updatesConfigured() && services.checkForUpdates;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QBoxLayout>
+
+// Box layouts without margins, as the panel's cards and sections use them:
+// the cards draw their own padding.
+namespace Layouts {
+
+inline QVBoxLayout* column(int spacing, QWidget* owner = nullptr)
+{
+    auto* l = new QVBoxLayout(owner);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(spacing);
+    return l;
+}
+
+inline QHBoxLayout* row(int spacing, QWidget* owner = nullptr)
+{
+    auto* l = new QHBoxLayout(owner);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(spacing);
+    return l;
+}
+
+} // namespace Layouts
