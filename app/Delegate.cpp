@@ -65,8 +65,8 @@ void Delegate::reportStartupProblems()
     if (const QString kept = m_store->unreadableEntriesBackup(); !kept.isEmpty())
         m_store->setMessage(L10n::format("Your saved reminders could not be read. They were kept in %@.", {kept}));
     else if (const QString moved = m_settings.movedAsidePath(); !moved.isEmpty())
-        m_store->setMessage(
-            L10n::format("The settings could not be read and the defaults are used. The old file was kept as %@.", {moved}));
+        m_store->setMessage(L10n::format(
+            "The settings could not be read and the defaults are used. The old file was kept as %@.", {moved}));
     else if (!m_settings.loadProblem().isEmpty())
         m_store->setMessage(m_settings.loadProblem());
 }

@@ -92,7 +92,8 @@ public:
     // What the panel shows; by default the panel's main view (without the
     // services of the settings page) and the title prompt.
     using MainContentFactory = std::function<QWidget*(Timers& store, std::function<void(QPoint)> pullPressed)>;
-    using TitlePromptFactory = std::function<QWidget*(const Entry& entry, std::function<void(std::optional<QString>)> finish)>;
+    using TitlePromptFactory =
+        std::function<QWidget*(const Entry& entry, std::function<void(std::optional<QString>)> finish)>;
     void setMainContentFactory(MainContentFactory factory) { m_mainContentFactory = std::move(factory); }
     void setTitlePromptFactory(TitlePromptFactory factory) { m_titlePromptFactory = std::move(factory); }
 

@@ -142,8 +142,7 @@ void startupRow(const char* name, const QString& program)
                 times.size());
 }
 
-template <typename F>
-double microsecondsPerCall(int calls, F&& call)
+template <typename F> double microsecondsPerCall(int calls, F&& call)
 {
     QElapsedTimer timer;
     timer.start();

@@ -123,7 +123,8 @@ int main(int argc, char** argv)
     const int frames = 600;
     report(out, QStringLiteral("tether, 3840x2160 image, changed region only"), imageFrames(true, frames));
     report(out, QStringLiteral("tether, 3840x2160 image, whole screen (for comparison)"), imageFrames(false, 60));
-    if (QScreen* screen = QGuiApplication::primaryScreen(); screen && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    if (QScreen* screen = QGuiApplication::primaryScreen();
+        screen && QGuiApplication::platformName() != QLatin1String("offscreen")) {
         const QSize s = screen->geometry().size();
         report(out,
                QStringLiteral("tether window on %1 (%2x%3, %4), painted, flushed and drawn by the server")

@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-BrandLogo::BrandLogo(int side, QWidget* parent) : QWidget(parent), m_side(side)
+BrandLogo::BrandLogo(int side, QWidget* parent)
+    : QWidget(parent)
+    , m_side(side)
 {
     setFixedSize(side, side);
     setAttribute(Qt::WA_TransparentForMouseEvents);

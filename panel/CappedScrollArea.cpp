@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QScrollBar>
 
-CappedScrollArea::CappedScrollArea(int maxHeight, QWidget* parent) : QScrollArea(parent), m_cap(maxHeight)
+CappedScrollArea::CappedScrollArea(int maxHeight, QWidget* parent)
+    : QScrollArea(parent)
+    , m_cap(maxHeight)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);

@@ -10,8 +10,7 @@ class QPushButton;
 class ConfirmationSheet : public QWidget {
     Q_OBJECT
 public:
-    ConfirmationSheet(const QString& title, const QString& cancelText, const QString& confirmText,
-                      QWidget* parent);
+    ConfirmationSheet(const QString& title, const QString& cancelText, const QString& confirmText, QWidget* parent);
     void focusCancel();
     QPushButton* cancelButton() const { return m_cancel; }
     QPushButton* confirmButton() const { return m_confirm; }

@@ -4,7 +4,11 @@
 
 #include <QPainter>
 
-GlassCard::GlassCard(qreal radius, QWidget* parent) : QWidget(parent), m_radius(radius) {}
+GlassCard::GlassCard(qreal radius, QWidget* parent)
+    : QWidget(parent)
+    , m_radius(radius)
+{
+}
 
 void GlassCard::paintEvent(QPaintEvent*)
 {

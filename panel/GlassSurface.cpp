@@ -73,11 +73,7 @@ void blurAlpha(QImage& image, int radius)
 QImage shadowImage(QSizeF glass, qreal dpr, ColorScheme scheme)
 {
     static QHash<QString, QImage> cache;
-    const QString key = QStringLiteral("%1x%2@%3/%4")
-                            .arg(glass.width())
-                            .arg(glass.height())
-                            .arg(dpr)
-                            .arg(int(scheme));
+    const QString key = QStringLiteral("%1x%2@%3/%4").arg(glass.width()).arg(glass.height()).arg(dpr).arg(int(scheme));
     if (auto it = cache.constFind(key); it != cache.constEnd())
         return *it;
     const QMargins m = ReminderGlassSurface::shadowMargins();

@@ -8,7 +8,9 @@
 
 class GlassWidget::Rim final : public QWidget {
 public:
-    explicit Rim(GlassWidget* glass) : QWidget(glass), m_glass(glass)
+    explicit Rim(GlassWidget* glass)
+        : QWidget(glass)
+        , m_glass(glass)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -26,7 +28,8 @@ private:
     GlassWidget* m_glass;
 };
 
-GlassWidget::GlassWidget(QWidget* parent) : QWidget(parent)
+GlassWidget::GlassWidget(QWidget* parent)
+    : QWidget(parent)
 {
     m_rim = new Rim(this);
     setAttribute(Qt::WA_NoSystemBackground);

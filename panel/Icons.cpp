@@ -29,7 +29,11 @@ QImage render(const QString& name, const QColor& color, QSize pixels)
 
 class TintedEngine final : public QIconEngine {
 public:
-    TintedEngine(QString name, QColor color) : m_name(std::move(name)), m_color(color) {}
+    TintedEngine(QString name, QColor color)
+        : m_name(std::move(name))
+        , m_color(color)
+    {
+    }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
     {

@@ -31,7 +31,9 @@ QString pickerFormat(const QLocale& locale)
 }
 } // namespace
 
-NewReminderForm::NewReminderForm(Panel& panel, QWidget* parent) : QWidget(parent), m_panel(panel)
+NewReminderForm::NewReminderForm(Panel& panel, QWidget* parent)
+    : QWidget(parent)
+    , m_panel(panel)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -196,9 +196,8 @@ std::unique_ptr<QMenu> Panel::appearanceMenu()
         const char* text;
         const char* symbol;
         const char* value;
-    } choices[] = {{"Automatic", "circle.lefthalf.filled", "automatic"},
-                   {"Light", "sun.max", "light"},
-                   {"Dark", "moon", "dark"}};
+    } choices[] = {
+        {"Automatic", "circle.lefthalf.filled", "automatic"}, {"Light", "sun.max", "light"}, {"Dark", "moon", "dark"}};
     for (const auto& choice : choices) {
         const QString value = QString::fromLatin1(choice.value);
         QAction* a = menu->addAction(Icons::icon(QString::fromLatin1(choice.symbol), Appearance::primary(scheme())),
@@ -352,8 +351,8 @@ void Panel::showConfirmation()
 {
     if (m_confirmation)
         return;
-    auto* sheet = new ConfirmationSheet(L10n::text("Delete all reminders?"), L10n::text("Cancel"), L10n::text("Delete"),
-                                        this);
+    auto* sheet =
+        new ConfirmationSheet(L10n::text("Delete all reminders?"), L10n::text("Cancel"), L10n::text("Delete"), this);
     connect(sheet, &ConfirmationSheet::answered, this, &Panel::answerDeleteAll);
     m_confirmation = sheet;
     // Nothing behind the question takes clicks or the keyboard while it is up.

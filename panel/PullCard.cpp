@@ -9,7 +9,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-PullCard::PullCard(const std::function<QWidget*(QWidget*)>& surfaceFactory, QWidget* parent) : QWidget(parent)
+PullCard::PullCard(const std::function<QWidget*(QWidget*)>& surfaceFactory, QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("pullCard"));
     auto* l = new QHBoxLayout(this);
@@ -19,8 +20,8 @@ PullCard::PullCard(const std::function<QWidget*(QWidget*)>& surfaceFactory, QWid
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
     texts->addWidget(Text::label(L10n::text("Or pull down to create"), Appearance::font(12, QFont::Medium)));
-    texts->addWidget(Text::label(L10n::text("Drag the menu bar bell to set a timer"), Appearance::font(10),
-                                 Text::Tone::Secondary));
+    texts->addWidget(
+        Text::label(L10n::text("Drag the menu bar bell to set a timer"), Appearance::font(10), Text::Tone::Secondary));
     l->addLayout(texts);
     l->addStretch(1);
     l->addWidget(new SymbolView(QStringLiteral("arrow.down"), 11, SymbolView::Tint::Secondary), 0, Qt::AlignVCenter);

@@ -96,7 +96,7 @@ QSize QuickTitle::sizeHint() const
     const QMargins m = shadowMargins();
     const int inner = promptWidth;
     const int h = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(inner + m.left() + m.right())
-                                                 : layout()->totalSizeHint().height();
+                                                : layout()->totalSizeHint().height();
     return QSize(inner + m.left() + m.right(), h);
 }
 

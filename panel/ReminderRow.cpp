@@ -24,7 +24,12 @@ constexpr int expandMs = 160;
 // The 3 x 31 bar at the row's leading edge: accent, or gray once expired.
 class StatusBar final : public QWidget {
 public:
-    StatusBar(bool expired, QWidget* parent) : QWidget(parent), m_expired(expired) { setFixedSize(3, 31); }
+    StatusBar(bool expired, QWidget* parent)
+        : QWidget(parent)
+        , m_expired(expired)
+    {
+        setFixedSize(3, 31);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -33,7 +33,9 @@ QString count(qsizetype n)
 
 } // namespace
 
-RemindersPage::RemindersPage(Panel& panel, QWidget* parent) : QWidget(parent), m_panel(panel)
+RemindersPage::RemindersPage(Panel& panel, QWidget* parent)
+    : QWidget(parent)
+    , m_panel(panel)
 {
     setObjectName(QStringLiteral("remindersPage"));
     auto* l = new QVBoxLayout(this);
@@ -82,9 +84,8 @@ RemindersPage::RemindersPage(Panel& panel, QWidget* parent) : QWidget(parent), m
         dismiss->setContent(d);
         dismiss->setAccessibleName(L10n::text("Dismiss"));
         dismiss->setToolTip(L10n::text("Dismiss"));
-        connect(dismiss, &QAbstractButton::clicked, &m_panel.store(), [store = &m_panel.store()] {
-            store->setMessage(QString());
-        });
+        connect(dismiss, &QAbstractButton::clicked, &m_panel.store(),
+                [store = &m_panel.store()] { store->setMessage(QString()); });
         m->addWidget(dismiss, 0, Qt::AlignTop);
     }
     r->addWidget(m_messageRow);
@@ -121,8 +122,8 @@ QWidget* RemindersPage::buildSummary()
     auto* l = new QHBoxLayout(card);
     l->setContentsMargins(16, 16, 16, 16);
     auto* left = Layouts::column(4);
-    left->addWidget(Text::label(L10n::text("ACTIVE REMINDERS"), Appearance::font(10, QFont::DemiBold, 1.4),
-                                Text::Tone::Secondary));
+    left->addWidget(
+        Text::label(L10n::text("ACTIVE REMINDERS"), Appearance::font(10, QFont::DemiBold, 1.4), Text::Tone::Secondary));
     m_activeCount = Text::label(QString(), Appearance::roundedFont(29, QFont::Medium));
     m_activeCount->setObjectName(QStringLiteral("activeCount"));
     left->addWidget(m_activeCount);
@@ -144,8 +145,8 @@ QWidget* RemindersPage::buildQuickStart()
     auto* box = new QWidget(this);
     auto* l = Layouts::column(9);
     box->setLayout(l);
-    l->addWidget(Text::label(L10n::text("QUICK START"), Appearance::font(10, QFont::DemiBold, 1.3),
-                             Text::Tone::Secondary));
+    l->addWidget(
+        Text::label(L10n::text("QUICK START"), Appearance::font(10, QFont::DemiBold, 1.3), Text::Tone::Secondary));
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(9);
     const struct {
@@ -179,8 +180,8 @@ QWidget* RemindersPage::buildListHeader()
     auto* header = new QWidget(this);
     auto* l = new QHBoxLayout(header);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(Text::label(L10n::text("YOUR REMINDERS"), Appearance::font(10, QFont::DemiBold, 1.3),
-                             Text::Tone::Secondary));
+    l->addWidget(
+        Text::label(L10n::text("YOUR REMINDERS"), Appearance::font(10, QFont::DemiBold, 1.3), Text::Tone::Secondary));
     l->addStretch(1);
     m_totalCount = Text::label(QString(), Appearance::font(10, QFont::Medium), Text::Tone::Secondary);
     m_totalCount->setObjectName(QStringLiteral("totalCount"));
@@ -236,8 +237,8 @@ void RemindersPage::rebuildList(int animationMs)
         l->setContentsMargins(0, 22, 0, 22);
         l->addWidget(new SymbolView(QStringLiteral("sparkle"), 20, SymbolView::Tint::Accent), 0, Qt::AlignHCenter);
         QLabel* title = Text::label(L10n::text("Nothing scheduled yet"), Appearance::font(13, QFont::Medium));
-        QLabel* hint = Text::label(L10n::text("Add a reminder to get started"), Appearance::font(11),
-                                   Text::Tone::Secondary);
+        QLabel* hint =
+            Text::label(L10n::text("Add a reminder to get started"), Appearance::font(11), Text::Tone::Secondary);
         l->addWidget(title, 0, Qt::AlignHCenter);
         l->addWidget(hint, 0, Qt::AlignHCenter);
         m_list = empty;

@@ -8,7 +8,8 @@
 #include <QLayout>
 #include <QPainter>
 
-ShapeButton::ShapeButton(QWidget* parent) : QAbstractButton(parent)
+ShapeButton::ShapeButton(QWidget* parent)
+    : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);

@@ -41,7 +41,8 @@ void whenAnswered(const QDBusPendingCall& call, QObject* context,
                   const std::function<void(const QDBusPendingCall&)>& handler)
 {
     if (call.isFinished()) {
-        QMetaObject::invokeMethod(context, [call, handler] { handler(call); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            context, [call, handler] { handler(call); }, Qt::QueuedConnection);
         return;
     }
     auto* watcher = new QDBusPendingCallWatcher(call, context);
@@ -75,8 +76,7 @@ DesktopNotificationCenter::DesktopNotificationCenter(const Clock& clock, const Q
     // Slots taking only the message receive the signal whatever its
     // arguments are, so a server sending unexpected types is ignored
     // instead of silently not connected.
-    m_bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
-                  SLOT(onActionInvoked(QDBusMessage)));
+    m_bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(QDBusMessage)));
     m_bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
                   SLOT(onNotificationClosed(QDBusMessage)));
     m_serverWatcher = new QDBusServiceWatcher(service, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
@@ -103,14 +103,14 @@ void DesktopNotificationCenter::add(const NotificationRequest& request, AddCompl
         m_pending.add(request, m_clock.now() + request.interval);
     armTimer();
     if (completion)
-        QMetaObject::invokeMethod(this, [completion, error] { completion(error); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [completion, error] { completion(error); }, Qt::QueuedConnection);
 }
 
 void DesktopNotificationCenter::removePending(const QStringList& identifiers)
 {
     m_pending.remove(identifiers);
-    m_waitingForCapabilities.removeIf(
-        [&](const NotificationRequest& r) { return identifiers.contains(r.identifier); });
+    m_waitingForCapabilities.removeIf([&](const NotificationRequest& r) { return identifiers.contains(r.identifier); });
     armTimer();
 }
 
@@ -136,8 +136,8 @@ void DesktopNotificationCenter::setCategories(const QList<NotificationCategory>&
 
 void DesktopNotificationCenter::requestAuthorization(std::function<void(bool granted)> reply)
 {
-    const QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface,
-                                                             QStringLiteral("GetServerInformation"));
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetServerInformation"));
     whenAnswered(m_bus.asyncCall(call), this, [reply](const QDBusPendingCall& answer) {
         if (reply)
             reply(!answer.isError());
@@ -231,8 +231,8 @@ void DesktopNotificationCenter::fetchCapabilities()
     if (m_fetchingCapabilities)
         return;
     m_fetchingCapabilities = true;
-    const QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface,
-                                                             QStringLiteral("GetCapabilities"));
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities"));
     whenAnswered(m_bus.asyncCall(call), this, [this](const QDBusPendingCall& answer) { onCapabilities(answer); });
 }
 
@@ -341,6 +341,12 @@ QVariantList DesktopNotificationCenter::notifyArguments(const NotificationReques
     hints.insert(QStringLiteral("desktop-entry"), identity.desktopEntry);
     if (withSound)
         hints.insert(QStringLiteral("sound-name"), QStringLiteral("alarm-clock-elapsed"));
-    return {identity.appName, QVariant::fromValue(replacesId), identity.appIcon, request.title, body,
-            actionList,       hints,                           QVariant::fromValue(-1)};
+    return {identity.appName,
+            QVariant::fromValue(replacesId),
+            identity.appIcon,
+            request.title,
+            body,
+            actionList,
+            hints,
+            QVariant::fromValue(-1)};
 }

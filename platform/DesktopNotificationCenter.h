@@ -61,8 +61,8 @@ private Q_SLOTS:
 private:
     struct Delivered {
         NotificationRequest request;
-        uint serverId = 0;     // 0 while the Notify call is under way
-        quint64 delivery = 0;  // tells a reply from an older call apart
+        uint serverId = 0;    // 0 while the Notify call is under way
+        quint64 delivery = 0; // tells a reply from an older call apart
         bool closeOnReply = false;
     };
 

@@ -18,7 +18,7 @@ struct NotificationRequest {
     QString body;
     QVariantMap userInfo;
     InterruptionLevel interruptionLevel = InterruptionLevel::active;
-    bool sound = false; // the desktop's default notification sound
+    bool sound = false;         // the desktop's default notification sound
     QString categoryIdentifier; // "" offers no actions besides a click on the body
     double interval = 0.0;      // seconds from adding to showing; 0 shows it at once
 };

@@ -9,7 +9,8 @@
 
 #include <cstdlib>
 
-OutsidePressMonitor::OutsidePressMonitor(QObject* parent) : QObject(parent)
+OutsidePressMonitor::OutsidePressMonitor(QObject* parent)
+    : QObject(parent)
 {
     xcb_connection_t* c = X11::connection();
     const xcb_window_t root = X11::root();

@@ -3,7 +3,11 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
-SingleInstance::SingleInstance(const QDBusConnection& bus, QObject* parent) : QObject(parent), m_bus(bus) {}
+SingleInstance::SingleInstance(const QDBusConnection& bus, QObject* parent)
+    : QObject(parent)
+    , m_bus(bus)
+{
+}
 
 SingleInstance::Role SingleInstance::claim()
 {

@@ -14,9 +14,9 @@ public:
     static constexpr const char* objectPath = "/org/tollvik/Reminder";
 
     enum class Role {
-        First,   // this process owns the name and goes on
-        Second,  // another process owns it and has been asked to show its panel
-        Alone,   // no session bus: nothing to share with, go on
+        First,  // this process owns the name and goes on
+        Second, // another process owns it and has been asked to show its panel
+        Alone,  // no session bus: nothing to share with, go on
     };
 
     explicit SingleInstance(const QDBusConnection& bus, QObject* parent = nullptr);

@@ -41,9 +41,7 @@ void StatusNotifierItemAdaptor::Activate(int x, int y)
     m_item->hostActivated(QPoint(x, y));
 }
 
-void StatusNotifierItemAdaptor::SecondaryActivate(int, int)
-{
-}
+void StatusNotifierItemAdaptor::SecondaryActivate(int, int) {}
 
 void StatusNotifierItemAdaptor::ContextMenu(int x, int y)
 {
@@ -51,6 +49,4 @@ void StatusNotifierItemAdaptor::ContextMenu(int x, int y)
     m_item->hostActivated(QPoint(x, y));
 }
 
-void StatusNotifierItemAdaptor::Scroll(int, const QString&)
-{
-}
+void StatusNotifierItemAdaptor::Scroll(int, const QString&) {}

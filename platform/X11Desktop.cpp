@@ -38,7 +38,8 @@ QRect topLevelRectAt(QPoint globalPos)
     // X counts device pixels; Qt's global positions are logical ones.
     const qreal dpr = qGuiApp->devicePixelRatio();
     xcb_translate_coordinates_reply_t* hit = xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, root, root, std::int16_t(globalPos.x() * dpr), std::int16_t(globalPos.y() * dpr)),
+        c,
+        xcb_translate_coordinates(c, root, root, std::int16_t(globalPos.x() * dpr), std::int16_t(globalPos.y() * dpr)),
         nullptr);
     const xcb_window_t child = hit ? hit->child : xcb_window_t(XCB_WINDOW_NONE);
     std::free(hit);

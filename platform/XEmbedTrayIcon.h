@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <xcb/xcb.h>
 
-
 // The tray item of the freedesktop System Tray protocol: a native window that
 // the owner of _NET_SYSTEM_TRAY_S<screen> swallows (XEmbed). It gets real
 // press, motion and release events. It docks again whenever a tray manager

@@ -22,7 +22,10 @@ public:
 
 class ManualClock final : public Clock {
 public:
-    explicit ManualClock(Instant start = Instant(800000000.0)) : m_now(start) {}
+    explicit ManualClock(Instant start = Instant(800000000.0))
+        : m_now(start)
+    {
+    }
     Instant now() const override { return m_now; }
     double uptime() const override { return m_uptime; }
     void set(Instant t) { m_now = t; }

@@ -9,10 +9,10 @@
 // One timer or dated reminder. Timers and reminders are the same record.
 struct Entry {
     QUuid id;
-    QString title;    // may be empty; shown as "Timer" then
+    QString title;         // may be empty; shown as "Timer" then
     double duration = 0.0; // seconds the entry was created with
     Instant due;
-    bool completed = false; // the deadline has passed ("Expired")
+    bool completed = false;            // the deadline has passed ("Expired")
     std::optional<QString> reminderID; // the mirrored task, once there is one
 
     // The canonical upper-case text of id; also the base of notification identifiers.

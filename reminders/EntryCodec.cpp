@@ -1,10 +1,10 @@
 #include "reminders/EntryCodec.h"
 
 #include <QJsonArray>
-#include <charconv>
-#include <cmath>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <charconv>
+#include <cmath>
 
 namespace EntryCodec {
 

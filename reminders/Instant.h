@@ -11,10 +11,16 @@ public:
     static constexpr double unixOffset = 978307200.0; // 2001-01-01 in Unix seconds
 
     constexpr Instant() = default;
-    constexpr explicit Instant(double sinceReference) : m_seconds(sinceReference) {}
+    constexpr explicit Instant(double sinceReference)
+        : m_seconds(sinceReference)
+    {
+    }
 
     static constexpr Instant fromUnixSeconds(double unix) { return Instant(unix - unixOffset); }
-    static Instant fromDateTime(const QDateTime& dt) { return fromUnixSeconds(double(dt.toMSecsSinceEpoch()) / 1000.0); }
+    static Instant fromDateTime(const QDateTime& dt)
+    {
+        return fromUnixSeconds(double(dt.toMSecsSinceEpoch()) / 1000.0);
+    }
 
     constexpr double sinceReference() const { return m_seconds; }
     constexpr double unixSeconds() const { return m_seconds + unixOffset; }

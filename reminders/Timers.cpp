@@ -1,9 +1,9 @@
 #include "reminders/Timers.h"
 
-#include "reminders/Clock.h"
-#include "reminders/EntryCodec.h"
 #include "l10n/L10n.h"
 #include "platform/NotificationCenter.h"
+#include "reminders/Clock.h"
+#include "reminders/EntryCodec.h"
 #include "settings/Settings.h"
 
 #include <QDateTime>

@@ -35,7 +35,9 @@ ShapeButton* maintenanceButton(const QString& icon, const QString& text, const Q
 }
 } // namespace
 
-MaintenanceSection::MaintenanceSection(Panel& panel, QWidget* parent) : QWidget(parent), m_panel(panel)
+MaintenanceSection::MaintenanceSection(Panel& panel, QWidget* parent)
+    : QWidget(parent)
+    , m_panel(panel)
 {
     setObjectName(QStringLiteral("maintenance"));
     auto* l = new QVBoxLayout(this);
@@ -46,8 +48,8 @@ MaintenanceSection::MaintenanceSection(Panel& panel, QWidget* parent) : QWidget(
     buttons->setSpacing(9);
     m_deleteExpired = maintenanceButton(QStringLiteral("trash"), L10n::text("Delete expired reminders"),
                                         QStringLiteral("deleteExpired"), this);
-    m_deleteAll = maintenanceButton(QStringLiteral("trash.slash"), L10n::text("Delete all…"),
-                                    QStringLiteral("deleteAll"), this);
+    m_deleteAll =
+        maintenanceButton(QStringLiteral("trash.slash"), L10n::text("Delete all…"), QStringLiteral("deleteAll"), this);
     buttons->addWidget(m_deleteExpired, 1);
     buttons->addWidget(m_deleteAll, 1);
     l->addLayout(buttons);

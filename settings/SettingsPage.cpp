@@ -52,7 +52,9 @@ QWidget* SettingsPage::inScrollView(Panel& panel, QWidget* parent)
     return area;
 }
 
-SettingsPage::SettingsPage(Panel& panel, QWidget* parent) : QWidget(parent), m_panel(panel)
+SettingsPage::SettingsPage(Panel& panel, QWidget* parent)
+    : QWidget(parent)
+    , m_panel(panel)
 {
     setObjectName(QStringLiteral("settingsPage"));
     auto* l = new QVBoxLayout(this);
@@ -87,13 +89,12 @@ QWidget* SettingsPage::buildLanguage()
     label->setBuddy(m_language);
     for (const auto& [code, name] : AppLanguage::catalogue())
         m_language->addItem(code.isEmpty() ? L10n::text("System default") : name, code);
-    connect(m_language, &QComboBox::activated, this, [this](int index) {
-        m_panel.settings().set(Keys::uiLanguage, m_language->itemData(index).toString());
-    });
+    connect(m_language, &QComboBox::activated, this,
+            [this](int index) { m_panel.settings().set(Keys::uiLanguage, m_language->itemData(index).toString()); });
     inner->addWidget(m_language);
-    inner->addWidget(Text::note(
-        L10n::text("The interface updates immediately. System default follows your desktop's language."),
-        Appearance::font(11)));
+    inner->addWidget(
+        Text::note(L10n::text("The interface updates immediately. System default follows your desktop's language."),
+                   Appearance::font(11)));
     l->addLayout(inner);
     return section;
 }
@@ -103,7 +104,8 @@ QWidget* SettingsPage::buildNotifications()
     auto* section = new QWidget(this);
     auto* l = Layouts::column(10, section);
     l->addWidget(sectionHeader(QStringLiteral("bell.badge"), L10n::text("NOTIFICATIONS"), section));
-    m_advanceAlert = toggle(L10n::text("Alert 5 minutes before deadline"), QStringLiteral("advanceAlertToggle"), section);
+    m_advanceAlert =
+        toggle(L10n::text("Alert 5 minutes before deadline"), QStringLiteral("advanceAlertToggle"), section);
     connect(m_advanceAlert, &QCheckBox::clicked, this,
             [this](bool on) { m_panel.settings().set(Keys::advanceAlert, on); });
     l->addWidget(m_advanceAlert);
@@ -137,9 +139,8 @@ QWidget* SettingsPage::buildGeneral()
     m_scale->addItem(L10n::text("Fine"), scales[0]);
     m_scale->addItem(L10n::text("Normal"), scales[1]);
     m_scale->addItem(L10n::text("High"), scales[2]);
-    connect(m_scale, &QComboBox::activated, this, [this](int index) {
-        m_panel.settings().set(Keys::dragScale, m_scale->itemData(index).toDouble());
-    });
+    connect(m_scale, &QComboBox::activated, this,
+            [this](int index) { m_panel.settings().set(Keys::dragScale, m_scale->itemData(index).toDouble()); });
     scaleRow->addWidget(m_scale);
     l->addLayout(scaleRow);
     l->addWidget(Text::note(L10n::text("Hold Alt while dragging to fine-tune the duration."), Appearance::font(11)));
@@ -169,9 +170,8 @@ QWidget* SettingsPage::buildGeneral()
         m_list->setAccessibleName(L10n::text("List for new reminders"));
         m_list->setFont(Appearance::font(12));
         listLabel->setBuddy(m_list);
-        connect(m_list, &QComboBox::activated, this, [this](int index) {
-            m_panel.settings().set(Keys::reminderList, m_list->itemData(index).toString());
-        });
+        connect(m_list, &QComboBox::activated, this,
+                [this](int index) { m_panel.settings().set(Keys::reminderList, m_list->itemData(index).toString()); });
         r->addWidget(m_list, 1);
     }
     l->addWidget(m_listRow);

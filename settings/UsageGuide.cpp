@@ -33,7 +33,8 @@ QWidget* guideRow(const QString& icon, const QString& title, const QString& expl
 }
 } // namespace
 
-UsageGuide::UsageGuide(QWidget* parent) : QWidget(parent)
+UsageGuide::UsageGuide(QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("usageGuide"));
     auto* l = new QVBoxLayout(this);

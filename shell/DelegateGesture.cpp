@@ -45,7 +45,10 @@ bool belowThreshold(QPoint origin, QPoint p)
 // Forwards the application's events to the gesture before they are delivered.
 class LocalEventMonitor : public QObject {
 public:
-    explicit LocalEventMonitor(Delegate& delegate) : m_delegate(delegate) {}
+    explicit LocalEventMonitor(Delegate& delegate)
+        : m_delegate(delegate)
+    {
+    }
     bool eventFilter(QObject* watched, QEvent* event) override { return m_delegate.handleLocalEvent(watched, event); }
 
 private:

@@ -56,7 +56,9 @@ void Delegate::outsidePress(QPoint p)
     // only clicks in other applications close the panel.
     if (m_panel->frameGeometry().contains(p) || m_origin || nearStatusItem(p, 1))
         return;
-    if (m_lastActivation && (QRect(*m_lastActivation, QSize()).adjusted(-activationSlop, -activationSlop, activationSlop, activationSlop)).contains(p))
+    if (m_lastActivation &&
+        (QRect(*m_lastActivation, QSize()).adjusted(-activationSlop, -activationSlop, activationSlop, activationSlop))
+            .contains(p))
         return;
     QPointer<AnchoredPanel> panel(m_panel.get());
     QTimer::singleShot(0, this, [panel] {
@@ -96,7 +98,8 @@ void Delegate::showPanel(std::optional<Entry> entry)
             self->refreshStatus();
             self->hidePanel();
         };
-        content = m_titlePromptFactory ? m_titlePromptFactory(*entry, finish) : new QuickTitle(*entry, finish, m_settings);
+        content =
+            m_titlePromptFactory ? m_titlePromptFactory(*entry, finish) : new QuickTitle(*entry, finish, m_settings);
     }
     presentPanel(content);
 }

@@ -4,7 +4,9 @@
 #include <QEvent>
 #include <QMouseEvent>
 
-PullTarget::PullTarget(Pressed pressed, QWidget* parent) : QWidget(parent), m_pressed(std::move(pressed))
+PullTarget::PullTarget(Pressed pressed, QWidget* parent)
+    : QWidget(parent)
+    , m_pressed(std::move(pressed))
 {
     setCursor(Qt::OpenHandCursor);
     setAttribute(Qt::WA_NoSystemBackground);

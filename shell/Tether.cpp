@@ -43,7 +43,8 @@ QRect dotRect(QPointF centre, double radius)
 }
 } // namespace
 
-Tether::Tether(QWidget* parent) : QWidget(parent)
+Tether::Tether(QWidget* parent)
+    : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -157,7 +158,8 @@ QColor Tether::gradientColourAt(double location)
     const double t = x - i;
     const QColor& a = stops[i];
     const QColor& b = stops[i + 1];
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
@@ -196,12 +198,19 @@ QPolygonF clipped(const QPolygonF& polygon, const QRectF& box)
                 out << cross(a, b);
         }
     };
-    const auto atX = [](QPointF a, QPointF b, double x) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
-    const auto atY = [](QPointF a, QPointF b, double y) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
-    clipEdge([&](QPointF p) { return p.x() >= box.left(); }, [&](QPointF a, QPointF b) { return atX(a, b, box.left()); });
-    clipEdge([&](QPointF p) { return p.x() <= box.right(); }, [&](QPointF a, QPointF b) { return atX(a, b, box.right()); });
+    const auto atX = [](QPointF a, QPointF b, double x) {
+        return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
+    };
+    const auto atY = [](QPointF a, QPointF b, double y) {
+        return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y);
+    };
+    clipEdge([&](QPointF p) { return p.x() >= box.left(); },
+             [&](QPointF a, QPointF b) { return atX(a, b, box.left()); });
+    clipEdge([&](QPointF p) { return p.x() <= box.right(); },
+             [&](QPointF a, QPointF b) { return atX(a, b, box.right()); });
     clipEdge([&](QPointF p) { return p.y() >= box.top(); }, [&](QPointF a, QPointF b) { return atY(a, b, box.top()); });
-    clipEdge([&](QPointF p) { return p.y() <= box.bottom(); }, [&](QPointF a, QPointF b) { return atY(a, b, box.bottom()); });
+    clipEdge([&](QPointF p) { return p.y() <= box.bottom(); },
+             [&](QPointF a, QPointF b) { return atY(a, b, box.bottom()); });
     return out;
 }
 
@@ -286,7 +295,6 @@ QRegion Tether::shapeRegion() const
         region += label.adjusted(-1, -1, 1, 1).toAlignedRect();
     return region;
 }
-
 
 void Tether::paint(QPainter& painter, const QRegion& dirty) const
 {

@@ -39,10 +39,7 @@ struct Harness {
         delegate.setPointerSource(std::unique_ptr<PointerSource>(pointer));
         delegate.applicationDidFinishLaunching(std::unique_ptr<TrayItem>(item));
     }
-    ~Harness()
-    {
-        delegate.panel().hide();
-    }
+    ~Harness() { delegate.panel().hide(); }
 
     // The XEmbed icon's real events.
     void press(QPoint p)
@@ -72,4 +69,3 @@ struct Harness {
     int timers() const { return int(delegate.store().items().size()); }
     bool panelShown() { return delegate.panel().isVisible(); }
 };
-

@@ -9,7 +9,11 @@
 // settings for as long as it lives.
 class TestSettings {
 public:
-    TestSettings() : settings(std::make_unique<Settings>(path())) { Settings::setStandard(settings.get()); }
+    TestSettings()
+        : settings(std::make_unique<Settings>(path()))
+    {
+        Settings::setStandard(settings.get());
+    }
     ~TestSettings() { Settings::setStandard(nullptr); }
     QString path() const { return dir.path() + QStringLiteral("/settings.json"); }
     QString dirPath() const { return dir.path(); }

@@ -38,18 +38,18 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QRect>("frame");
         const QRect screen(0, 0, 1920, 1080);
-        QTest::newRow("centred under the anchor, 3 below") << QPoint(1000, 24) << screen << QSize(360, 500)
-                                                           << QRect(820, 27, 360, 500);
-        QTest::newRow("near the right edge: 4 inside") << QPoint(1910, 24) << screen << QSize(360, 500)
-                                                       << QRect(1556, 27, 360, 500);
-        QTest::newRow("near the left edge: 4 inside") << QPoint(10, 24) << screen << QSize(360, 500)
-                                                      << QRect(4, 27, 360, 500);
-        QTest::newRow("wider than the screen: the left margin wins") << QPoint(1000, 24) << screen << QSize(2000, 500)
-                                                                     << QRect(4, 27, 2000, 500);
-        QTest::newRow("second screen to the right") << QPoint(3830, 30) << QRect(1920, 0, 1920, 1080) << QSize(360, 500)
-                                                    << QRect(3476, 33, 360, 500);
-        QTest::newRow("bar at the bottom: the panel stands above") << QPoint(1000, 1056) << screen << QSize(360, 500)
-                                                                   << QRect(820, 553, 360, 500);
+        QTest::newRow("centred under the anchor, 3 below")
+            << QPoint(1000, 24) << screen << QSize(360, 500) << QRect(820, 27, 360, 500);
+        QTest::newRow("near the right edge: 4 inside")
+            << QPoint(1910, 24) << screen << QSize(360, 500) << QRect(1556, 27, 360, 500);
+        QTest::newRow("near the left edge: 4 inside")
+            << QPoint(10, 24) << screen << QSize(360, 500) << QRect(4, 27, 360, 500);
+        QTest::newRow("wider than the screen: the left margin wins")
+            << QPoint(1000, 24) << screen << QSize(2000, 500) << QRect(4, 27, 2000, 500);
+        QTest::newRow("second screen to the right")
+            << QPoint(3830, 30) << QRect(1920, 0, 1920, 1080) << QSize(360, 500) << QRect(3476, 33, 360, 500);
+        QTest::newRow("bar at the bottom: the panel stands above")
+            << QPoint(1000, 1056) << screen << QSize(360, 500) << QRect(820, 553, 360, 500);
     }
     void frame()
     {

@@ -170,7 +170,7 @@ private Q_SLOTS:
         const Entry later = store.add(QStringLiteral("Later"), std::nullopt, 7200);
 
         prepareForSleep(true);
-        clock.advance(3600); // an hour asleep: no monotonic timer ran out
+        clock.advance(3600);                           // an hour asleep: no monotonic timer ran out
         prepareForSleep(QStringLiteral("not a bool")); // ignored
         prepareForSleep(false);
         QTRY_COMPARE(shownByServer(), 2); // the walk's advance notification and its deadline

@@ -74,9 +74,12 @@ private Q_SLOTS:
         QTest::addColumn<double>("length"); // 0: no timer
         QTest::addColumn<bool>("panelOpens");
         QTest::newRow("4 points down is a click") << QList<QPoint>{{0, 4}} << QPoint(0, 4) << 0.0 << true;
-        QTest::newRow("40 right and 6 down is a 180 s drag") << QList<QPoint>{{20, 3}, {40, 6}} << QPoint(40, 6) << 180.0 << false;
-        QTest::newRow("72 straight down is 5 minutes") << QList<QPoint>{{0, 30}, {0, 72}} << QPoint(0, 72) << 300.0 << false;
-        QTest::newRow("back above the threshold adds nothing") << QList<QPoint>{{0, 50}, {0, 2}} << QPoint(0, 2) << 0.0 << false;
+        QTest::newRow("40 right and 6 down is a 180 s drag")
+            << QList<QPoint>{{20, 3}, {40, 6}} << QPoint(40, 6) << 180.0 << false;
+        QTest::newRow("72 straight down is 5 minutes")
+            << QList<QPoint>{{0, 30}, {0, 72}} << QPoint(0, 72) << 300.0 << false;
+        QTest::newRow("back above the threshold adds nothing")
+            << QList<QPoint>{{0, 50}, {0, 2}} << QPoint(0, 2) << 0.0 << false;
         QTest::newRow("upward is no drag") << QList<QPoint>{{-30, -10}} << QPoint(-30, -10) << 0.0 << true;
     }
     void release()

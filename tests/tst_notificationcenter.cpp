@@ -68,14 +68,13 @@ private Q_SLOTS:
         const QStringList withSnoozes{"default", "Tollvik Reminder", "five",     "In 5 minutes",
                                       "hour",    "In an hour",       "tomorrow", "Tomorrow"};
         QTest::newRow("deadline") << true << dunst << true << withSnoozes << uchar(2) << "Tea &amp; &lt;cake&gt;";
-        QTest::newRow("advance") << false << dunst << true << QStringList({"default", "Tollvik Reminder"})
-                                 << uchar(1) << "Tea &amp; &lt;cake&gt;";
+        QTest::newRow("advance") << false << dunst << true << QStringList({"default", "Tollvik Reminder"}) << uchar(1)
+                                 << "Tea &amp; &lt;cake&gt;";
         QTest::newRow("no markup") << true << QStringList({"actions", "body"}) << true << withSnoozes << uchar(2)
                                    << "Tea & <cake>";
         QTest::newRow("no actions") << true << QStringList({"body"}) << true << QStringList() << uchar(2)
                                     << "Tea & <cake>";
-        QTest::newRow("without sound") << true << dunst << false << withSnoozes << uchar(2)
-                                       << "Tea &amp; &lt;cake&gt;";
+        QTest::newRow("without sound") << true << dunst << false << withSnoozes << uchar(2) << "Tea &amp; &lt;cake&gt;";
     }
     void notifyArguments()
     {

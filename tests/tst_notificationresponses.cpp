@@ -13,7 +13,8 @@
 namespace {
 // A delegate started as the program starts it, with a recording centre.
 struct Program {
-    explicit Program(Instant start = Instant(800000000.0)) : clock(start)
+    explicit Program(Instant start = Instant(800000000.0))
+        : clock(start)
     {
         delegate.setNotificationCenter(&center);
         delegate.applicationDidFinishLaunching(nullptr);
@@ -45,10 +46,7 @@ NotificationResponse responseFor(const QString& entryID, const QString& action)
 class TestNotificationResponses : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QCOMPARE(QTimeZone::systemTimeZoneId(), QByteArray("Europe/Copenhagen"));
-    }
+    void initTestCase() { QCOMPARE(QTimeZone::systemTimeZoneId(), QByteArray("Europe/Copenhagen")); }
 
     void snoozeAddsATimerWithTheSameTitle_data()
     {
@@ -78,7 +76,7 @@ private Q_SLOTS:
         QCOMPARE(snoozed.due, p.clock.now() + length);
         QVERIFY(!snoozed.completed);
         QVERIFY(p.center.pending.contains(snoozed.idText())); // it gets its own notifications
-        QVERIFY(p.delegate.currentCountdownLabel()); // the tray shows it at once
+        QVERIFY(p.delegate.currentCountdownLabel());          // the tray shows it at once
     }
 
     void tomorrowKeepsTheClockTimeAcrossDaylightSaving_data()
@@ -120,12 +118,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("entryID");
         QTest::addColumn<QString>("action");
-        QTest::newRow("deleted entry, snooze") << "deleted" << "five";
-        QTest::newRow("deleted entry, body click") << "deleted" << "default";
-        QTest::newRow("lower-case id") << "lower" << "five";
-        QTest::newRow("advance identifier") << "advance" << "hour";
-        QTest::newRow("empty") << "" << "tomorrow";
-        QTest::newRow("garbage") << "\x01\xff</>" << "five";
+        QTest::newRow("deleted entry, snooze") << "deleted"
+                                               << "five";
+        QTest::newRow("deleted entry, body click") << "deleted"
+                                                   << "default";
+        QTest::newRow("lower-case id") << "lower"
+                                       << "five";
+        QTest::newRow("advance identifier") << "advance"
+                                            << "hour";
+        QTest::newRow("empty") << ""
+                               << "tomorrow";
+        QTest::newRow("garbage") << "\x01\xff</>"
+                                 << "five";
     }
     void unknownEntriesDoNothing()
     {
@@ -217,8 +221,9 @@ private Q_SLOTS:
         const Entry e = delegate.store().add(QStringLiteral("Tea"), std::nullopt, 600);
         delegate.setNotificationCenter(&center);
         delegate.applicationDidFinishLaunching(nullptr);
-        QCOMPARE(delegate.store().message(),
-                 QStringLiteral("Turn on notifications for Tollvik Reminder in your desktop's settings to receive alerts."));
+        QCOMPARE(
+            delegate.store().message(),
+            QStringLiteral("Turn on notifications for Tollvik Reminder in your desktop's settings to receive alerts."));
         // Requests are still planned, for when a service appears.
         QVERIFY(center.pending.contains(e.idText()));
     }

@@ -14,7 +14,11 @@ using NotificationIdentifiers::legacy;
 // A store with a recording centre, a clock moved by hand and its own settings.
 struct Fixture {
     Fixture() { store.setNotificationCenter(&center); }
-    explicit Fixture(Instant start) : clock(start) { store.setNotificationCenter(&center); }
+    explicit Fixture(Instant start)
+        : clock(start)
+    {
+        store.setNotificationCenter(&center);
+    }
     TestSettings settings;
     ManualClock clock;
     FakeNotificationCenter center;
@@ -103,8 +107,7 @@ private Q_SLOTS:
         center.clearRecords();
         store.scheduleNotifications(e);
         QVERIFY(center.added.isEmpty());
-        QCOMPARE(center.removedPending,
-                 QList<QStringList>({{legacy(e), advance(e)}, {deadline(e)}}));
+        QCOMPARE(center.removedPending, QList<QStringList>({{legacy(e), advance(e)}, {deadline(e)}}));
         QVERIFY(center.pending.isEmpty());
 
         // Stored with a deadline already past: nothing is planned either.
@@ -163,9 +166,8 @@ private Q_SLOTS:
         store.rescheduleAll();
         // One removal for all entries, completed ones included, then only
         // deadline requests for the active ones.
-        QCOMPARE(center.removedPending.first(),
-                 QStringList({advance(longOne), legacy(longOne), advance(shortOne), legacy(shortOne),
-                              advance(done), legacy(done)}));
+        QCOMPARE(center.removedPending.first(), QStringList({advance(longOne), legacy(longOne), advance(shortOne),
+                                                             legacy(shortOne), advance(done), legacy(done)}));
         QCOMPARE(center.added.size(), 2);
         QCOMPARE(center.added.at(0).identifier, deadline(longOne));
         QCOMPARE(center.added.at(0).interval, 3600.0 - 60);
@@ -190,10 +192,9 @@ private Q_SLOTS:
 
         center.clearRecords();
         store.rescheduleAfterAuth();
-        QCOMPARE(center.log,
-                 QStringList({"removePending " + legacy(soon) + "," + legacy(later),
-                              "removePending " + legacy(later) + "," + advance(later),
-                              "add " + advance(later), "add " + deadline(later)}));
+        QCOMPARE(center.log, QStringList({"removePending " + legacy(soon) + "," + legacy(later),
+                                          "removePending " + legacy(later) + "," + advance(later),
+                                          "add " + advance(later), "add " + deadline(later)}));
     }
 
     void removeTakesAllThreeIdentifiersOfEachEntry()
@@ -205,8 +206,7 @@ private Q_SLOTS:
         const Entry c = store.add(QStringLiteral("c"), std::nullopt, 600);
         center.clearRecords();
         store.remove({c.id, a.id, QUuid::createUuid()});
-        const QStringList triples{deadline(a), advance(a), legacy(a),
-                                  deadline(c), advance(c), legacy(c)};
+        const QStringList triples{deadline(a), advance(a), legacy(a), deadline(c), advance(c), legacy(c)};
         QCOMPARE(center.removedPending, QList<QStringList>({triples}));
         QCOMPARE(center.removedDelivered, QList<QStringList>({triples}));
         QCOMPARE(store.items().size(), 1);
@@ -239,7 +239,7 @@ private Q_SLOTS:
         const Entry done = store.add(QStringLiteral("done"), at(8, 14, 1), 60);
         const Entry future = store.add(QStringLiteral("future"), at(9, 16, 0), 7200);
         clock.advance(120);
-        store.completeExpired(); // "done" was marked while the program ran
+        store.completeExpired();  // "done" was marked while the program ran
         clock.set(at(9, 14, 20)); // then it was closed until now
 
         center.clearRecords();

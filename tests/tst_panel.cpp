@@ -91,10 +91,9 @@ void TestPanel::displayOrderSortsActiveThenExpired_data()
     QTest::addColumn<QStringList>("expected");
     using E = EntrySpec;
     QTest::addRow("soonest active first, expired last")
-        << QList<E>{{"ten", 600, false}, {"old", -60, true}, {"five", 300, false}}
-        << QStringList{"five", "ten", "old"};
-    QTest::addRow("latest expired first") << QList<E>{{"early", -600, true}, {"late", -60, true}}
-                                          << QStringList{"late", "early"};
+        << QList<E>{{"ten", 600, false}, {"old", -60, true}, {"five", 300, false}} << QStringList{"five", "ten", "old"};
+    QTest::addRow("latest expired first")
+        << QList<E>{{"early", -600, true}, {"late", -60, true}} << QStringList{"late", "early"};
     QTest::addRow("equal deadlines keep store order")
         << QList<E>{{"b", 300, false}, {"a", 300, false}, {"y", -5, true}, {"x", -5, true}}
         << QStringList{"b", "a", "y", "x"};
@@ -165,8 +164,8 @@ void TestPanel::pageSwitching_data()
     QTest::addRow("settings over guide") << "gs" << S << "Settings" << true << "Back";
     QTest::addRow("back from settings") << "sb" << R << "Tollvik Reminder" << false << "Settings";
     QTest::addRow("back from guide") << "gb" << R << "Tollvik Reminder" << false << "Settings";
-    QTest::addRow("guide toggle back from guide over settings") << "sgg" << R << "Tollvik Reminder" << false
-                                                                << "Settings";
+    QTest::addRow("guide toggle back from guide over settings")
+        << "sgg" << R << "Tollvik Reminder" << false << "Settings";
 }
 
 void TestPanel::pageSwitching()
@@ -189,7 +188,7 @@ void TestPanel::pageSwitching()
     QCOMPARE(t.find<QAbstractButton>("settingsButton")->text(), settingsLabel);
     QCOMPARE(t.find<QAbstractButton>("settingsButton")->toolTip(),
              settingsLabel == QLatin1String("Back") ? QStringLiteral("Back to reminders") : QStringLiteral("Settings"));
-    const char* pageName = page == int(PanelPage::Reminders) ? "remindersPage"
+    const char* pageName = page == int(PanelPage::Reminders)  ? "remindersPage"
                            : page == int(PanelPage::Settings) ? "settingsPage"
                                                               : "usageGuide";
     QVERIFY(t.find<QWidget>(pageName));
@@ -252,9 +251,12 @@ void TestPanel::formSavesTitleAsTyped_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("shown");
-    QTest::addRow("plain") << "Dentist" << "Dentist";
-    QTest::addRow("spaces kept") << "  Dentist  " << "  Dentist  ";
-    QTest::addRow("empty") << "" << "Timer";
+    QTest::addRow("plain") << "Dentist"
+                           << "Dentist";
+    QTest::addRow("spaces kept") << "  Dentist  "
+                                 << "  Dentist  ";
+    QTest::addRow("empty") << ""
+                           << "Timer";
 }
 
 void TestPanel::formSavesTitleAsTyped()

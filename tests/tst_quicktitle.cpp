@@ -25,14 +25,22 @@ void TestQuickTitle::reportsOnce_data()
     QTest::addColumn<QString>("way"); // return, save, escape, close
     QTest::addColumn<bool>("kept");   // false: finish(nothing), the timer goes
     QTest::addColumn<QString>("title");
-    QTest::addRow("return with nothing") << "" << "return" << true << "";
-    QTest::addRow("return with spaces keeps them") << "   " << "return" << true << "   ";
-    QTest::addRow("save keeps text as typed") << " Tea " << "save" << true << " Tea ";
-    QTest::addRow("escape with nothing removes") << "" << "escape" << false << "";
-    QTest::addRow("escape with spaces removes") << "  " << "escape" << false << "";
-    QTest::addRow("escape trims a word") << "  Tea  " << "escape" << true << "Tea";
-    QTest::addRow("close with nothing removes") << "" << "close" << false << "";
-    QTest::addRow("close trims a word") << "\tTea\n" << "close" << true << "Tea";
+    QTest::addRow("return with nothing") << ""
+                                         << "return" << true << "";
+    QTest::addRow("return with spaces keeps them") << "   "
+                                                   << "return" << true << "   ";
+    QTest::addRow("save keeps text as typed") << " Tea "
+                                              << "save" << true << " Tea ";
+    QTest::addRow("escape with nothing removes") << ""
+                                                 << "escape" << false << "";
+    QTest::addRow("escape with spaces removes") << "  "
+                                                << "escape" << false << "";
+    QTest::addRow("escape trims a word") << "  Tea  "
+                                         << "escape" << true << "Tea";
+    QTest::addRow("close with nothing removes") << ""
+                                                << "close" << false << "";
+    QTest::addRow("close trims a word") << "\tTea\n"
+                                        << "close" << true << "Tea";
 }
 
 void TestQuickTitle::reportsOnce()
@@ -44,7 +52,8 @@ void TestQuickTitle::reportsOnce()
     PanelFixture f;
     const Entry e = f.store->add(QString(), std::nullopt, 300);
     QList<Outcome> outcomes;
-    QuickTitle prompt(e, [&](Outcome o) { outcomes.append(o); }, *f.settings);
+    QuickTitle prompt(
+        e, [&](Outcome o) { outcomes.append(o); }, *f.settings);
     prompt.show();
     QCoreApplication::processEvents();
     prompt.titleField()->setText(typed);
@@ -75,8 +84,8 @@ void TestQuickTitle::describesTheTimer()
     QuickTitle prompt(e, {}, *f.settings);
     QCOMPARE(prompt.findChild<QLabel*>(QStringLiteral("inLine"))->text(), QStringLiteral("In 1h 30m"));
     QCOMPARE(prompt.findChild<QLabel*>(QStringLiteral("atLine"))->text(),
-             QStringLiteral("At ") + QLocale::system().toString(e.due.toDateTime().toLocalTime().time(),
-                                                                 QLocale::ShortFormat));
+             QStringLiteral("At ") +
+                 QLocale::system().toString(e.due.toDateTime().toLocalTime().time(), QLocale::ShortFormat));
     QCOMPARE(prompt.titleField()->placeholderText(), QStringLiteral("Optional title"));
     QCOMPARE(prompt.sizeHint().width(), QuickTitle::promptWidth);
 }

@@ -205,9 +205,12 @@ void TestSettingsPage::appearanceMenu_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("checked");
-    QTest::addRow("fresh") << "" << "automatic";
-    QTest::addRow("dark") << "dark" << "dark";
-    QTest::addRow("unknown") << "Dark" << "";
+    QTest::addRow("fresh") << ""
+                           << "automatic";
+    QTest::addRow("dark") << "dark"
+                          << "dark";
+    QTest::addRow("unknown") << "Dark"
+                             << "";
 }
 
 void TestSettingsPage::appearanceMenu()

@@ -2,12 +2,12 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
 #include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QDBusContext>
 #include <QtTest>
 
 namespace {
@@ -92,7 +92,8 @@ private Q_SLOTS:
     // A name owner that does not answer: the second start says so and fails.
     void unansweredRequestIsAFailure()
     {
-        QDBusConnection squatter = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("squatter"));
+        QDBusConnection squatter =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("squatter"));
         QVERIFY(squatter.registerService(QString::fromLatin1(SingleInstance::serviceName)));
         QTemporaryDir config;
         QProcess second;

@@ -40,8 +40,7 @@ private Q_SLOTS:
         f.start();
         QCOMPARE(f.tray->contents.size(), 1);
         QVERIFY(!isBadge(f.tray->contents.last()));
-        QCOMPARE(f.tray->contents.last().toolTip,
-                 QStringLiteral("Click to view reminders · Drag down to set a timer"));
+        QCOMPARE(f.tray->contents.last().toolTip, QStringLiteral("Click to view reminders · Drag down to set a timer"));
         f.delegate->refreshStatus();
         QCOMPARE(f.tray->contents.size(), 1);
         QVERIFY(!f.delegate->currentCountdownLabel());
@@ -171,7 +170,8 @@ private Q_SLOTS:
                     inkRight = std::max(inkRight, x);
                 }
             }
-        QVERIFY2(inkRight - inkLeft >= side / 2, qPrintable(QStringLiteral("text spans %1 px").arg(inkRight - inkLeft)));
+        QVERIFY2(inkRight - inkLeft >= side / 2,
+                 qPrintable(QStringLiteral("text spans %1 px").arg(inkRight - inkLeft)));
     }
 };
 

@@ -32,8 +32,9 @@ private Q_SLOTS:
         e.duration = 90.5;
         e.due = Instant(787654321.123456789);
         const QByteArray bytes = EntryCodec::encode({e}).value();
-        QCOMPARE(bytes, QByteArray("[{\"completed\":false,\"due\":787654321.1234568,\"duration\":90.5,"
-                                   "\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964FF\",\"title\":\"Tea \\\"green\\\"\"}]"));
+        QCOMPARE(bytes,
+                 QByteArray("[{\"completed\":false,\"due\":787654321.1234568,\"duration\":90.5,"
+                            "\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964FF\",\"title\":\"Tea \\\"green\\\"\"}]"));
 
         e.reminderID = QStringLiteral("task-uid@host");
         const auto back = EntryCodec::decode(EntryCodec::encode({e, e}).value());
@@ -50,7 +51,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::newRow("empty") << "";
         QTest::newRow("quotes and backslash") << "say \"hi\" \\ bye";
-        QTest::newRow("control characters") << "a\nb\tc\x07" "d\r\b\f\x1f";
+        QTest::newRow("control characters") << "a\nb\tc\x07"
+                                               "d\r\b\f\x1f";
         QTest::newRow("slash") << "1/2";
         QTest::newRow("non-Latin") << QStringLiteral("Te \u00e6\u00f8\u00e5 \u7b80\u4f53 \U0001F514");
     }
@@ -163,9 +165,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("spaces and newline") << "  Tea \n" << "Tea" << "Tea";
-        QTest::newRow("only spaces") << "   " << "" << "Timer";
-        QTest::newRow("inner spaces stay") << "Call  Mum" << "Call  Mum" << "Call  Mum";
+        QTest::newRow("spaces and newline") << "  Tea \n"
+                                            << "Tea"
+                                            << "Tea";
+        QTest::newRow("only spaces") << "   "
+                                     << ""
+                                     << "Timer";
+        QTest::newRow("inner spaces stay") << "Call  Mum"
+                                           << "Call  Mum"
+                                           << "Call  Mum";
     }
     void renameTrims()
     {

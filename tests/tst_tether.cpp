@@ -23,8 +23,8 @@ QImage render(const Tether& tether, const QRegion& region, QImage image = {})
 
 bool near(QColor a, QColor b, int tolerance = 3)
 {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
 }
 
 void setUp(Tether& tether, QPointF start, QPointF end)
@@ -187,7 +187,10 @@ private Q_SLOTS:
             for (int x = 0; x < image.width(); ++x) {
                 // The faintest antialiased fringe (under 4% cover) may fall outside.
                 if (image.pixelColor(x, y).alpha() > 10)
-                    QVERIFY2(shape.contains(QPoint(x, y)), qPrintable(QStringLiteral("drawn %1,%2 outside, alpha %3").arg(x).arg(y).arg(image.pixelColor(x, y).alpha())));
+                    QVERIFY2(shape.contains(QPoint(x, y)), qPrintable(QStringLiteral("drawn %1,%2 outside, alpha %3")
+                                                                          .arg(x)
+                                                                          .arg(y)
+                                                                          .arg(image.pixelColor(x, y).alpha())));
             }
         }
         for (const QRect& r : shape) {
@@ -230,7 +233,8 @@ private Q_SLOTS:
                     const QColor expected = QColor::fromRgbF(float(over.redF() * a + ink.redF() * (1 - a)),
                                                              float(over.greenF() * a + ink.greenF() * (1 - a)),
                                                              float(over.blueF() * a + ink.blueF() * (1 - a)));
-                    QVERIFY2(near(opaque.pixelColor(x, y), expected, 4), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                    QVERIFY2(near(opaque.pixelColor(x, y), expected, 4),
+                             qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
                 }
             }
         }

@@ -39,8 +39,8 @@ QRegion serverShape(xcb_window_t window)
 
 bool near(QColor a, QColor b, int tolerance)
 {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
 }
 } // namespace
 
@@ -80,7 +80,8 @@ private Q_SLOTS:
         // Halfway down the line, the ribbon in its colour at that height.
         const QPoint mid = ((tether->start() + tether->end()) / 2).toPoint();
         const double location = (mid.y() - tether->start().y()) / (size.height() - tether->start().y());
-        QVERIFY2(near(seen.pixelColor(mid), Tether::gradientColourAt(location), 12), qPrintable(seen.pixelColor(mid).name()));
+        QVERIFY2(near(seen.pixelColor(mid), Tether::gradientColourAt(location), 12),
+                 qPrintable(seen.pixelColor(mid).name()));
         // Away from the tether the screen beneath shows, not a black sheet.
         const QPoint away(size.width() - 30, size.height() - 30);
         QCOMPARE(seen.pixelColor(away), beneath.pixelColor(away));

@@ -107,7 +107,7 @@ QDBusMessage callAndWait(QDBusConnection& bus, const QDBusMessage& message)
 }
 
 QVariant busProperty(QDBusConnection& bus, const QString& service, const QString& path, const QString& interface,
-                  const QString& name)
+                     const QString& name)
 {
     QDBusMessage get = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
@@ -120,9 +120,9 @@ QVariant busProperty(QDBusConnection& bus, const QString& service, const QString
 
 QStringList registeredItems(QDBusConnection& bus)
 {
-    const QVariant v = busProperty(bus, QStringLiteral("org.kde.StatusNotifierWatcher"),
-                                QStringLiteral("/StatusNotifierWatcher"), QStringLiteral("org.kde.StatusNotifierWatcher"),
-                                QStringLiteral("RegisteredStatusNotifierItems"));
+    const QVariant v =
+        busProperty(bus, QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+                    QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("RegisteredStatusNotifierItems"));
     return v.toStringList();
 }
 
@@ -197,9 +197,10 @@ private Q_SLOTS:
         QVERIFY((m_trayer = startHost(QStringLiteral("trayer"))) > 0);
         QTRY_VERIFY_WITH_TIMEOUT(item->isDocked(), 10000);
         QCOMPARE(docked.count(), 2);
-        QTRY_VERIFY2_WITH_TIMEOUT(screenArea.contains(icon = item->iconGeometry()) &&
-                                      badgePixels(screen = screenshot(QStringLiteral("desktop-xembed-redocked")), icon) > 20,
-                                  qPrintable(describe(screen, icon)), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            screenArea.contains(icon = item->iconGeometry()) &&
+                badgePixels(screen = screenshot(QStringLiteral("desktop-xembed-redocked")), icon) > 20,
+            qPrintable(describe(screen, icon)), 5000);
         QVERIFY(xembed->iconWindow()->toolTip().startsWith(QStringLiteral("Tollvik Reminder: 3m")));
     }
 
@@ -226,12 +227,14 @@ private Q_SLOTS:
         const QString iface = QStringLiteral("org.kde.StatusNotifierItem");
         QCOMPARE(busProperty(probe, service, path, iface, QStringLiteral("Category")).toString(),
                  QStringLiteral("ApplicationStatus"));
-        QCOMPARE(busProperty(probe, service, path, iface, QStringLiteral("Status")).toString(), QStringLiteral("Active"));
+        QCOMPARE(busProperty(probe, service, path, iface, QStringLiteral("Status")).toString(),
+                 QStringLiteral("Active"));
         QCOMPARE(busProperty(probe, service, path, iface, QStringLiteral("ItemIsMenu")).toBool(), false);
-        QCOMPARE(busProperty(probe, service, path, iface, QStringLiteral("XAyatanaLabel")).toString(), QStringLiteral("3m"));
+        QCOMPARE(busProperty(probe, service, path, iface, QStringLiteral("XAyatanaLabel")).toString(),
+                 QStringLiteral("3m"));
 
-        const auto tip =
-            qdbus_cast<SniToolTip>(busProperty(probe, service, path, iface, QStringLiteral("ToolTip")).value<QDBusArgument>());
+        const auto tip = qdbus_cast<SniToolTip>(
+            busProperty(probe, service, path, iface, QStringLiteral("ToolTip")).value<QDBusArgument>());
         QCOMPARE(tip.title, QStringLiteral("Tollvik Reminder: 3m"));
         QCOMPARE(tip.text, QStringLiteral("Click to view reminders · Drag down to set a timer"));
 
@@ -266,10 +269,13 @@ private Q_SLOTS:
         delegate->refreshStatus();
         QTRY_COMPARE(newIcon.count, 1);
         QTRY_COMPARE(newToolTip.count, 1);
-        QCOMPARE(busProperty(probe, service, path, iface, QStringLiteral("XAyatanaLabel")).toString(), QStringLiteral("2m"));
+        QCOMPARE(busProperty(probe, service, path, iface, QStringLiteral("XAyatanaLabel")).toString(),
+                 QStringLiteral("2m"));
         // Same picture, other words: only the tool tip is announced.
         TrayContent sameBadge;
-        sameBadge.paint = [](QSize box, qreal dpr) { return StatusImages::badgeForBox(QStringLiteral("2m"), box, dpr); };
+        sameBadge.paint = [](QSize box, qreal dpr) {
+            return StatusImages::badgeForBox(QStringLiteral("2m"), box, dpr);
+        };
         sameBadge.label = QStringLiteral("2m");
         sameBadge.toolTip = QStringLiteral("Tollvik Reminder: 2m");
         item->setContent(sameBadge);
