@@ -1,52 +1,61 @@
 #include "app/Delegate.h"
 
-#include "app/StatusImages.h"
 #include "l10n/L10n.h"
-#include "platform/NotificationCenter.h"
-#include "platform/OutsidePressMonitor.h"
+#include "panel/Panel.h"
+#include "panel/QuickTitle.h"
 #include "platform/TrayItem.h"
 #include "reminders/Clock.h"
+#include "reminders/NotificationCenter.h"
 #include "reminders/TimeText.h"
 #include "reminders/Timers.h"
 #include "settings/Settings.h"
 #include "shell/AnchoredPanel.h"
-#include "shell/NotificationBridge.h"
-#include "shell/PointerSource.h"
-#include "shell/TetherOverlay.h"
+#include "shell/Gesture.h"
+#include "shell/PanelPresenter.h"
+#include "shell/PullTarget.h"
+#include "shell/SnoozeResponder.h"
+#include "shell/StatusImages.h"
+#include "shell/TetherController.h"
 
-Delegate::Delegate(Settings& settings, const Clock& clock, QObject* parent)
+#include <QCoreApplication>
+#include <QPointer>
+
+Delegate::Delegate(Settings& settings, const Clock& clock, ShellServices services, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
     , m_clock(clock)
+    , m_services(services)
     , m_store(std::make_unique<Timers>(settings, clock))
-    , m_notificationBridge(std::make_unique<NotificationBridge>())
-    , m_pointer(PointerSource::system())
+    , m_gesture(std::make_unique<Gesture>(settings, clock, services.pointer))
+    , m_tether(std::make_unique<TetherController>(settings, clock, services.desktop))
+    , m_presenter(std::make_unique<PanelPresenter>(services.desktop))
+    , m_snooze(std::make_unique<SnoozeResponder>(*m_store, settings, clock))
 {
+    connectShell();
+    makePanelContent();
 }
 
 Delegate::~Delegate() = default;
+
+void Delegate::setNotificationCenter(NotificationCenter* center)
+{
+    m_store->setNotificationCenter(center);
+}
 
 void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusItem)
 {
     m_status = std::move(statusItem);
     applyStatusContent();
-    connectStatusItem();
-    configurePanel();
-    installOutsideClickMonitor();
-    installLocalMonitor();
-    // A click on a notification's body opens the panel's main content.
-    if (!m_panelOpener)
-        m_panelOpener = [this] { showPanel(); };
-    m_notificationBridge->setOwner(this);
-    if (NotificationCenter* center = m_store->center())
-        center->setDelegate(m_notificationBridge.get());
-    registerNotificationActions();
-    // The snooze titles and the tool tip follow the interface language.
+    m_gesture->setStatusItem(m_status.get());
+    m_presenter->setStatusItem(m_status.get());
+    m_presenter->configurePanel();
+    m_presenter->installOutsideClickMonitor(m_services.outsidePresses);
+    m_gesture->installLocalMonitor();
+    m_snooze->start();
+    // The tool tip follows the interface language.
     connect(&m_settings, &Settings::changed, this, [this](const QString& key) {
-        if (key == QLatin1String(Keys::uiLanguage.name)) {
+        if (key == QLatin1String(Keys::uiLanguage.name))
             applyStatusContent();
-            registerNotificationActions();
-        }
     });
     reportStartupProblems();
     prepareReminderServices();
@@ -56,6 +65,66 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
     m_clockTimer.setTimerType(Qt::CoarseTimer);
     connect(&m_clockTimer, &QTimer::timeout, this, &Delegate::refreshStatus);
     m_clockTimer.start();
+}
+
+void Delegate::connectShell()
+{
+    Gesture* gesture = m_gesture.get();
+    TetherController* tether = m_tether.get();
+    PanelPresenter* presenter = m_presenter.get();
+    connect(gesture, &Gesture::pressBegan, tether, &TetherController::start);
+    connect(gesture, &Gesture::pressBegan, presenter, &PanelPresenter::pressBegan);
+    connect(gesture, &Gesture::dragStarted, presenter, &PanelPresenter::dragStarted);
+    connect(gesture, &Gesture::dragMoved, tether, &TetherController::updateTether);
+    connect(gesture, &Gesture::dragWithdrawn, tether, &TetherController::hideTether);
+    connect(gesture, &Gesture::clicked, presenter, &PanelPresenter::clicked);
+    connect(gesture, &Gesture::pressEnded, tether, &TetherController::discardTether);
+    connect(gesture, &Gesture::pressEnded, presenter, &PanelPresenter::pressEnded);
+    connect(gesture, &Gesture::panelRequested, presenter, [presenter] { presenter->showPanel(); });
+    // A drop adds an untitled timer; once the tether has sprung back the
+    // panel asks for its title, unless another press began meanwhile.
+    connect(gesture, &Gesture::dropped, this, [this](double length) {
+        const Entry entry = m_store->add(QString(), std::nullopt, length);
+        refreshStatus();
+        const int n = m_gesture->gestureNumber();
+        QPointer<Delegate> self(this);
+        m_tether->retractTether([self, n, entry] {
+            if (self && self->m_gesture->gestureNumber() == n)
+                self->m_presenter->showPanel(entry);
+        });
+    });
+    connect(m_snooze.get(), &SnoozeResponder::snoozed, this, &Delegate::refreshStatus);
+    connect(m_snooze.get(), &SnoozeResponder::panelRequested, presenter, [presenter] { presenter->showPanel(); });
+}
+
+void Delegate::makePanelContent()
+{
+    QPointer<Delegate> self(this);
+    m_presenter->setMainContentFactory([self]() -> QWidget* {
+        auto pullPressed = [self](QPoint p) {
+            if (self)
+                self->m_gesture->beginPress(true, p);
+        };
+        auto* main = new Panel(*self->m_store, self->m_settings, self->m_clock, {},
+                               [pullPressed](QWidget* card) { return PullTarget::over(card, pullPressed); });
+        connect(main, &Panel::quitRequested, QCoreApplication::instance(), &QCoreApplication::quit);
+        return main;
+    });
+    // The prompt's answer names the new timer; closed empty, it removes it.
+    m_presenter->setTitlePromptFactory([self](const Entry& entry) -> QWidget* {
+        const QUuid id = entry.id;
+        auto finish = [self, id](std::optional<QString> title) {
+            if (!self)
+                return;
+            if (title)
+                self->m_store->rename(id, *title);
+            else
+                self->m_store->remove({id});
+            self->refreshStatus();
+            self->m_presenter->hidePanel();
+        };
+        return new QuickTitle(entry, finish, self->m_settings);
+    });
 }
 
 void Delegate::reportStartupProblems()
@@ -92,11 +161,6 @@ void Delegate::prepareReminderServices()
     // Nothing else would tell about a deadline that passed while the program
     // was not running; this comes before the first completeExpired.
     m_store->notifyMissedDeadlines();
-}
-
-void Delegate::setNotificationCenter(NotificationCenter* center)
-{
-    m_store->setNotificationCenter(center);
 }
 
 void Delegate::refreshStatus()

@@ -1,13 +1,20 @@
 #include "app/Delegate.h"
 #include "platform/DesktopNotificationCenter.h"
+#include "platform/QtPointerSource.h"
 #include "platform/SingleInstance.h"
 #include "platform/TrayFactory.h"
+#include "platform/X11.h"
+#include "platform/X11DesktopGeometry.h"
+#include "platform/X11PointerSource.h"
+#include "platform/XInputPressMonitor.h"
 #include "reminders/Clock.h"
 #include "settings/Settings.h"
+#include "shell/PanelPresenter.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -33,9 +40,19 @@ int main(int argc, char** argv)
     }
 
     DesktopNotificationCenter notifications(SystemClock::instance());
-    Delegate delegate(Settings::standard(), SystemClock::instance());
+    // The X11 pointer reader also sees the button and Escape while the tray
+    // host holds the pointer; Qt's own state is the fallback off X11.
+    std::unique_ptr<PointerSource> pointer;
+    if (X11::available())
+        pointer = std::make_unique<X11PointerSource>();
+    else
+        pointer = std::make_unique<QtPointerSource>();
+    X11DesktopGeometry desktop;
+    XInputPressMonitor outsidePresses;
+    Delegate delegate(Settings::standard(), SystemClock::instance(), {*pointer, desktop, outsidePresses});
     delegate.setNotificationCenter(&notifications);
-    QObject::connect(&instance, &SingleInstance::showPanelRequested, &delegate, [&delegate] { delegate.showPanel(); });
+    QObject::connect(&instance, &SingleInstance::showPanelRequested, &delegate,
+                     [&delegate] { delegate.presenter().showPanel(); });
     delegate.applicationDidFinishLaunching(createTrayItem());
     return app.exec();
 }

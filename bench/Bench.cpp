@@ -1,8 +1,11 @@
 // Prints a small table of figures; see bench/CMakeLists.txt.
+#include "ManualClock.h"
 #include "app/Delegate.h"
 #include "platform/TrayFactory.h"
 #include "platform/X11.h"
-#include "reminders/Clock.h"
+#include "platform/X11DesktopGeometry.h"
+#include "platform/X11PointerSource.h"
+#include "platform/XInputPressMonitor.h"
 #include "reminders/EntryCodec.h"
 #include "reminders/Timers.h"
 #include "settings/Settings.h"
@@ -182,7 +185,10 @@ int main(int argc, char** argv)
         entries.append(e);
     }
     settings.set(Keys::entries, EntryCodec::encode(entries).value());
-    Delegate delegate(settings, clock);
+    X11PointerSource pointer;
+    X11DesktopGeometry desktop;
+    XInputPressMonitor outside;
+    Delegate delegate(settings, clock, {pointer, desktop, outside});
     delegate.applicationDidFinishLaunching(createTrayItem());
     QElapsedTimer waited;
     waited.start();

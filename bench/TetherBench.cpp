@@ -8,7 +8,7 @@
 // drawn by the X server. `make bench` runs it on a 3840 x 2160 screen, with
 // and without a compositor.
 #include "platform/X11.h"
-#include "platform/X11Desktop.h"
+#include "platform/X11DesktopGeometry.h"
 #include "shell/Tether.h"
 #include "shell/TetherOverlay.h"
 
@@ -92,7 +92,7 @@ void waitForServer()
 
 Stats windowFrames(QScreen* screen, int frames)
 {
-    TetherOverlay overlay(screen, X11Desktop::compositorActive());
+    TetherOverlay overlay(screen, X11DesktopGeometry().compositorActive());
     Tether* tether = overlay.tether();
     const QSizeF size = screen->geometry().size();
     tether->setStart(QPointF(size.width() * 0.8, 12));
@@ -131,7 +131,8 @@ int main(int argc, char** argv)
                    .arg(QGuiApplication::platformName())
                    .arg(s.width())
                    .arg(s.height())
-                   .arg(X11Desktop::compositorActive() ? QStringLiteral("composited") : QStringLiteral("shape mask")),
+                   .arg(X11DesktopGeometry().compositorActive() ? QStringLiteral("composited")
+                                                                : QStringLiteral("shape mask")),
                windowFrames(screen, frames));
     }
     return 0;

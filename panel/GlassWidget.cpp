@@ -1,7 +1,7 @@
 #include "panel/GlassWidget.h"
 
 #include "panel/GlassSurface.h"
-#include "platform/BlurBehind.h"
+#include "platform/WindowHints.h"
 
 #include <QChildEvent>
 #include <QPainter>

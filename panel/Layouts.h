@@ -6,6 +6,9 @@
 // the cards draw their own padding.
 namespace Layouts {
 
+// The spacing of the style, or of the layout this one goes into.
+inline constexpr int styleSpacing = -1;
+
 inline QVBoxLayout* column(int spacing, QWidget* owner = nullptr)
 {
     auto* l = new QVBoxLayout(owner);

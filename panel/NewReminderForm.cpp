@@ -1,4 +1,5 @@
 #include "panel/NewReminderForm.h"
+#include "panel/Layouts.h"
 
 #include "l10n/L10n.h"
 #include "panel/Appearance.h"
@@ -35,9 +36,7 @@ NewReminderForm::NewReminderForm(Panel& panel, QWidget* parent)
     : QWidget(parent)
     , m_panel(panel)
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto* column = Layouts::column(12, this);
 
     m_button = new ShapeButton(this);
     m_button->setObjectName(QStringLiteral("newReminderButton"));

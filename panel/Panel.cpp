@@ -6,15 +6,16 @@
 #include "panel/ConfirmationSheet.h"
 #include "panel/Icons.h"
 #include "panel/Layouts.h"
+#include "panel/PanelBottomBar.h"
 #include "panel/RemindersPage.h"
+#include "panel/SettingsPage.h"
 #include "panel/ShapeButton.h"
 #include "panel/SymbolView.h"
 #include "panel/Text.h"
+#include "panel/UsageGuide.h"
 #include "reminders/Clock.h"
 #include "reminders/Timers.h"
 #include "settings/Settings.h"
-#include "settings/SettingsPage.h"
-#include "settings/UsageGuide.h"
 
 #include <QActionGroup>
 #include <QHBoxLayout>
@@ -26,19 +27,6 @@
 namespace {
 
 constexpr int navigationMs = 200;
-
-// A button showing one symbol in a box of at least `box` points.
-ShapeButton* symbolButton(const QString& symbol, qreal size, int box, SymbolView::Tint tint, QWidget* parent)
-{
-    auto* b = new ShapeButton(parent);
-    auto* l = Layouts::row(0);
-    auto* s = new SymbolView(symbol, size, tint);
-    s->setMinimumSize(box, box);
-    s->setObjectName(QStringLiteral("symbol"));
-    l->addWidget(s, 0, Qt::AlignCenter);
-    b->setContent(l);
-    return b;
-}
 
 } // namespace
 
@@ -58,13 +46,9 @@ Panel::Panel(Timers& store, Settings& settings, const Clock& clock, PanelService
     applyScheme();
 
     m_content = new QWidget(this);
-    auto* root = new QVBoxLayout(m_content);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    auto* root = Layouts::column(0, m_content);
     buildHeader(root);
-    m_pageArea = new QVBoxLayout;
-    m_pageArea->setContentsMargins(0, 0, 0, 0);
-    m_pageArea->setSpacing(0);
+    m_pageArea = Layouts::column(0);
     root->addLayout(m_pageArea);
     buildBottomBar(root);
     buildPage();
@@ -107,9 +91,7 @@ void Panel::buildHeader(QVBoxLayout* root)
 
     l->addWidget(new BrandLogo(46, header), 0, Qt::AlignVCenter);
 
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(3);
-    titles->setContentsMargins(0, 0, 0, 0);
+    auto* titles = Layouts::column(3);
     m_title = Text::label(QString(), Appearance::roundedFont(16, QFont::DemiBold, 0.15));
     m_title->setObjectName(QStringLiteral("panelTitle"));
     m_subtitle = Text::label(QString(), Appearance::font(11), Text::Tone::Secondary);
@@ -120,7 +102,7 @@ void Panel::buildHeader(QVBoxLayout* root)
     l->addSpacing(6);
     l->addStretch(1);
 
-    m_backButton = symbolButton(QStringLiteral("arrow.left"), 15, 36, SymbolView::Tint::Primary, header);
+    m_backButton = ShapeButton::withSymbol(QStringLiteral("arrow.left"), 15, 36, SymbolView::Tint::Primary, header);
     m_backButton->setObjectName(QStringLiteral("backButton"));
     m_backButton->setCard(11);
     m_backButton->setFixedSize(36, 36);
@@ -131,55 +113,14 @@ void Panel::buildHeader(QVBoxLayout* root)
 
 void Panel::buildBottomBar(QVBoxLayout* root)
 {
-    m_bottomBar = new QWidget(m_content);
-    m_bottomBar->setObjectName(QStringLiteral("bottomBar"));
-    auto* l = Layouts::row(16);
-    m_bottomBar->setLayout(l);
-    l->setContentsMargins(20, 15, 20, 15);
-
-    m_settingsButton = new ShapeButton(m_bottomBar);
-    m_settingsButton->setObjectName(QStringLiteral("settingsButton"));
-    {
-        auto* c = Layouts::row(5);
-        m_settingsSymbol = new SymbolView(QStringLiteral("gearshape"), 12, SymbolView::Tint::Secondary);
-        m_settingsLabel = Text::label(QString(), Appearance::font(12), Text::Tone::Secondary);
-        c->addWidget(m_settingsSymbol, 0, Qt::AlignVCenter);
-        c->addWidget(m_settingsLabel, 0, Qt::AlignVCenter);
-        m_settingsButton->setContent(c);
-    }
-    connect(m_settingsButton, &QAbstractButton::clicked, this, &Panel::toggleSettings);
-    l->addWidget(m_settingsButton);
-
-    m_guideButton = symbolButton(QStringLiteral("keyboard"), 12, 18, SymbolView::Tint::Secondary, m_bottomBar);
-    m_guideButton->setObjectName(QStringLiteral("guideButton"));
-    connect(m_guideButton, &QAbstractButton::clicked, this, &Panel::toggleGuide);
-    l->addWidget(m_guideButton);
-
-    l->addSpacing(8);
-    l->addStretch(1);
-
-    m_appearanceButton = new ShapeButton(m_bottomBar);
-    m_appearanceButton->setObjectName(QStringLiteral("appearanceButton"));
-    {
-        auto* c = Layouts::row(4);
-        c->addWidget(new SymbolView(QStringLiteral("circle.lefthalf.filled"), 12, SymbolView::Tint::Secondary), 0,
-                     Qt::AlignVCenter);
-        c->addWidget(new SymbolView(QStringLiteral("chevron.down"), 9, SymbolView::Tint::Secondary), 0,
-                     Qt::AlignVCenter);
-        c->setContentsMargins(2, 2, 2, 2);
-        m_appearanceButton->setContent(c);
-    }
-    connect(m_appearanceButton, &QAbstractButton::clicked, this, [this] {
+    m_bottomBar = new PanelBottomBar(m_content);
+    connect(m_bottomBar, &PanelBottomBar::settingsClicked, this, &Panel::toggleSettings);
+    connect(m_bottomBar, &PanelBottomBar::guideClicked, this, &Panel::toggleGuide);
+    connect(m_bottomBar, &PanelBottomBar::appearanceClicked, this, [this](QPoint at) {
         const std::unique_ptr<QMenu> menu = appearanceMenu();
-        menu->exec(m_appearanceButton->mapToGlobal(QPoint(0, m_appearanceButton->height())));
+        menu->exec(at);
     });
-    l->addWidget(m_appearanceButton);
-
-    m_quitButton = symbolButton(QStringLiteral("power"), 12, 18, SymbolView::Tint::Secondary, m_bottomBar);
-    m_quitButton->setObjectName(QStringLiteral("quitButton"));
-    connect(m_quitButton, &QAbstractButton::clicked, this, &Panel::quitRequested);
-    l->addWidget(m_quitButton);
-
+    connect(m_bottomBar, &PanelBottomBar::quitClicked, this, &Panel::quitRequested);
     root->addWidget(m_bottomBar);
 }
 
@@ -233,19 +174,7 @@ void Panel::retranslate()
     m_backButton->setToolTip(L10n::text("Back to reminders"));
     m_backButton->setAccessibleName(L10n::text("Back to reminders"));
 
-    const bool onSettings = shown == PanelPage::Settings;
-    m_settingsSymbol->setName(onSettings ? QStringLiteral("arrow.left") : QStringLiteral("gearshape"));
-    m_settingsLabel->setText(onSettings ? L10n::text("Back") : L10n::text("Settings"));
-    m_settingsButton->setText(m_settingsLabel->text());
-    m_settingsButton->setAccessibleName(m_settingsLabel->text());
-    m_settingsButton->setToolTip(onSettings ? L10n::text("Back to reminders") : L10n::text("Settings"));
-
-    m_guideButton->setToolTip(L10n::text("Keyboard & gestures"));
-    m_guideButton->setAccessibleName(L10n::text("Keyboard & gestures"));
-    m_appearanceButton->setToolTip(L10n::text("Appearance"));
-    m_appearanceButton->setAccessibleName(L10n::text("Appearance"));
-    m_quitButton->setToolTip(L10n::text("Quit Tollvik Reminder"));
-    m_quitButton->setAccessibleName(L10n::text("Quit Tollvik Reminder"));
+    m_bottomBar->retranslate(shown);
 }
 
 void Panel::buildPage()
@@ -276,7 +205,7 @@ void Panel::buildPage()
     m_builtPage = shown;
     // Keep the keyboard order: header, page, bottom bar.
     setTabOrder(m_backButton, m_page);
-    setTabOrder(m_page, m_settingsButton);
+    setTabOrder(m_page, m_bottomBar->firstControl());
 }
 
 void Panel::navigate(const std::function<void()>& change)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "panel/GlassWidget.h"
+#include "panel/PanelServices.h"
 #include "panel/PanelState.h"
-#include "settings/PanelServices.h"
 
 #include <QPointer>
 #include <QVariantAnimation>
@@ -10,6 +10,7 @@
 #include <memory>
 
 class Clock;
+class PanelBottomBar;
 class QLabel;
 class QMenu;
 class QVBoxLayout;
@@ -107,13 +108,7 @@ private:
     QLabel* m_title = nullptr;
     QLabel* m_subtitle = nullptr;
     ShapeButton* m_backButton = nullptr;
-    QWidget* m_bottomBar = nullptr;
-    ShapeButton* m_settingsButton = nullptr;
-    QLabel* m_settingsLabel = nullptr;
-    SymbolView* m_settingsSymbol = nullptr;
-    ShapeButton* m_guideButton = nullptr;
-    ShapeButton* m_appearanceButton = nullptr;
-    ShapeButton* m_quitButton = nullptr;
+    PanelBottomBar* m_bottomBar = nullptr;
     QPointer<QWidget> m_confirmation;
 
     QVariantAnimation m_heightAnimation;

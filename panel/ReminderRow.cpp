@@ -1,4 +1,5 @@
 #include "panel/ReminderRow.h"
+#include "panel/Layouts.h"
 
 #include "l10n/L10n.h"
 #include "panel/Appearance.h"
@@ -76,9 +77,7 @@ ReminderRow::ReminderRow(Panel& panel, const Entry& entry, QWidget* parent)
     setObjectName(QStringLiteral("row-") + entry.idText());
     const bool expanded = m_panel.state().expanded == entry.id;
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = Layouts::column(0, this);
 
     m_header = new ShapeButton(this);
     m_header->setObjectName(QStringLiteral("rowHeader"));

@@ -6,6 +6,7 @@
 #include "panel/DisplayOrder.h"
 #include "panel/GlassCard.h"
 #include "panel/Layouts.h"
+#include "panel/MaintenanceSection.h"
 #include "panel/NewReminderForm.h"
 #include "panel/Panel.h"
 #include "panel/PullCard.h"
@@ -14,7 +15,6 @@
 #include "panel/SymbolView.h"
 #include "panel/Text.h"
 #include "reminders/Timers.h"
-#include "settings/MaintenanceSection.h"
 #include "settings/Settings.h"
 
 #include <QHBoxLayout>
@@ -57,9 +57,7 @@ RemindersPage::RemindersPage(Panel& panel, QWidget* parent)
     r->addWidget(buildListHeader());
     m_advanceLine = new QWidget(reminders);
     {
-        auto* a = new QHBoxLayout(m_advanceLine);
-        a->setContentsMargins(0, 0, 0, 0);
-        a->setSpacing(5);
+        auto* a = Layouts::row(5, m_advanceLine);
         a->addWidget(new SymbolView(QStringLiteral("bell.badge"), 10, SymbolView::Tint::Secondary));
         a->addWidget(Text::label(L10n::text("Notification 5 minutes before deadline"), Appearance::font(10),
                                  Text::Tone::Secondary));
@@ -78,8 +76,7 @@ RemindersPage::RemindersPage(Panel& panel, QWidget* parent)
         m->addWidget(m_message, 1, Qt::AlignTop);
         auto* dismiss = new ShapeButton(m_messageRow);
         dismiss->setObjectName(QStringLiteral("dismissMessage"));
-        auto* d = new QHBoxLayout;
-        d->setContentsMargins(0, 0, 0, 0);
+        auto* d = Layouts::row(Layouts::styleSpacing);
         d->addWidget(new SymbolView(QStringLiteral("xmark.circle.fill"), 14, SymbolView::Tint::Secondary));
         dismiss->setContent(d);
         dismiss->setAccessibleName(L10n::text("Dismiss"));
@@ -158,8 +155,7 @@ QWidget* RemindersPage::buildQuickStart()
         b->setObjectName(QStringLiteral("quick-%1").arg(int(q.seconds)));
         b->setCard(11);
         b->setFixedHeight(36);
-        auto* c = new QHBoxLayout;
-        c->setContentsMargins(0, 0, 0, 0);
+        auto* c = Layouts::row(Layouts::styleSpacing);
         QLabel* text = Text::label(L10n::text(q.text), Appearance::font(12, QFont::Medium));
         text->setAlignment(Qt::AlignCenter);
         c->addWidget(text);
@@ -178,8 +174,7 @@ QWidget* RemindersPage::buildQuickStart()
 QWidget* RemindersPage::buildListHeader()
 {
     auto* header = new QWidget(this);
-    auto* l = new QHBoxLayout(header);
-    l->setContentsMargins(0, 0, 0, 0);
+    auto* l = Layouts::row(Layouts::styleSpacing, header);
     l->addWidget(
         Text::label(L10n::text("YOUR REMINDERS"), Appearance::font(10, QFont::DemiBold, 1.3), Text::Tone::Secondary));
     l->addStretch(1);

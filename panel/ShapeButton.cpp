@@ -1,6 +1,7 @@
 #include "panel/ShapeButton.h"
 
 #include "panel/GlassSurface.h"
+#include "panel/Layouts.h"
 
 #include <QChildEvent>
 #include <QFocusEvent>
@@ -14,6 +15,18 @@ ShapeButton::ShapeButton(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+}
+
+ShapeButton* ShapeButton::withSymbol(const QString& symbol, qreal size, int box, SymbolView::Tint tint, QWidget* parent)
+{
+    auto* b = new ShapeButton(parent);
+    auto* l = Layouts::row(0);
+    auto* s = new SymbolView(symbol, size, tint);
+    s->setMinimumSize(box, box);
+    s->setObjectName(QStringLiteral("symbol"));
+    l->addWidget(s, 0, Qt::AlignCenter);
+    b->setContent(l);
+    return b;
 }
 
 void ShapeButton::setCard(qreal radius)

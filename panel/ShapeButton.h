@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panel/Appearance.h"
+#include "panel/SymbolView.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -16,6 +17,8 @@ public:
     enum class Background { None, Card, Fill };
 
     explicit ShapeButton(QWidget* parent = nullptr);
+    // A button showing one symbol in a box of at least `box` points.
+    static ShapeButton* withSymbol(const QString& symbol, qreal size, int box, SymbolView::Tint tint, QWidget* parent);
 
     void setCard(qreal radius);
     void setFill(const QColor& color, qreal radius);

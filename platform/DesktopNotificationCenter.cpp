@@ -166,19 +166,12 @@ QStringList DesktopNotificationCenter::deliveredIdentifiers() const
 
 void DesktopNotificationCenter::deliver(const NotificationRequest& request)
 {
-    NotificationCenterDelegate* presenter = delegate();
-    const int options =
-        presenter ? presenter->willPresent(request) : PresentationOption::banner | PresentationOption::sound;
-    if (!(options & PresentationOption::banner))
-        return;
-    NotificationRequest shown = request;
-    shown.sound = request.sound && (options & PresentationOption::sound);
     if (m_capabilities) {
-        send(shown);
+        send(request);
         return;
     }
     // Markup and actions depend on what the server offers: ask first.
-    m_waitingForCapabilities.append(shown);
+    m_waitingForCapabilities.append(request);
     fetchCapabilities();
 }
 
@@ -301,8 +294,7 @@ void DesktopNotificationCenter::onActionInvoked(const QDBusMessage& message)
     const Delivered delivered = m_delivered.take(identifier);
     // Some servers (dunst) leave a notification open after an action.
     closeOnServer(serverId);
-    if (NotificationCenterDelegate* receiver = delegate())
-        receiver->didReceive({delivered.request, args[1].toString()}, [] {});
+    Q_EMIT responded(entryIDOf(delivered.request), args[1].toString());
 }
 
 void DesktopNotificationCenter::onNotificationClosed(const QDBusMessage& message)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/NotificationCenter.h"
 #include "platform/PendingNotifications.h"
+#include "reminders/NotificationCenter.h"
 
 #include <QDBusConnection>
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/NotificationCenter.h"
 #include "reminders/Instant.h"
+#include "reminders/NotificationCenter.h"
 
 #include <QList>
 #include <optional>

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
-#include <cstdlib>
 
 namespace X11 {
 
@@ -53,10 +52,9 @@ xcb_atom_t atom(const QByteArray& name)
     xcb_connection_t* c = connection();
     if (!c)
         return XCB_ATOM_NONE;
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr);
+    const Reply<xcb_intern_atom_reply_t> reply{
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr)};
     const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
     return result;
 }
 
@@ -65,10 +63,9 @@ xcb_window_t selectionOwner(xcb_atom_t selection)
     xcb_connection_t* c = connection();
     if (!c || selection == XCB_ATOM_NONE)
         return XCB_WINDOW_NONE;
-    xcb_get_selection_owner_reply_t* reply =
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+    const Reply<xcb_get_selection_owner_reply_t> reply{
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr)};
     const xcb_window_t owner = reply ? reply->owner : xcb_window_t(XCB_WINDOW_NONE);
-    std::free(reply);
     return owner;
 }
 
@@ -77,12 +74,11 @@ void addEventMask(xcb_window_t window, uint32_t mask)
     xcb_connection_t* c = connection();
     if (!c)
         return;
-    xcb_get_window_attributes_reply_t* attrs =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    const Reply<xcb_get_window_attributes_reply_t> attrs{
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr)};
     if (!attrs)
         return;
     const uint32_t value = attrs->your_event_mask | mask;
-    std::free(attrs);
     xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &value);
     xcb_flush(c);
 }
@@ -92,13 +88,12 @@ bool rootPosition(xcb_window_t window, int* x, int* y)
     xcb_connection_t* c = connection();
     if (!c)
         return false;
-    xcb_translate_coordinates_reply_t* reply =
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root(), 0, 0), nullptr);
+    const Reply<xcb_translate_coordinates_reply_t> reply{
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root(), 0, 0), nullptr)};
     if (!reply)
         return false;
     *x = reply->dst_x;
     *y = reply->dst_y;
-    std::free(reply);
     return true;
 }
 
@@ -109,11 +104,10 @@ QRect rootGeometry(xcb_window_t window)
     int y = 0;
     if (!c || !rootPosition(window, &x, &y))
         return {};
-    xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    const Reply<xcb_get_geometry_reply_t> reply{xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr)};
     if (!reply)
         return {};
     const QRect area(x, y, reply->width, reply->height);
-    std::free(reply);
     return area;
 }
 
@@ -122,9 +116,8 @@ xcb_window_t parentOf(xcb_window_t window)
     xcb_connection_t* c = connection();
     if (!c)
         return XCB_WINDOW_NONE;
-    xcb_query_tree_reply_t* reply = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    const Reply<xcb_query_tree_reply_t> reply{xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr)};
     const xcb_window_t parent = reply ? reply->parent : xcb_window_t(XCB_WINDOW_NONE);
-    std::free(reply);
     return parent;
 }
 

@@ -4,10 +4,19 @@
 #include <QRect>
 #include <xcb/xcb.h>
 
+#include <cstdlib>
+#include <memory>
+
 // Qt's own X11 connection and a few helpers around it. Everything here is
 // safe to call on other platforms: without X11, connection() is null and the
 // helpers return empty values.
 namespace X11 {
+// Owns what xcb allocated for a reply; xcb hands out malloc'ed memory.
+struct FreeDeleter {
+    void operator()(void* memory) const { std::free(memory); }
+};
+template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
+
 xcb_connection_t* connection();
 bool available();
 // The screen number of $DISPLAY (":0.1" is screen 1) and its root window.

@@ -3,10 +3,7 @@
 #include "platform/X11.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <xcb/xcb.h>
-
-#include <cstdlib>
 
 namespace {
 constexpr xcb_keysym_t escapeKeysym = 0xff1b;
@@ -17,34 +14,19 @@ QList<unsigned char> keycodesFor(xcb_connection_t* c, xcb_keysym_t keysym)
     const xcb_setup_t* setup = xcb_get_setup(c);
     const int first = setup->min_keycode;
     const int count = setup->max_keycode - first + 1;
-    xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
-        c, xcb_get_keyboard_mapping(c, xcb_keycode_t(first), std::uint8_t(count)), nullptr);
+    const X11::Reply<xcb_get_keyboard_mapping_reply_t> map{xcb_get_keyboard_mapping_reply(
+        c, xcb_get_keyboard_mapping(c, xcb_keycode_t(first), std::uint8_t(count)), nullptr)};
     if (!map)
         return codes;
-    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map.get());
     const int perCode = map->keysyms_per_keycode;
-    const int total = xcb_get_keyboard_mapping_keysyms_length(map);
+    const int total = xcb_get_keyboard_mapping_keysyms_length(map.get());
     for (int i = 0; perCode > 0 && i < total; ++i) {
         if (syms[i] == keysym)
             codes.append(static_cast<unsigned char>(first + i / perCode));
     }
-    std::free(map);
     return codes;
 }
-
-// A fallback for platforms without X11: Qt's idea of the state, which only
-// follows the button while one of our windows has the pointer.
-class QtPointerSource final : public PointerSource {
-public:
-    State read() const override
-    {
-        State s;
-        s.position = QCursor::pos();
-        s.leftDown = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
-        s.modifiers = QGuiApplication::queryKeyboardModifiers();
-        return s;
-    }
-};
 } // namespace
 
 X11PointerSource::X11PointerSource()
@@ -61,7 +43,8 @@ PointerSource::State X11PointerSource::read() const
     const xcb_window_t root = X11::root();
     if (!c || !root)
         return s;
-    xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
+    const X11::Reply<xcb_query_pointer_reply_t> pointer{
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr)};
     if (pointer) {
         const std::uint16_t mask = pointer->mask;
         s.leftDown = mask & XCB_KEY_BUT_MASK_BUTTON_1;
@@ -73,24 +56,15 @@ PointerSource::State X11PointerSource::read() const
             s.modifiers |= Qt::AltModifier;
         if (mask & XCB_KEY_BUT_MASK_MOD_4)
             s.modifiers |= Qt::MetaModifier;
-        std::free(pointer);
     }
     if (!m_escapeKeycodes.isEmpty()) {
         // Escape goes to whichever window has the keyboard focus, usually not
         // ours during a drag from the tray, so the key map is read directly.
-        xcb_query_keymap_reply_t* keys = xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr);
+        const X11::Reply<xcb_query_keymap_reply_t> keys{xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr)};
         if (keys) {
             for (unsigned char code : m_escapeKeycodes)
                 s.escapeDown = s.escapeDown || (keys->keys[code / 8] & (1 << (code % 8)));
-            std::free(keys);
         }
     }
     return s;
-}
-
-PointerSource* PointerSource::system()
-{
-    if (X11::connection())
-        return new X11PointerSource;
-    return new QtPointerSource;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/PointerSource.h"
+#include "platform/PointerSource.h"
 
 #include <QList>
 

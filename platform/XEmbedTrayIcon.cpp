@@ -4,7 +4,6 @@
 #include "platform/X11.h"
 
 #include <QCoreApplication>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -20,15 +19,14 @@ QByteArray selectionName()
 QColor pixelOf(xcb_window_t window, int x, int y)
 {
     xcb_connection_t* c = X11::connection();
-    xcb_get_image_reply_t* reply = xcb_get_image_reply(
-        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, int16_t(x), int16_t(y), 1, 1, ~0u), nullptr);
+    const X11::Reply<xcb_get_image_reply_t> reply{xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, int16_t(x), int16_t(y), 1, 1, ~0u), nullptr)};
     QColor color;
-    if (reply && reply->depth == 24 && xcb_get_image_data_length(reply) >= 4) {
+    if (reply && reply->depth == 24 && xcb_get_image_data_length(reply.get()) >= 4) {
         uint32_t pixel = 0;
-        std::memcpy(&pixel, xcb_get_image_data(reply), 4);
+        std::memcpy(&pixel, xcb_get_image_data(reply.get()), 4);
         color = QColor::fromRgb(QRgb(pixel & 0xffffff));
     }
-    std::free(reply);
     return color;
 }
 } // namespace
@@ -124,12 +122,11 @@ void XEmbedTrayIcon::dock()
 bool XEmbedTrayIcon::hostHasArgbVisual() const
 {
     xcb_connection_t* c = X11::connection();
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, m_owner, X11::atom("_NET_SYSTEM_TRAY_VISUAL"), XCB_ATOM_VISUALID, 0, 1), nullptr);
+    const X11::Reply<xcb_get_property_reply_t> reply{xcb_get_property_reply(
+        c, xcb_get_property(c, 0, m_owner, X11::atom("_NET_SYSTEM_TRAY_VISUAL"), XCB_ATOM_VISUALID, 0, 1), nullptr)};
     xcb_visualid_t visual = 0;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
-        std::memcpy(&visual, xcb_get_property_value(reply), 4);
-    std::free(reply);
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4)
+        std::memcpy(&visual, xcb_get_property_value(reply.get()), 4);
     if (!visual || !X11::screen())
         return false;
     for (auto depths = xcb_screen_allowed_depths_iterator(X11::screen()); depths.rem; xcb_depth_next(&depths)) {

@@ -1,9 +1,10 @@
 #include "reminders/Timers.h"
 
 #include "l10n/L10n.h"
-#include "platform/NotificationCenter.h"
 #include "reminders/Clock.h"
 #include "reminders/EntryCodec.h"
+#include "reminders/NotificationCenter.h"
+#include "reminders/NotificationIdentifiers.h"
 #include "settings/Settings.h"
 
 #include <QDateTime>
@@ -14,21 +15,6 @@
 #include <QSet>
 #include <algorithm>
 #include <cstdio>
-
-namespace NotificationIdentifiers {
-QString deadline(const Entry& entry)
-{
-    return entry.idText();
-}
-QString advance(const Entry& entry)
-{
-    return entry.idText() + QStringLiteral(".fiveMinutes");
-}
-QString legacy(const Entry& entry)
-{
-    return entry.idText() + QStringLiteral(".twoMinutes");
-}
-} // namespace NotificationIdentifiers
 
 namespace {
 // The category whose actions (the snoozes) the deadline notification offers.
@@ -189,10 +175,12 @@ void Timers::rename(const QUuid& id, const QString& title)
 void Timers::remove(const QSet<QUuid>& ids)
 {
     QStringList identifiers;
-    for (const Entry& e : std::as_const(m_items))
-        if (ids.contains(e.id))
-            identifiers << NotificationIdentifiers::deadline(e) << NotificationIdentifiers::advance(e)
-                        << NotificationIdentifiers::legacy(e);
+    for (const Entry& e : std::as_const(m_items)) {
+        if (ids.contains(e.id)) {
+            const NotificationIdentifiers n(e);
+            identifiers << n.deadline << n.advance << n.legacy;
+        }
+    }
     if (m_center && !identifiers.isEmpty()) {
         m_center->removePending(identifiers);
         m_center->removeDelivered(identifiers);
@@ -244,15 +232,16 @@ void Timers::scheduleNotifications(const Entry& entry)
     if (!m_center)
         return;
     const double t = entry.due - m_clock.now();
-    m_center->removePending({NotificationIdentifiers::legacy(entry), NotificationIdentifiers::advance(entry)});
+    const NotificationIdentifiers n(entry);
+    m_center->removePending({n.legacy, n.advance});
     // The deadline request is not removed first: adding under its
     // identifier replaces it.
     if (m_settings.value(Keys::advanceAlert) && t > 300)
-        postRequest(entry, NotificationIdentifiers::advance(entry), true, t - 300);
+        postRequest(entry, n.advance, true, t - 300);
     if (t > 0)
-        postRequest(entry, NotificationIdentifiers::deadline(entry), false, std::max(t, 1.0));
+        postRequest(entry, n.deadline, false, std::max(t, 1.0));
     else
-        m_center->removePending({NotificationIdentifiers::deadline(entry)});
+        m_center->removePending({n.deadline});
 }
 
 void Timers::postRequest(const Entry& entry, const QString& identifier, bool advance, double interval)
@@ -272,28 +261,26 @@ void Timers::addRequest(const NotificationRequest& request)
 
 void Timers::rescheduleAll()
 {
-    if (!m_center)
-        return;
-    QStringList identifiers;
-    for (const Entry& e : std::as_const(m_items))
-        identifiers << NotificationIdentifiers::advance(e) << NotificationIdentifiers::legacy(e);
-    m_center->removePending(identifiers);
-    scheduleActive();
+    replanActive(true);
 }
 
 void Timers::rescheduleAfterAuth()
 {
+    replanActive(false);
+}
+
+void Timers::replanActive(bool advance)
+{
     if (!m_center)
         return;
     QStringList identifiers;
-    for (const Entry& e : std::as_const(m_items))
-        identifiers << NotificationIdentifiers::legacy(e);
+    for (const Entry& e : std::as_const(m_items)) {
+        const NotificationIdentifiers n(e);
+        if (advance)
+            identifiers << n.advance;
+        identifiers << n.legacy;
+    }
     m_center->removePending(identifiers);
-    scheduleActive();
-}
-
-void Timers::scheduleActive()
-{
     const Instant now = m_clock.now();
     // A copy, so that nothing scheduling does to the list can disturb the loop.
     const QList<Entry> entries = m_items;
@@ -310,7 +297,7 @@ void Timers::notifyMissedDeadlines()
     for (const Entry& e : std::as_const(m_items)) {
         if (e.completed || e.due > now)
             continue;
-        NotificationRequest request = requestFor(e, NotificationIdentifiers::deadline(e), false, 0.0);
+        NotificationRequest request = requestFor(e, NotificationIdentifiers(e).deadline, false, 0.0);
         request.body = L10n::format("%@ (was due %@)", {displayTitle(e), dueText(e.due, now)});
         addRequest(request);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/NotificationCenter.h"
 #include "reminders/Entry.h"
+#include "reminders/NotificationCenter.h"
 
 #include <QList>
 #include <QObject>
@@ -77,8 +77,10 @@ private:
     bool keepUnreadableAside();
     qsizetype indexOf(const QUuid& id) const;
     void addRequest(const NotificationRequest& request);
-    // Schedules every entry that is neither completed nor past.
-    void scheduleActive();
+    // Removes the pending notifications of every entry (the legacy ones, and
+    // with `advance` the advance ones too), then schedules every entry that
+    // is neither completed nor past.
+    void replanActive(bool advance);
 
     Settings& m_settings;
     const Clock& m_clock;
@@ -89,13 +91,3 @@ private:
     std::optional<QByteArray> m_unreadable;
     QPointer<NotificationCenter> m_center;
 };
-
-// The notification identifiers of an entry.
-namespace NotificationIdentifiers {
-// The notification at the deadline: the entry's id text.
-QString deadline(const Entry& entry);
-// Five minutes before the deadline.
-QString advance(const Entry& entry);
-// Never added any more; removed with the others to clear old ones.
-QString legacy(const Entry& entry);
-} // namespace NotificationIdentifiers

@@ -1,6 +1,6 @@
 #include "shell/AnchoredPanel.h"
 
-#include "platform/X11Desktop.h"
+#include "platform/WindowHints.h"
 
 #include <QEvent>
 #include <QMetaMethod>
@@ -26,7 +26,7 @@ void AnchoredPanel::configure(bool translucent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setMouseTracking(true);
     winId();
-    X11Desktop::skipTaskbar(windowHandle());
+    skipTaskbar(windowHandle());
 }
 
 void AnchoredPanel::present(QWidget* content, std::function<void(QSize)> sizeReport)

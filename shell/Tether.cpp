@@ -1,6 +1,6 @@
 #include "shell/Tether.h"
 
-#include "app/Palette.h"
+#include "shell/Palette.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -152,7 +152,7 @@ double Tether::progress() const
 
 QColor Tether::gradientColourAt(double location)
 {
-    const QColor stops[3] = {Palette::cream(), Palette::sand(), Palette::umber()};
+    const QColor stops[3] = {Palette::cream(), Palette::tan(), Palette::umber()};
     const double x = std::clamp(location, 0.0, 1.0) * 2.0;
     const int i = std::min(int(x), 1);
     const double t = x - i;
@@ -319,7 +319,7 @@ void Tether::paint(QPainter& painter, const QRegion& dirty) const
     const double f = progress();
     QLinearGradient gradient(m_start, QPointF(m_start.x(), height()));
     gradient.setColorAt(0, Palette::cream());
-    gradient.setColorAt(0.5, Palette::sand());
+    gradient.setColorAt(0.5, Palette::tan());
     gradient.setColorAt(1, Palette::umber());
     gradient.setSpread(QGradient::PadSpread);
     const QPolygonF shadowBand = band(m_start, m_end, 5.5 / 2);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/NotificationCenter.h"
+#include "reminders/NotificationCenter.h"
 
 #include <QMap>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/PointerSource.h"
+#include "platform/PointerSource.h"
 
 // The pointer and keys the gesture's sampler reads, set by the test.
 class FakePointer final : public PointerSource {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ManualClock.h"
 #include "TestSettings.h"
-#include "reminders/Clock.h"
 #include "reminders/Timers.h"
 
 #include <QtTest>

@@ -1,4 +1,8 @@
+#include "FakeDesktop.h"
+#include "FakeTrayItem.h"
 #include "ShellHarness.h"
+#include "shell/AnchoredPanel.h"
+#include "shell/PanelPresenter.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -17,13 +21,36 @@ QWidget* growingContent(QSize size)
     return content;
 }
 
-// A press on the bell sets the anchor; the content then goes into the panel.
-void presentUnderBell(Harness& h, QWidget* content)
+QWidget* fixedContent(QSize size)
 {
-    h.delegate.beginPress(false, bell);
-    h.delegate.resetGesture();
-    h.delegate.presentPanel(content);
+    return growingContent(size);
 }
+
+// The presenter alone, under a fake tray icon in a bar at the top of the
+// 800 x 800 offscreen screen.
+struct Presenter {
+    FakeDesktopGeometry desktop;
+    FakeTrayItem item;
+    PanelPresenter presenter{desktop};
+
+    Presenter()
+    {
+        item.geometry = iconRect;
+        desktop.bar = QRect(0, 0, 800, 24);
+        presenter.setStatusItem(&item);
+        presenter.configurePanel();
+    }
+    ~Presenter() { presenter.panel().hide(); }
+    AnchoredPanel& panel() { return presenter.panel(); }
+
+    // A press on the bell sets the anchor; the content then goes into the panel.
+    void presentUnderPress(QPoint press, QWidget* content)
+    {
+        presenter.pressBegan(QGuiApplication::primaryScreen(), press, false);
+        presenter.pressEnded();
+        presenter.presentPanel(content);
+    }
+};
 } // namespace
 
 class TestAnchoredPanel : public QObject {
@@ -62,28 +89,37 @@ private Q_SLOTS:
 
     void anchorFromThePress_data()
     {
+        QTest::addColumn<QRect>("bar");
         QTest::addColumn<QPoint>("press");
-        QTest::addColumn<QPoint>("anchor");
-        QTest::newRow("on the icon: its middle, under it") << QPoint(703, 5) << QPoint(712, 24);
-        QTest::newRow("1 point beside the icon snaps too") << QPoint(724, 5) << QPoint(712, 24);
-        QTest::newRow("2 points beside the icon: the press's x") << QPoint(726, 5) << QPoint(726, 5);
+        QTest::addColumn<QRect>("frame"); // of a 100 x 50 content
+        const QRect top(0, 0, 800, 24);
+        QTest::newRow("on the icon: its middle, 3 under the bar") << top << QPoint(703, 5) << QRect(662, 27, 100, 50);
+        QTest::newRow("1 point beside the icon snaps too") << top << QPoint(724, 5) << QRect(662, 27, 100, 50);
+        QTest::newRow("2 points beside the icon: the press's x") << top << QPoint(726, 5) << QRect(676, 27, 100, 50);
+        QTest::newRow("no bar known: under the icon") << QRect() << QPoint(703, 5) << QRect(662, 27, 100, 50);
+        QTest::newRow("a window too tall for a bar counts as none")
+            << QRect(0, 0, 800, 400) << QPoint(300, 5) << QRect(250, 8, 100, 50);
+        QTest::newRow("bar at the bottom: 3 above it")
+            << QRect(0, 770, 800, 30) << QPoint(300, 785) << QRect(250, 717, 100, 50);
     }
     void anchorFromThePress()
     {
+        QFETCH(QRect, bar);
         QFETCH(QPoint, press);
-        QFETCH(QPoint, anchor);
-        Harness h;
-        h.delegate.beginPress(false, press);
-        QCOMPARE(*h.delegate.anchor(), anchor);
+        QFETCH(QRect, frame);
+        Presenter p;
+        p.desktop.bar = bar;
+        p.presentUnderPress(press, fixedContent(QSize(100, 50)));
+        QCOMPARE(p.panel().geometry(), frame);
     }
 
     void contentGrowsDownward()
     {
-        Harness h;
+        Presenter p;
         QWidget* content = growingContent(QSize(300, 200));
-        presentUnderBell(h, content);
+        p.presentUnderPress(bell, content);
         QCoreApplication::processEvents();
-        AnchoredPanel& panel = h.delegate.panel();
+        AnchoredPanel& panel = p.panel();
         // The right edge stays 4 inside the 800-point screen.
         QCOMPARE(panel.geometry(), QRect(496, 27, 300, 200));
         content->findChild<QLabel*>(QStringLiteral("filler"))->setFixedSize(300, 320);
@@ -93,14 +129,15 @@ private Q_SLOTS:
 
     void onlyTheNewestContentMovesThePanel()
     {
-        Harness h;
+        Presenter p;
         QWidget* first = growingContent(QSize(300, 200));
-        presentUnderBell(h, first);
+        p.presentUnderPress(bell, first);
         const QPointer<QWidget> firstAlive(first);
-        h.delegate.presentPanel(growingContent(QSize(200, 100)));
+        p.presenter.presentPanel(growingContent(QSize(200, 100)));
+        // The first content's size report is still queued: it must not move the panel.
+        first->findChild<QLabel*>(QStringLiteral("filler"))->setFixedSize(300, 400);
         QCoreApplication::processEvents();
-        QCOMPARE(h.delegate.contentGeneration(), 2);
-        QCOMPARE(h.delegate.panel().size(), QSize(200, 100));
+        QCOMPARE(p.panel().size(), QSize(200, 100));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY2(!firstAlive, "the replaced content is deleted");
     }
@@ -108,23 +145,22 @@ private Q_SLOTS:
     // A notification clicked before any press: the anchor comes from the icon.
     void presentedBeforeAnyPress()
     {
-        Harness h;
-        QVERIFY(!h.delegate.anchor());
-        h.delegate.showPanel();
-        QVERIFY(h.panelShown());
-        QCOMPARE(*h.delegate.anchor(), QPoint(712, 24));
-        QCOMPARE(h.delegate.panel().geometry().top(), 27);
-        QVERIFY(h.delegate.panel().geometry().right() <= 800 - 4);
+        Presenter p;
+        p.presenter.setMainContentFactory([] { return fixedContent(QSize(100, 50)); });
+        p.presenter.showPanel();
+        QVERIFY(p.panel().isVisible());
+        QCOMPARE(p.panel().geometry(), QRect(712 - 50, 27, 100, 50));
     }
 
     void zeroSizeDoesNotMove()
     {
-        Harness h;
-        h.delegate.showPanel();
-        const QRect before = h.delegate.panel().geometry();
-        h.delegate.placePanel(0, 300);
-        h.delegate.placePanel(300, 0);
-        QCOMPARE(h.delegate.panel().geometry(), before);
+        Presenter p;
+        p.presenter.setMainContentFactory([] { return fixedContent(QSize(100, 50)); });
+        p.presenter.showPanel();
+        const QRect before = p.panel().geometry();
+        p.presenter.placePanel(0, 300);
+        p.presenter.placePanel(300, 0);
+        QCOMPARE(p.panel().geometry(), before);
     }
 };
 

@@ -1,9 +1,13 @@
+#include "FakeDesktop.h"
+#include "FakePointer.h"
+#include "ManualClock.h"
 #include "TestSettings.h"
 #include "app/Delegate.h"
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/TrayItem.h"
-#include "reminders/Clock.h"
 #include "reminders/Timers.h"
+#include "shell/AnchoredPanel.h"
+#include "shell/PanelPresenter.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -59,6 +63,7 @@ struct Program {
         delegate.setNotificationCenter(&center);
         delegate.applicationDidFinishLaunching(nullptr);
     }
+    ~Program() { delegate.presenter().panel().hide(); }
     Timers& store() { return delegate.store(); }
     // The wall clock moved past deadlines; the next clock tick shows them.
     void passTime(double seconds)
@@ -69,7 +74,10 @@ struct Program {
     TestSettings settings;
     ManualClock clock;
     DesktopNotificationCenter center{clock, QDBusConnection::sessionBus(), QDBusConnection::sessionBus()};
-    Delegate delegate{*settings, clock};
+    FakePointer pointer;
+    FakeDesktopGeometry desktop;
+    FakeOutsidePressMonitor outside;
+    Delegate delegate{*settings, clock, {pointer, desktop, outside}};
 };
 } // namespace
 
@@ -124,13 +132,12 @@ private Q_SLOTS:
     void bodyClickReachesThePanel()
     {
         Program p;
-        int opened = 0;
-        p.delegate.setPanelOpener([&] { ++opened; });
         p.store().add(QStringLiteral("Bread"), std::nullopt, 30);
         p.passTime(30);
         QTRY_COMPARE(shownByServer(), 1);
+        QVERIFY(!p.delegate.presenter().panel().isVisible());
         dunstctl({"action", "0"});
-        QTRY_COMPARE(opened, 1);
+        QTRY_VERIFY(p.delegate.presenter().panel().isVisible());
         QTRY_COMPARE(shownByServer(), 0);
         QCOMPARE(p.store().items().size(), 1);
     }

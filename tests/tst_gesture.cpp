@@ -1,16 +1,15 @@
+#include "FakePointer.h"
+#include "FakeTrayItem.h"
+#include "ManualClock.h"
 #include "ShellHarness.h"
-#include "reminders/Timers.h"
-#include "shell/AnchoredPanel.h"
+#include "TestSettings.h"
 #include "shell/DragCurve.h"
-#include "shell/PullTarget.h"
-#include "shell/Tether.h"
-#include "shell/TetherOverlay.h"
-#include "shell/TetherRetraction.h"
+#include "shell/Gesture.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QList<QPoint>)
@@ -21,64 +20,101 @@ QMouseEvent mouse(QEvent::Type type, QPoint global, Qt::MouseButtons buttons = Q
     return QMouseEvent(type, QPointF(global), QPointF(global), QPointF(global), Qt::LeftButton, buttons,
                        Qt::NoModifier);
 }
+
+// The gesture alone on a fake tray icon, pointer and clock, with a record
+// of what it reported.
+struct Press {
+    TestSettings settings;
+    ManualClock clock;
+    FakePointer pointer;
+    FakeTrayItem item;
+    Gesture gesture{*settings, clock, pointer};
+    QSignalSpy began{&gesture, &Gesture::pressBegan};
+    QSignalSpy started{&gesture, &Gesture::dragStarted};
+    QSignalSpy moved{&gesture, &Gesture::dragMoved};
+    QSignalSpy withdrawn{&gesture, &Gesture::dragWithdrawn};
+    QSignalSpy clicks{&gesture, &Gesture::clicked};
+    QSignalSpy drops{&gesture, &Gesture::dropped};
+    QSignalSpy ended{&gesture, &Gesture::pressEnded};
+
+    Press()
+    {
+        item.geometry = iconRect;
+        gesture.setStatusItem(&item);
+    }
+    void press(QPoint p)
+    {
+        pointer.state.position = p;
+        pointer.state.leftDown = true;
+        Q_EMIT item.pressed(p);
+    }
+    void move(QPoint p)
+    {
+        pointer.state.position = p;
+        Q_EMIT item.moved(p);
+    }
+    void release(QPoint p)
+    {
+        pointer.state.position = p;
+        pointer.state.leftDown = false;
+        Q_EMIT item.released(p);
+    }
+};
 } // namespace
 
 class TestGesture : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
-        quietRaise();
-    }
+    void initTestCase() { QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800)); }
 
     void clickWithinATenthOfASecond()
     {
-        Harness h;
-        h.press(bell);
-        QVERIFY(h.delegate.origin());
-        QVERIFY(h.delegate.sampling());
-        h.clock.advance(0.05);
+        Press g;
+        g.press(bell);
+        QVERIFY(g.gesture.origin());
+        QCOMPARE(g.began.count(), 1);
+        QCOMPARE(g.began.at(0).at(1).toPoint(), bell);
+        QCOMPARE(g.began.at(0).at(2).toBool(), false);
+        QVERIFY(sampling(g.gesture));
+        g.clock.advance(0.05);
         auto up = mouse(QEvent::MouseButtonRelease, bell);
-        QVERIFY(!h.delegate.handleLocalEvent(nullptr, &up));
-        QVERIFY(!h.delegate.origin());
-        QVERIFY(!h.delegate.sampling());
-        QVERIFY(h.panelShown());
-        QVERIFY(!h.delegate.lastActiveTitle());
-        QCOMPARE(h.timers(), 0);
+        QVERIFY(!g.gesture.handleLocalEvent(nullptr, &up));
+        QVERIFY(!g.gesture.origin());
+        QVERIFY2(!sampling(g.gesture), "nothing ticks between presses");
+        QCOMPARE(g.clicks.count(), 1);
+        QCOMPARE(g.drops.count(), 0);
+        QCOMPARE(g.ended.count(), 1);
     }
 
     // A host that only says "activated" after the release: the sampler sees
     // the button up and ends the press, but not before 0.12 s.
     void activationEndsAtTheReleaseDelay()
     {
-        Harness h;
-        h.pointer->state.position = bell;
-        Q_EMIT h.item->activated(bell);
-        QVERIFY(h.delegate.origin());
-        h.clock.advance(0.05);
-        h.delegate.samplePointer();
-        QVERIFY2(h.delegate.origin(), "a release seen before 0.12 s is not yet trusted");
-        h.clock.advance(0.07);
-        h.delegate.samplePointer();
-        QVERIFY(!h.delegate.origin());
-        QVERIFY(h.panelShown());
-        QCOMPARE(h.delegate.anchor()->x(), 712);
-        QCOMPARE(h.delegate.anchor()->y(), 24);
+        Press g;
+        g.pointer.state.position = bell;
+        Q_EMIT g.item.activated(bell);
+        QVERIFY(g.gesture.origin());
+        g.clock.advance(0.05);
+        g.gesture.samplePointer();
+        QVERIFY2(g.gesture.origin(), "a release seen before 0.12 s is not yet trusted");
+        g.clock.advance(0.07);
+        g.gesture.samplePointer();
+        QVERIFY(!g.gesture.origin());
+        QCOMPARE(g.clicks.count(), 1);
     }
 
     void release_data()
     {
         QTest::addColumn<QList<QPoint>>("moves");
         QTest::addColumn<QPoint>("end");
-        QTest::addColumn<double>("length"); // 0: no timer
-        QTest::addColumn<bool>("panelOpens");
+        QTest::addColumn<double>("length"); // 0: nothing dropped
+        QTest::addColumn<bool>("click");
         QTest::newRow("4 points down is a click") << QList<QPoint>{{0, 4}} << QPoint(0, 4) << 0.0 << true;
         QTest::newRow("40 right and 6 down is a 180 s drag")
             << QList<QPoint>{{20, 3}, {40, 6}} << QPoint(40, 6) << 180.0 << false;
         QTest::newRow("72 straight down is 5 minutes")
             << QList<QPoint>{{0, 30}, {0, 72}} << QPoint(0, 72) << 300.0 << false;
-        QTest::newRow("back above the threshold adds nothing")
+        QTest::newRow("back above the threshold drops nothing")
             << QList<QPoint>{{0, 50}, {0, 2}} << QPoint(0, 2) << 0.0 << false;
         QTest::newRow("upward is no drag") << QList<QPoint>{{-30, -10}} << QPoint(-30, -10) << 0.0 << true;
     }
@@ -87,73 +123,63 @@ private Q_SLOTS:
         QFETCH(QList<QPoint>, moves);
         QFETCH(QPoint, end);
         QFETCH(double, length);
-        QFETCH(bool, panelOpens);
-        Harness h;
+        QFETCH(bool, click);
+        Press g;
         const QPoint origin(712, 40); // within the bar, below the icon's own rectangle
-        h.press(origin);
+        g.press(origin);
         for (QPoint m : moves) {
-            h.clock.advance(1.0 / 60);
-            h.move(origin + m);
+            g.clock.advance(1.0 / 60);
+            g.move(origin + m);
         }
-        h.release(origin + end);
-        QVERIFY(!h.delegate.origin());
-        QVERIFY(!h.delegate.overlay());
+        g.release(origin + end);
+        QVERIFY(!g.gesture.origin());
+        QCOMPARE(g.ended.count(), 1);
+        QCOMPARE(g.clicks.count(), click ? 1 : 0);
         if (length > 0) {
-            QCOMPARE(h.timers(), 1);
-            const Entry entry = h.delegate.store().items().first();
-            QCOMPARE(entry.duration, length);
-            QCOMPARE(entry.duration, mapDragDistance(std::hypot(end.x(), end.y()), 1.0));
-            QVERIFY(entry.title.isEmpty());
-            QVERIFY2(!h.panelShown(), "the title prompt waits for the spring-back");
-            h.finishRetractions();
-            QVERIFY(h.panelShown());
-            QVERIFY(h.delegate.lastActiveTitle());
+            QCOMPARE(g.drops.count(), 1);
+            QCOMPARE(g.drops.at(0).at(0).toDouble(), length);
+            QCOMPARE(length, mapDragDistance(std::hypot(end.x(), end.y()), 1.0));
+            // The tether is shown at the final point before the drop.
+            QCOMPARE(g.moved.last().at(1).toPoint(), origin + end);
         } else {
-            QCOMPARE(h.timers(), 0);
-            QCOMPARE(h.panelShown(), panelOpens);
+            QCOMPARE(g.drops.count(), 0);
         }
     }
 
-    void tetherFollowsTheDrag()
+    void dragReportsEachMoveAndItsReturn()
     {
-        Harness h;
-        h.press(bell);
-        h.move(bell + QPoint(0, 3));
-        QVERIFY2(!h.delegate.overlay(), "no tether above the threshold");
-        h.move(bell + QPoint(0, 100));
-        QVERIFY(h.delegate.dragged());
-        QVERIFY(h.delegate.overlay() && h.delegate.overlay()->isVisible());
-        Tether* tether = h.delegate.tether();
-        QCOMPARE(tether->start(), QPointF(bell));
-        QCOMPARE(tether->end(), QPointF(bell + QPoint(0, 100)));
-        QCOMPARE(tether->caption(), QStringLiteral("In 10m"));
-        // The clock starts at 800000000 s after 2001 (06:13:20 UTC); 10 minutes on.
-        QCOMPARE(tether->deadline(), QStringLiteral("At 6:23 AM"));
-        // Alt halves the sensitivity at the next movement.
-        h.pointer->state.modifiers = Qt::AltModifier;
-        h.move(bell + QPoint(0, 100));
-        QCOMPARE(tether->caption(), QStringLiteral("In 3m"));
-        h.move(bell + QPoint(0, 2));
-        QVERIFY2(h.delegate.overlay() && !h.delegate.overlay()->isVisible(), "hidden, kept for later");
-        h.move(bell + QPoint(0, 100));
-        QVERIFY(h.delegate.overlay()->isVisible());
-        QCOMPARE(h.delegate.tether(), tether);
+        Press g;
+        g.press(bell);
+        g.move(bell + QPoint(0, 3));
+        QCOMPARE(g.started.count(), 0);
+        QCOMPARE(g.moved.count(), 0);
+        g.move(bell + QPoint(0, 100));
+        g.pointer.state.modifiers = Qt::AltModifier;
+        g.move(bell + QPoint(0, 110));
+        QCOMPARE(g.started.count(), 1);
+        QCOMPARE(g.moved.count(), 2);
+        QCOMPARE(g.moved.at(1).at(0).value<Qt::KeyboardModifiers>(), Qt::KeyboardModifiers(Qt::AltModifier));
+        g.move(bell + QPoint(0, 2));
+        QCOMPARE(g.withdrawn.count(), 1);
+        g.move(bell + QPoint(0, 100));
+        QCOMPARE(g.started.count(), 1);
+        QCOMPARE(g.moved.count(), 3);
     }
 
     void samplerDrivesTheDrag()
     {
-        Harness h;
-        h.press(bell);
-        h.pointer->state.position = bell + QPoint(0, 72);
-        h.clock.advance(1.0 / 60);
-        h.delegate.samplePointer();
-        QVERIFY(h.delegate.dragged());
-        h.pointer->state.leftDown = false;
-        h.clock.advance(0.2);
-        h.delegate.samplePointer();
-        QVERIFY(!h.delegate.origin());
-        QCOMPARE(h.timers(), 1);
-        QCOMPARE(h.delegate.store().items().first().duration, 300.0);
+        Press g;
+        g.press(bell);
+        g.pointer.state.position = bell + QPoint(0, 72);
+        g.clock.advance(1.0 / 60);
+        g.gesture.samplePointer();
+        QCOMPARE(g.started.count(), 1);
+        g.pointer.state.leftDown = false;
+        g.clock.advance(0.2);
+        g.gesture.samplePointer();
+        QVERIFY(!g.gesture.origin());
+        QCOMPARE(g.drops.count(), 1);
+        QCOMPARE(g.drops.at(0).at(0).toDouble(), 300.0);
     }
 
     void escape_data()
@@ -165,188 +191,65 @@ private Q_SLOTS:
     void escape()
     {
         QFETCH(bool, throughSampler);
-        Harness h;
-        h.press(bell);
-        h.move(bell + QPoint(0, 80));
-        QVERIFY(h.delegate.overlay());
+        Press g;
+        g.press(bell);
+        g.move(bell + QPoint(0, 80));
         if (throughSampler) {
-            h.pointer->state.escapeDown = true;
-            h.delegate.samplePointer();
+            g.pointer.state.escapeDown = true;
+            g.gesture.samplePointer();
         } else {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QVERIFY2(h.delegate.handleLocalEvent(nullptr, &key), "the Escape is swallowed");
+            QVERIFY2(g.gesture.handleLocalEvent(nullptr, &key), "the Escape is swallowed");
         }
-        QVERIFY(!h.delegate.origin());
-        QVERIFY(!h.delegate.overlay());
-        QVERIFY(!h.delegate.sampling());
-        h.release(bell + QPoint(0, 80));
-        QCOMPARE(h.timers(), 0);
-        QVERIFY(!h.panelShown());
+        QVERIFY(!g.gesture.origin());
+        QVERIFY(!sampling(g.gesture));
+        QCOMPARE(g.ended.count(), 1);
+        g.release(bell + QPoint(0, 80));
+        QCOMPARE(g.drops.count(), 0);
+        QCOMPARE(g.clicks.count(), 0);
         // Without a press Escape belongs to whoever has the focus.
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QVERIFY(!h.delegate.handleLocalEvent(nullptr, &key));
+        QVERIFY(!g.gesture.handleLocalEvent(nullptr, &key));
     }
 
-    // The second press changes gestureNumber, so the first drag's spring-back
-    // ends without opening its title prompt; the second one's opens.
-    void twoDragsInQuickSuccession()
+    void eachPressGetsANumber()
     {
-        Harness h;
-        h.press(bell);
-        h.move(bell + QPoint(0, 72));
-        h.release(bell + QPoint(0, 72));
-        const int first = h.delegate.gestureNumber();
-        h.clock.advance(0.05);
-        h.press(bell);
-        QCOMPARE(h.delegate.gestureNumber(), first + 1);
-        h.move(bell + QPoint(0, 118));
-        h.release(bell + QPoint(0, 118));
-        QCOMPARE(h.delegate.findChildren<TetherRetraction*>().size(), 2);
-        QCOMPARE(h.timers(), 2);
-        const int before = h.delegate.contentGeneration();
-        h.finishRetractions();
-        QCOMPARE(h.delegate.contentGeneration() - before, 1);
-        QVERIFY(h.panelShown());
-        QVERIFY(h.delegate.lastActiveTitle());
-    }
-
-    void panelToggle_data()
-    {
-        QTest::addColumn<QString>("before"); // "closed", "main", "title"
-        QTest::addColumn<bool>("fromHandle");
-        QTest::addColumn<bool>("openAfter");
-        QTest::newRow("bell, closed: opens") << "closed" << false << true;
-        QTest::newRow("bell, main content: stays closed") << "main" << false << false;
-        QTest::newRow("bell, title prompt: opens the main content") << "title" << false << true;
-        QTest::newRow("pull card: stays open") << "main" << true << true;
-    }
-    void panelToggle()
-    {
-        QFETCH(QString, before);
-        QFETCH(bool, fromHandle);
-        QFETCH(bool, openAfter);
-        Harness h;
-        if (before == QLatin1String("main"))
-            h.delegate.showPanel();
-        if (before == QLatin1String("title"))
-            h.delegate.showPanel(h.delegate.store().add(QString(), std::nullopt, 60));
-        const QPoint p = fromHandle ? h.delegate.panel().geometry().center() : bell;
-        if (fromHandle)
-            h.delegate.beginPress(true, p);
-        else
-            h.press(p);
-        QCOMPARE(h.panelShown(), fromHandle);
-        h.clock.advance(0.05);
-        h.release(p);
-        auto up = mouse(QEvent::MouseButtonRelease, p);
-        h.delegate.handleLocalEvent(nullptr, &up);
-        QCOMPARE(h.panelShown(), openAfter);
-        if (openAfter)
-            QVERIFY(!h.delegate.lastActiveTitle());
-    }
-
-    void dragFromThePullCard()
-    {
-        Harness h;
-        h.delegate.showPanel();
-        const QPoint anchorBefore = *h.delegate.anchor();
-        auto* target = h.delegate.panel().findChild<PullTarget*>();
-        QVERIFY(target);
-        QCOMPARE(target->cursor().shape(), Qt::OpenHandCursor);
-        const QPoint card = target->mapToGlobal(target->rect().center());
-        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
-        QVERIFY(h.delegate.origin());
-        QCOMPARE(*h.delegate.origin(), card);
-        QVERIFY(h.delegate.fromHandle());
-        QVERIFY(h.panelShown());
-        h.pointer->state.leftDown = true;
-        h.pointer->state.position = card + QPoint(0, 3);
-        h.delegate.samplePointer();
-        QVERIFY2(h.panelShown(), "still open above the threshold");
-        h.pointer->state.position = card + QPoint(0, 36);
-        h.delegate.samplePointer();
-        QVERIFY2(!h.panelShown(), "hidden at the first movement past the threshold");
-        auto up = mouse(QEvent::MouseButtonRelease, card + QPoint(0, 36));
-        h.delegate.handleLocalEvent(nullptr, &up);
-        QCOMPARE(h.timers(), 1);
-        QCOMPARE(h.delegate.store().items().first().duration, 180.0);
-        h.finishRetractions();
-        QVERIFY(h.panelShown());
-        QCOMPARE(*h.delegate.anchor(), anchorBefore);
+        Press g;
+        g.press(bell);
+        g.move(bell + QPoint(0, 72));
+        g.release(bell + QPoint(0, 72));
+        const int first = g.gesture.gestureNumber();
+        g.press(bell);
+        QCOMPARE(g.gesture.gestureNumber(), first + 1);
+        // A press on no screen is ignored, but still counted.
+        g.gesture.beginPress(false, QPoint(5000, 5000));
+        QVERIFY(!g.gesture.origin());
+        QVERIFY(!sampling(g.gesture));
+        QCOMPARE(g.gesture.gestureNumber(), first + 2);
+        QCOMPARE(g.began.count(), 2);
     }
 
     void localMonitorBeginsAPressOnTheIcon()
     {
-        Harness h;
+        Press g;
         auto outside = mouse(QEvent::MouseButtonPress, QPoint(300, 300), Qt::LeftButton);
-        h.delegate.handleLocalEvent(nullptr, &outside);
-        QVERIFY(!h.delegate.origin());
+        g.gesture.handleLocalEvent(nullptr, &outside);
+        QVERIFY(!g.gesture.origin());
         auto down = mouse(QEvent::MouseButtonPress, bell, Qt::LeftButton);
-        QVERIFY(!h.delegate.handleLocalEvent(nullptr, &down));
-        QVERIFY(h.delegate.origin());
+        QVERIFY(!g.gesture.handleLocalEvent(nullptr, &down));
+        QVERIFY(g.gesture.origin());
         auto drag = mouse(QEvent::MouseMove, bell + QPoint(0, 72), Qt::LeftButton);
-        h.delegate.handleLocalEvent(nullptr, &drag);
-        QVERIFY(h.delegate.dragged());
+        g.gesture.handleLocalEvent(nullptr, &drag);
+        QCOMPARE(g.started.count(), 1);
     }
 
-    void pressOutsideEveryScreenIsIgnored()
+    void otherActivationAsksForThePanel()
     {
-        Harness h;
-        const int n = h.delegate.gestureNumber();
-        h.delegate.beginPress(false, QPoint(5000, 5000));
-        QVERIFY(!h.delegate.origin());
-        QVERIFY(!h.delegate.sampling());
-        QCOMPARE(h.delegate.gestureNumber(), n + 1);
-    }
-
-    void titlePrompt_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<bool>("kept");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("Return with a word") << "Tea" << int(Qt::Key_Return) << true << "Tea";
-        QTest::newRow("Return with nothing keeps it untitled") << "" << int(Qt::Key_Return) << true << "";
-        QTest::newRow("Escape with nothing removes it") << "" << int(Qt::Key_Escape) << false << "";
-        QTest::newRow("Escape with a padded word keeps the word") << "  Tea  " << int(Qt::Key_Escape) << true << "Tea";
-    }
-    void titlePrompt()
-    {
-        QFETCH(QString, typed);
-        QFETCH(int, key);
-        QFETCH(bool, kept);
-        QFETCH(QString, title);
-        Harness h;
-        h.press(bell);
-        h.move(bell + QPoint(0, 72));
-        h.release(bell + QPoint(0, 72));
-        h.finishRetractions();
-        const Instant due = h.delegate.store().items().first().due;
-        auto* field = h.delegate.panel().findChild<QLineEdit*>();
-        QVERIFY(field);
-        QTest::keyClicks(field, typed);
-        QTest::keyClick(field, Qt::Key(key));
-        QVERIFY(!h.panelShown());
-        QCOMPARE(h.timers(), kept ? 1 : 0);
-        if (kept) {
-            QCOMPARE(h.delegate.store().items().first().title, title);
-            QCOMPARE(h.delegate.store().items().first().due, due);
-        }
-    }
-
-    void outsideClicks()
-    {
-        Harness h;
-        h.delegate.showPanel();
-        QVERIFY(h.panelShown());
-        h.delegate.outsidePress(h.delegate.panel().geometry().center());
-        h.delegate.outsidePress(bell);
-        QCoreApplication::processEvents();
-        QVERIFY2(h.panelShown(), "presses on the panel and the icon are ours");
-        h.delegate.outsidePress(QPoint(100, 400));
-        QVERIFY2(h.panelShown(), "hidden after the current event, not during it");
-        QCoreApplication::processEvents();
-        QVERIFY(!h.panelShown());
+        Press g;
+        QSignalSpy requested(&g.gesture, &Gesture::panelRequested);
+        g.gesture.statusPressed(Gesture::StatusEvent::Other, bell);
+        QCOMPARE(requested.count(), 1);
+        QVERIFY(!g.gesture.origin());
     }
 };
 

@@ -1,6 +1,6 @@
+#include "ManualClock.h"
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/PendingNotifications.h"
-#include "reminders/Clock.h"
 
 #include <QDBusConnection>
 #include <QSignalSpy>

@@ -1,12 +1,18 @@
+#include "FakeDesktop.h"
 #include "FakeNotificationCenter.h"
+#include "FakePointer.h"
+#include "FakeTrayItem.h"
+#include "ManualClock.h"
 #include "TestSettings.h"
 #include "app/Delegate.h"
 #include "platform/TrayItem.h"
-#include "reminders/Clock.h"
 #include "reminders/EntryCodec.h"
 #include "reminders/Timers.h"
-#include "shell/NotificationBridge.h"
+#include "shell/AnchoredPanel.h"
+#include "shell/PanelPresenter.h"
+#include "shell/SnoozeResponder.h"
 
+#include <QSignalSpy>
 #include <QTimeZone>
 #include <QtTest>
 
@@ -17,13 +23,27 @@ struct Program {
         : clock(start)
     {
         delegate.setNotificationCenter(&center);
-        delegate.applicationDidFinishLaunching(nullptr);
+        delegate.applicationDidFinishLaunching(std::unique_ptr<TrayItem>(tray));
     }
+    ~Program() { delegate.presenter().panel().hide(); }
     Timers& store() { return delegate.store(); }
+    SnoozeResponder& responder() { return delegate.snoozeResponder(); }
     TestSettings settings;
     ManualClock clock;
     FakeNotificationCenter center;
-    Delegate delegate{*settings, clock};
+    FakePointer pointer;
+    FakeDesktopGeometry desktop;
+    FakeOutsidePressMonitor outside;
+    Delegate delegate{*settings, clock, {pointer, desktop, outside}};
+    FakeTrayItem* tray = new FakeTrayItem;
+};
+
+// The desktop a delegate is started on in the tests that make their own.
+struct Desktop {
+    FakePointer pointer;
+    FakeDesktopGeometry desktop;
+    FakeOutsidePressMonitor outside;
+    ShellServices services() { return {pointer, desktop, outside}; }
 };
 
 Instant localTime(int year, int month, int day, int hour, int minute)
@@ -31,14 +51,6 @@ Instant localTime(int year, int month, int day, int hour, int minute)
     return Instant::fromDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute)));
 }
 
-NotificationResponse responseFor(const QString& entryID, const QString& action)
-{
-    NotificationResponse response;
-    response.request.identifier = entryID;
-    response.request.userInfo.insert(QStringLiteral("entryID"), entryID);
-    response.actionIdentifier = action;
-    return response;
-}
 } // namespace
 
 // What the program does with the user's answer to a notification. Runs in
@@ -66,7 +78,7 @@ private Q_SLOTS:
         p.delegate.refreshStatus();
         QVERIFY(p.store().items().at(0).completed);
 
-        p.delegate.handleNotificationAction(tea.idText(), action);
+        p.responder().handleNotificationAction(tea.idText(), action);
         QCOMPARE(p.store().items().size(), 2);
         QCOMPARE(p.store().items().at(0).title, QStringLiteral("Tea")); // the old entry is unchanged
         QVERIFY(p.store().items().at(0).completed);
@@ -76,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(snoozed.due, p.clock.now() + length);
         QVERIFY(!snoozed.completed);
         QVERIFY(p.center.pending.contains(snoozed.idText())); // it gets its own notifications
-        QVERIFY(p.delegate.currentCountdownLabel());          // the tray shows it at once
+        QVERIFY(!p.tray->contents.last().label.isEmpty());    // the tray counts down at once
     }
 
     void tomorrowKeepsTheClockTimeAcrossDaylightSaving_data()
@@ -93,24 +105,24 @@ private Q_SLOTS:
         QFETCH(double, hours);
         Program p(Instant::fromDateTime(QDateTime(day, QTime(23, 30))) + 0.25);
         const Entry e = p.store().add(QString(), std::nullopt, 5);
-        p.delegate.handleNotificationAction(e.idText(), QStringLiteral("tomorrow"));
+        p.responder().handleNotificationAction(e.idText(), QStringLiteral("tomorrow"));
         const Entry snoozed = p.store().items().last();
         QCOMPARE(snoozed.duration, hours * 3600);
         QCOMPARE(snoozed.due.toDateTime(), QDateTime(day.addDays(1), QTime(23, 30, 0, 250)));
         QCOMPARE(snoozed.title, QString());
     }
 
-    void bodyClickOpensThePanelOnce()
+    void bodyClickOpensThePanel()
     {
         Program p;
         const Entry e = p.store().add(QStringLiteral("Tea"), std::nullopt, 60);
-        p.delegate.handleNotificationAction(e.idText(), QStringLiteral("default")); // no panel yet: nothing
-        int opened = 0;
-        p.delegate.setPanelOpener([&] { ++opened; });
-        p.delegate.handleNotificationAction(e.idText(), QStringLiteral("default"));
-        QCOMPARE(opened, 1);
-        p.delegate.handleNotificationAction(e.idText(), QStringLiteral("something-else"));
-        QCOMPARE(opened, 2);
+        QSignalSpy requested(&p.responder(), &SnoozeResponder::panelRequested);
+        p.responder().handleNotificationAction(e.idText(), QStringLiteral("default"));
+        QCOMPARE(requested.count(), 1);
+        QVERIFY(p.delegate.presenter().panel().isVisible());
+        QVERIFY(!p.delegate.presenter().showingTitlePrompt());
+        p.responder().handleNotificationAction(e.idText(), QStringLiteral("something-else"));
+        QCOMPARE(requested.count(), 2);
         QCOMPARE(p.store().items().size(), 1);
     }
 
@@ -145,41 +157,41 @@ private Q_SLOTS:
             entryID = kept.idText().toLower();
         else if (entryID == QLatin1String("advance"))
             entryID = kept.idText() + QStringLiteral(".fiveMinutes");
-        int opened = 0;
-        p.delegate.setPanelOpener([&] { ++opened; });
-        p.delegate.handleNotificationAction(entryID, action);
+        QSignalSpy requested(&p.responder(), &SnoozeResponder::panelRequested);
+        p.responder().handleNotificationAction(entryID, action);
         QCOMPARE(p.store().items().size(), 1);
-        QCOMPARE(opened, 0);
+        QCOMPARE(requested.count(), 0);
     }
 
-    void bridgeHandsResponsesOverFromTheEventLoop()
+    void responsesAreHandledFromTheEventLoop()
     {
         Program p;
         const Entry e = p.store().add(QStringLiteral("Tea"), std::nullopt, 60);
-        NotificationBridge& bridge = p.delegate.notificationBridge();
-        QCOMPARE(p.center.delegate(), &bridge);
-        QCOMPARE(bridge.willPresent({}), PresentationOption::banner | PresentationOption::sound);
+        Q_EMIT p.center.responded(e.idText(), QStringLiteral("five"));
+        QCOMPARE(p.store().items().size(), 1); // not inside the centre's signal
+        QTRY_COMPARE(p.store().items().size(), 2);
+        QCOMPARE(p.store().items().last().title, QStringLiteral("Tea"));
+    }
 
-        int completions = 0;
-        bridge.didReceive(responseFor(e.idText(), QStringLiteral("five")), [&] { ++completions; });
-        QCOMPARE(p.store().items().size(), 1); // not inside the centre's call
-        QTRY_COMPARE(completions, 1);
-        QCOMPARE(p.store().items().size(), 2);
-
-        // "entryID" of another type: the request's identifier names the entry.
-        NotificationResponse odd = responseFor(e.idText(), QStringLiteral("hour"));
-        odd.request.userInfo.insert(QStringLiteral("entryID"), 42);
-        QCOMPARE(NotificationBridge::entryIDOf(odd), e.idText());
-        odd.request.userInfo.insert(QStringLiteral("entryID"), QStringList{e.idText()});
-        bridge.didReceive(odd, [&] { ++completions; });
-        QTRY_COMPARE(completions, 2);
-        QCOMPARE(p.store().items().size(), 3);
-
-        // Without an owner the completion still runs, and nothing else.
-        bridge.setOwner(nullptr);
-        bridge.didReceive(responseFor(e.idText(), QStringLiteral("five")), [&] { ++completions; });
-        QTRY_COMPARE(completions, 3);
-        QCOMPARE(p.store().items().size(), 3);
+    void entryOfARequest_data()
+    {
+        QTest::addColumn<QVariant>("entryID");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("entryID text") << QVariant(QStringLiteral("A")) << "A";
+        QTest::newRow("no entryID: the identifier") << QVariant() << "B.fiveMinutes";
+        QTest::newRow("entryID a number: the identifier") << QVariant(42) << "B.fiveMinutes";
+        QTest::newRow("entryID a list: the identifier")
+            << QVariant(QStringList{QStringLiteral("A")}) << "B.fiveMinutes";
+    }
+    void entryOfARequest()
+    {
+        QFETCH(QVariant, entryID);
+        QFETCH(QString, entry);
+        NotificationRequest request;
+        request.identifier = QStringLiteral("B.fiveMinutes");
+        if (entryID.isValid())
+            request.userInfo.insert(QStringLiteral("entryID"), entryID);
+        QCOMPARE(NotificationCenter::entryIDOf(request), entry);
     }
 
     void startUpRegistersActionsAndAsksPermission()
@@ -217,7 +229,8 @@ private Q_SLOTS:
         ManualClock clock;
         FakeNotificationCenter center;
         center.granted = false;
-        Delegate delegate(*settings, clock);
+        Desktop desktop;
+        Delegate delegate(*settings, clock, desktop.services());
         const Entry e = delegate.store().add(QStringLiteral("Tea"), std::nullopt, 600);
         delegate.setNotificationCenter(&center);
         delegate.applicationDidFinishLaunching(nullptr);
@@ -243,7 +256,8 @@ private Q_SLOTS:
 
         ManualClock clock(Instant(800000000.0));
         FakeNotificationCenter center;
-        Delegate delegate(settings.reopen(), clock);
+        Desktop desktop;
+        Delegate delegate(settings.reopen(), clock, desktop.services());
         delegate.setNotificationCenter(&center);
         delegate.applicationDidFinishLaunching(nullptr);
         QCOMPARE(center.log.filter(QStringLiteral("add ") + missed.idText()).size(), 1);

@@ -1,15 +1,25 @@
 #include "FakeNotificationCenter.h"
+#include "ManualClock.h"
 #include "TestSettings.h"
-#include "reminders/Clock.h"
+#include "reminders/NotificationIdentifiers.h"
 #include "reminders/Timers.h"
 
 #include <QJsonValue>
 #include <QtTest>
 
 namespace {
-using NotificationIdentifiers::advance;
-using NotificationIdentifiers::deadline;
-using NotificationIdentifiers::legacy;
+QString deadline(const Entry& e)
+{
+    return NotificationIdentifiers(e).deadline;
+}
+QString advance(const Entry& e)
+{
+    return NotificationIdentifiers(e).advance;
+}
+QString legacy(const Entry& e)
+{
+    return NotificationIdentifiers(e).legacy;
+}
 
 // A store with a recording centre, a clock moved by hand and its own settings.
 struct Fixture {

@@ -3,12 +3,12 @@
 #include "panel/Appearance.h"
 #include "panel/ConfirmationSheet.h"
 #include "panel/DisplayOrder.h"
+#include "panel/MaintenanceSection.h"
 #include "panel/NewReminderForm.h"
 #include "panel/Panel.h"
 #include "panel/ReminderRow.h"
 #include "panel/RemindersPage.h"
 #include "panel/ShapeButton.h"
-#include "settings/MaintenanceSection.h"
 #include "settings/Settings.h"
 
 #include <QDateTimeEdit>

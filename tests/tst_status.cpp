@@ -1,10 +1,12 @@
+#include "FakeDesktop.h"
+#include "FakePointer.h"
 #include "FakeTrayItem.h"
+#include "ManualClock.h"
 #include "TestSettings.h"
 #include "app/Delegate.h"
-#include "app/Palette.h"
-#include "app/StatusImages.h"
-#include "reminders/Clock.h"
 #include "reminders/Timers.h"
+#include "shell/Palette.h"
+#include "shell/StatusImages.h"
 
 #include <QtTest>
 
@@ -21,12 +23,15 @@ class TestStatus : public QObject {
     struct Fixture {
         TestSettings settings;
         ManualClock clock;
+        FakePointer pointer;
+        FakeDesktopGeometry desktop;
+        FakeOutsidePressMonitor outside;
         std::unique_ptr<Delegate> delegate;
         FakeTrayItem* tray = nullptr;
 
         void start()
         {
-            delegate = std::make_unique<Delegate>(*settings, clock);
+            delegate = std::make_unique<Delegate>(*settings, clock, ShellServices{pointer, desktop, outside});
             auto item = std::make_unique<FakeTrayItem>();
             tray = item.get();
             delegate->applicationDidFinishLaunching(std::move(item));
@@ -43,7 +48,6 @@ private Q_SLOTS:
         QCOMPARE(f.tray->contents.last().toolTip, QStringLiteral("Click to view reminders · Drag down to set a timer"));
         f.delegate->refreshStatus();
         QCOMPARE(f.tray->contents.size(), 1);
-        QVERIFY(!f.delegate->currentCountdownLabel());
     }
 
     void badgeFollowsTheNearestDeadline()

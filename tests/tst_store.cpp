@@ -1,5 +1,5 @@
+#include "ManualClock.h"
 #include "TestSettings.h"
-#include "reminders/Clock.h"
 #include "reminders/EntryCodec.h"
 #include "reminders/Timers.h"
 

@@ -1,6 +1,6 @@
+#include "ManualClock.h"
 #include "ShellHarness.h"
-#include "app/Palette.h"
-#include "reminders/Clock.h"
+#include "shell/Palette.h"
 #include "shell/Tether.h"
 #include "shell/TetherOverlay.h"
 #include "shell/TetherRetraction.h"
@@ -116,7 +116,7 @@ private Q_SLOTS:
     void gradientStops()
     {
         QVERIFY(near(Tether::gradientColourAt(0), Palette::cream(), 0));
-        QVERIFY(near(Tether::gradientColourAt(0.5), Palette::sand(), 0));
+        QVERIFY(near(Tether::gradientColourAt(0.5), Palette::tan(), 0));
         QVERIFY(near(Tether::gradientColourAt(1), Palette::umber(), 0));
     }
 

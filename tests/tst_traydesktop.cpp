@@ -1,16 +1,19 @@
 // The tray item in real tray hosts: trayer (XEmbed) and lxqt-panel
 // (StatusNotifierItem), inside the private test desktop (scripts/test-desktop).
+#include "ManualClock.h"
 #include "TestSettings.h"
 #include "app/Delegate.h"
-#include "app/Palette.h"
-#include "app/StatusImages.h"
 #include "platform/SniTypes.h"
 #include "platform/StatusNotifierItem.h"
 #include "platform/TrayFactory.h"
 #include "platform/X11.h"
+#include "platform/X11DesktopGeometry.h"
+#include "platform/X11PointerSource.h"
 #include "platform/XEmbedTrayIcon.h"
-#include "reminders/Clock.h"
+#include "platform/XInputPressMonitor.h"
 #include "reminders/EntryCodec.h"
+#include "shell/Palette.h"
+#include "shell/StatusImages.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -151,7 +154,7 @@ private Q_SLOTS:
         entry.due = clock.now() + 180;
         settings = std::make_unique<TestSettings>();
         (*settings)->set(Keys::entries, EntryCodec::encode({entry}).value());
-        delegate = std::make_unique<Delegate>(**settings, clock);
+        delegate = std::make_unique<Delegate>(**settings, clock, ShellServices{pointer, desktop, outside});
     }
     void cleanup()
     {
@@ -175,7 +178,6 @@ private Q_SLOTS:
         QVERIFY(X11::parentOf(xcb_window_t(xembed->iconWindow()->winId())) != X11::root());
 
         // XEmbed has no tool tips: the window carries the countdown itself.
-        QCOMPARE(delegate->currentCountdownLabel(), std::optional<QString>(QStringLiteral("3m")));
         QVERIFY2(xembed->iconWindow()->toolTip().startsWith(QStringLiteral("Tollvik Reminder: 3m\n")),
                  qPrintable(xembed->iconWindow()->toolTip()));
 
@@ -330,6 +332,9 @@ private:
     qint64 m_trayer = 0;
     ManualClock clock;
     std::unique_ptr<TestSettings> settings;
+    X11PointerSource pointer;
+    X11DesktopGeometry desktop;
+    XInputPressMonitor outside;
     std::unique_ptr<Delegate> delegate;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -34,32 +33,8 @@ struct NotificationCategory {
     QList<NotificationAction> actions;
 };
 
-// What the user did with a shown notification.
-struct NotificationResponse {
-    NotificationRequest request;
-    QString actionIdentifier;
-};
-
 // The action identifier of a click on the notification's body.
 inline const QString defaultNotificationAction = QStringLiteral("default");
-
-namespace PresentationOption {
-inline constexpr int sound = 0x2;
-inline constexpr int banner = 0x10;
-} // namespace PresentationOption
-
-// Receives the centre's presentation questions and the user's responses.
-class NotificationCenterDelegate : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    // Just before a notification is shown: how to show it (PresentationOption
-    // flags). Without the banner flag it is not shown.
-    virtual int willPresent(const NotificationRequest& request) = 0;
-    // The user chose an action or clicked the body. `completion` must be
-    // called once, when the response has been handled.
-    virtual void didReceive(const NotificationResponse& response, std::function<void()> completion) = 0;
-};
 
 // Delayed one-shot notifications kept under identifiers. Adding under the
 // identifier of a pending request replaces it.
@@ -81,13 +56,14 @@ public:
     // every clock tick, so a changed clock or a resumed machine is noticed.
     virtual void recheckDue() {}
 
-    void setDelegate(NotificationCenterDelegate* delegate) { m_delegate = delegate; }
-    NotificationCenterDelegate* delegate() const { return m_delegate; }
+    // The entry a request is about: its "entryID" when that is a text,
+    // otherwise the request's identifier.
+    static QString entryIDOf(const NotificationRequest& request);
 
 Q_SIGNALS:
+    // The user chose an action of the notification of `entryID`, or clicked
+    // its body (defaultNotificationAction).
+    void responded(const QString& entryID, const QString& action);
     // A request fell due but could not be shown; `error` is for the user.
     void deliveryFailed(const QString& error);
-
-private:
-    QPointer<NotificationCenterDelegate> m_delegate;
 };

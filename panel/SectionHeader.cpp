@@ -1,4 +1,5 @@
-#include "settings/SectionHeader.h"
+#include "panel/SectionHeader.h"
+#include "panel/Layouts.h"
 
 #include "panel/Appearance.h"
 #include "panel/SymbolView.h"
@@ -10,9 +11,7 @@
 QWidget* sectionHeader(const QString& icon, const QString& title, QWidget* parent)
 {
     auto* header = new QWidget(parent);
-    auto* l = new QHBoxLayout(header);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
+    auto* l = Layouts::row(8, header);
     l->addWidget(new SymbolView(icon, 12, SymbolView::Tint::Accent), 0, Qt::AlignVCenter);
     QLabel* caption = Text::label(title, Appearance::font(10, QFont::DemiBold, 1.1), Text::Tone::Secondary);
     l->addWidget(caption, 0, Qt::AlignVCenter);

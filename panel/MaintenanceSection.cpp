@@ -1,13 +1,14 @@
-#include "settings/MaintenanceSection.h"
+#include "panel/MaintenanceSection.h"
+#include "panel/Layouts.h"
 
 #include "l10n/L10n.h"
 #include "panel/Appearance.h"
 #include "panel/Panel.h"
+#include "panel/SectionHeader.h"
 #include "panel/ShapeButton.h"
 #include "panel/SymbolView.h"
 #include "panel/Text.h"
 #include "reminders/Timers.h"
-#include "settings/SectionHeader.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,9 +41,7 @@ MaintenanceSection::MaintenanceSection(Panel& panel, QWidget* parent)
     , m_panel(panel)
 {
     setObjectName(QStringLiteral("maintenance"));
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(9);
+    auto* l = Layouts::column(9, this);
     l->addWidget(sectionHeader(QStringLiteral("wrench.adjustable"), L10n::text("MAINTENANCE"), this));
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(9);

@@ -17,7 +17,4 @@ public:
 
     virtual ~PointerSource() = default;
     virtual State read() const = 0;
-
-    // The X11 reader on xcb, otherwise one that only knows Qt's own state.
-    static PointerSource* system();
 };

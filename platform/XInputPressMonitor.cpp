@@ -1,4 +1,4 @@
-#include "platform/OutsidePressMonitor.h"
+#include "platform/XInputPressMonitor.h"
 
 #include "platform/X11.h"
 
@@ -7,10 +7,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
 
-#include <cstdlib>
-
-OutsidePressMonitor::OutsidePressMonitor(QObject* parent)
-    : QObject(parent)
+XInputPressMonitor::XInputPressMonitor(QObject* parent)
+    : OutsidePressMonitor(parent)
 {
     xcb_connection_t* c = X11::connection();
     const xcb_window_t root = X11::root();
@@ -21,10 +19,9 @@ OutsidePressMonitor::OutsidePressMonitor(QObject* parent)
         return;
     // Raw events reach the root window during other clients' grabs only from
     // XInput 2.1 on; Qt has already agreed on 2.2 for this connection.
-    xcb_input_xi_query_version_reply_t* version =
-        xcb_input_xi_query_version_reply(c, xcb_input_xi_query_version(c, 2, 2), nullptr);
+    const X11::Reply<xcb_input_xi_query_version_reply_t> version{
+        xcb_input_xi_query_version_reply(c, xcb_input_xi_query_version(c, 2, 2), nullptr)};
     const bool recent = version && (version->major_version > 2 || version->minor_version >= 1);
-    std::free(version);
     if (!recent)
         return;
     struct {
@@ -39,13 +36,13 @@ OutsidePressMonitor::OutsidePressMonitor(QObject* parent)
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-OutsidePressMonitor::~OutsidePressMonitor()
+XInputPressMonitor::~XInputPressMonitor()
 {
     if (m_opcode && QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-bool OutsidePressMonitor::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+bool XInputPressMonitor::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     if (eventType != "xcb_generic_event_t")
         return false;

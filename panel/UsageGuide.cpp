@@ -1,11 +1,11 @@
-#include "settings/UsageGuide.h"
+#include "panel/UsageGuide.h"
 
 #include "l10n/L10n.h"
 #include "panel/Appearance.h"
 #include "panel/GlassCard.h"
+#include "panel/SectionHeader.h"
 #include "panel/SymbolView.h"
 #include "panel/Text.h"
-#include "settings/SectionHeader.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

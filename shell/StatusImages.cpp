@@ -1,6 +1,6 @@
-#include "app/StatusImages.h"
+#include "shell/StatusImages.h"
 
-#include "app/Palette.h"
+#include "shell/Palette.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

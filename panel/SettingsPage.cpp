@@ -1,4 +1,4 @@
-#include "settings/SettingsPage.h"
+#include "panel/SettingsPage.h"
 
 #include "l10n/L10n.h"
 #include "panel/Appearance.h"
@@ -6,9 +6,9 @@
 #include "panel/Icons.h"
 #include "panel/Layouts.h"
 #include "panel/Panel.h"
+#include "panel/SectionHeader.h"
 #include "panel/Text.h"
 #include "reminders/Timers.h"
-#include "settings/SectionHeader.h"
 #include "settings/Settings.h"
 
 #include <QCheckBox>
@@ -161,8 +161,7 @@ QWidget* SettingsPage::buildGeneral()
 
     m_listRow = new QWidget(section);
     {
-        auto* r = new QHBoxLayout(m_listRow);
-        r->setContentsMargins(0, 0, 0, 0);
+        auto* r = Layouts::row(Layouts::styleSpacing, m_listRow);
         QLabel* listLabel = Text::label(L10n::text("List for new reminders"), Appearance::font(12));
         r->addWidget(listLabel);
         m_list = new QComboBox(m_listRow);

@@ -1,9 +1,10 @@
-#include "app/Delegate.h"
+#include "shell/SnoozeResponder.h"
 
 #include "l10n/L10n.h"
-#include "platform/NotificationCenter.h"
 #include "reminders/Clock.h"
+#include "reminders/NotificationCenter.h"
 #include "reminders/Timers.h"
+#include "settings/Settings.h"
 
 #include <optional>
 
@@ -31,9 +32,35 @@ std::optional<double> snoozeLength(const QString& action, Instant now)
 }
 } // namespace
 
-void Delegate::registerNotificationActions()
+SnoozeResponder::SnoozeResponder(Timers& store, Settings& settings, const Clock& clock, QObject* parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_settings(settings)
+    , m_clock(clock)
 {
-    NotificationCenter* center = m_store->center();
+}
+
+void SnoozeResponder::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    if (NotificationCenter* center = m_store.center()) {
+        // Handled from the event loop, not inside the centre's own signal
+        // handling, which may still be working on its list of notifications.
+        connect(center, &NotificationCenter::responded, this, &SnoozeResponder::handleNotificationAction,
+                Qt::QueuedConnection);
+    }
+    registerNotificationActions();
+    connect(&m_settings, &Settings::changed, this, [this](const QString& key) {
+        if (key == QLatin1String(Keys::uiLanguage.name))
+            registerNotificationActions();
+    });
+}
+
+void SnoozeResponder::registerNotificationActions()
+{
+    NotificationCenter* center = m_store.center();
     if (!center)
         return;
     center->setCategories({{QStringLiteral("tempo"),
@@ -42,10 +69,10 @@ void Delegate::registerNotificationActions()
                              {QStringLiteral("tomorrow"), L10n::text("Tomorrow")}}}});
 }
 
-void Delegate::handleNotificationAction(const QString& entryID, const QString& action)
+void SnoozeResponder::handleNotificationAction(const QString& entryID, const QString& action)
 {
     std::optional<QString> title;
-    for (const Entry& e : m_store->items()) {
+    for (const Entry& e : m_store.items()) {
         if (e.idText() == entryID) {
             title = e.title;
             break;
@@ -56,10 +83,9 @@ void Delegate::handleNotificationAction(const QString& entryID, const QString& a
     const std::optional<double> length = snoozeLength(action, m_clock.now());
     if (!length) {
         // A click on the body, or an action this program does not offer.
-        if (m_panelOpener)
-            m_panelOpener();
+        Q_EMIT panelRequested();
         return;
     }
-    m_store->add(*title, std::nullopt, *length);
-    refreshStatus();
+    m_store.add(*title, std::nullopt, *length);
+    Q_EMIT snoozed();
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QScreen;
+
+// What the desktop tells about its layout: the bar that holds the tray, the
+// part of a screen that windows may cover, and whether translucent windows
+// are really translucent. The panel hangs from the bar; the drag's overlay
+// picks how to draw from the compositor.
+class DesktopGeometry {
+public:
+    virtual ~DesktopGeometry() = default;
+
+    // The top-level window under a point of the screen (in Qt's logical
+    // coordinates), or an empty rectangle. Under the tray icon it is the bar
+    // that holds the tray, which tells where a panel may hang without
+    // covering it.
+    virtual QRect topLevelRectAt(QPoint globalPos) const = 0;
+    // The screen without the bars and docks that reserve room on it.
+    virtual QRect workArea(const QScreen& screen) const = 0;
+    // A compositing manager runs: only then are translucent windows
+    // translucent (without one their clear pixels turn black).
+    virtual bool compositorActive() const = 0;
+};

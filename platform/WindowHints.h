@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QRegion>
+
+class QWidget;
+class QWindow;
+
+// What our own windows ask of the window manager. Each does nothing off X11
+// or before the window has a native handle.
+
+// Keeps a window out of the taskbar and the pager (the panel belongs to the
+// tray icon, it is not an application window).
+void skipTaskbar(QWindow* window);
+
+// Asks the window manager to blur what lies behind a region of a window, in
+// the window's logical coordinates (KWin's _KDE_NET_WM_BLUR_BEHIND_REGION;
+// other window managers ignore the property).
+void requestBlurBehind(QWidget* window, const QRegion& region);

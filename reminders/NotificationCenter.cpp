@@ -1,0 +1,9 @@
+#include "reminders/NotificationCenter.h"
+
+QString NotificationCenter::entryIDOf(const NotificationRequest& request)
+{
+    const QVariant entryID = request.userInfo.value(QStringLiteral("entryID"));
+    if (entryID.metaType() == QMetaType::fromType<QString>())
+        return entryID.toString();
+    return request.identifier;
+}

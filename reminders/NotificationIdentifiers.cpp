@@ -1,0 +1,8 @@
+#include "reminders/NotificationIdentifiers.h"
+
+NotificationIdentifiers::NotificationIdentifiers(const Entry& entry)
+    : deadline(entry.idText())
+    , advance(deadline + QStringLiteral(".fiveMinutes"))
+    , legacy(deadline + QStringLiteral(".twoMinutes"))
+{
+}

@@ -1,0 +1,192 @@
+// The panel under the tray icon: what it shows, where it hangs, when it closes.
+#include "shell/PanelPresenter.h"
+
+#include "platform/DesktopGeometry.h"
+#include "platform/OutsidePressMonitor.h"
+#include "platform/TrayItem.h"
+#include "shell/AnchoredPanel.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+// A press this close to the bell snaps the panel's anchor to its middle.
+constexpr int anchorSlop = 1;
+// SNI hosts tell where the pointer was on activation but not where the icon
+// is; a press this close to that point counts as one on the icon.
+constexpr int activationSlop = 16;
+} // namespace
+
+PanelPresenter::PanelPresenter(const DesktopGeometry& desktop, QObject* parent)
+    : QObject(parent)
+    , m_desktop(desktop)
+{
+}
+
+PanelPresenter::~PanelPresenter() = default;
+
+AnchoredPanel& PanelPresenter::panel()
+{
+    if (!m_panel)
+        m_panel = std::make_unique<AnchoredPanel>();
+    return *m_panel;
+}
+
+void PanelPresenter::setStatusItem(TrayItem* item)
+{
+    if (m_status)
+        disconnect(m_status, nullptr, this, nullptr);
+    m_status = item;
+    if (item)
+        connect(item, &TrayItem::activated, this, [this](QPoint p) { m_lastActivation = p; });
+}
+
+void PanelPresenter::configurePanel()
+{
+    panel().configure(m_desktop.compositorActive());
+}
+
+void PanelPresenter::installOutsideClickMonitor(OutsidePressMonitor& monitor)
+{
+    connect(&monitor, &OutsidePressMonitor::pressed, this, &PanelPresenter::outsidePress, Qt::UniqueConnection);
+}
+
+void PanelPresenter::hidePanel()
+{
+    if (m_panel)
+        m_panel->hide();
+}
+
+void PanelPresenter::pressBegan(QScreen* display, QPoint origin, bool fromHandle)
+{
+    m_pressing = true;
+    m_pressFromHandle = fromHandle;
+    m_display = display;
+    if (!fromHandle)
+        m_anchor = panelAnchorFor(display, origin);
+    // A click toggles: it closes the main content it finds open, but turns
+    // the title prompt into the main content.
+    m_wasOpen = panel().isVisible() && !m_lastActiveTitle;
+    if (!fromHandle)
+        hidePanel();
+}
+
+void PanelPresenter::dragStarted()
+{
+    // A drag from the pull card leaves the panel open until it really moves.
+    if (m_pressFromHandle)
+        hidePanel();
+}
+
+void PanelPresenter::clicked()
+{
+    if (!m_wasOpen)
+        showPanel();
+}
+
+void PanelPresenter::pressEnded()
+{
+    m_pressing = false;
+}
+
+bool PanelPresenter::nearStatusItem(QPoint p, int slop) const
+{
+    if (m_status) {
+        const QRect icon = m_status->iconGeometry();
+        if (icon.isValid())
+            return icon.adjusted(-slop, -slop, slop, slop).contains(p);
+    }
+    return false;
+}
+
+QPoint PanelPresenter::panelAnchorFor(QScreen* screen, QPoint p) const
+{
+    const QRect icon = m_status ? m_status->iconGeometry() : QRect();
+    const bool onIcon = nearStatusItem(p, anchorSlop);
+    const int x = onIcon ? int(QRectF(icon).center().x()) : p.x();
+    // The panel hangs from the lower edge of the bar that holds the tray, or
+    // stands on its upper edge when the bar is at the bottom of the screen.
+    // The bar is the top-level window under the press; failing that, the
+    // edge of the work area the bar reserves, or the icon itself.
+    const QRect full = screen->geometry();
+    const QRect work = m_desktop.workArea(*screen);
+    const bool bottomBar = p.y() > full.y() + full.height() / 2;
+    QRect bar = m_desktop.topLevelRectAt(p);
+    if (!bar.contains(p) || bar.height() > full.height() / 4)
+        bar = onIcon ? icon : QRect(p, QSize(1, 0));
+    if (bottomBar)
+        return QPoint(x, std::min(bar.top(), work.y() + work.height()));
+    return QPoint(x, std::max(bar.y() + bar.height(), work.y()));
+}
+
+void PanelPresenter::outsidePress(QPoint p)
+{
+    if (!m_panel || !m_panel->isVisible())
+        return;
+    // Presses on our own windows are the gesture's and the panel's business;
+    // only clicks in other applications close the panel.
+    if (m_panel->frameGeometry().contains(p) || m_pressing || nearStatusItem(p, 1))
+        return;
+    if (m_lastActivation && QRect(*m_lastActivation, QSize())
+                                .adjusted(-activationSlop, -activationSlop, activationSlop, activationSlop)
+                                .contains(p))
+        return;
+    QPointer<AnchoredPanel> panel(m_panel.get());
+    QTimer::singleShot(0, this, [panel] {
+        if (panel)
+            panel->hide();
+    });
+}
+
+void PanelPresenter::showPanel(std::optional<Entry> entry)
+{
+    m_lastActiveTitle = entry.has_value();
+    QWidget* content = nullptr;
+    if (!entry && m_mainContentFactory)
+        content = m_mainContentFactory();
+    else if (entry && m_titlePromptFactory)
+        content = m_titlePromptFactory(*entry);
+    presentPanel(content);
+}
+
+void PanelPresenter::presentPanel(QWidget* content)
+{
+    const int g = ++m_contentGeneration;
+    if (!m_display || !m_anchor) {
+        // Opened before any press (a notification, a second start): hang it
+        // from the tray icon, or where the host last activated it, or, with
+        // neither known, from where the pointer is.
+        const QRect icon = m_status ? m_status->iconGeometry() : QRect();
+        const QPoint p = icon.isValid() ? icon.center() : m_lastActivation.value_or(QCursor::pos());
+        QScreen* screen = QGuiApplication::screenAt(p);
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (!screen) {
+            delete content;
+            return;
+        }
+        m_display = screen;
+        m_anchor = panelAnchorFor(screen, p);
+    }
+    QPointer<PanelPresenter> self(this);
+    panel().present(content, [self, g](QSize size) {
+        if (self && self->m_contentGeneration == g)
+            self->placePanel(size.width(), size.height());
+    });
+    if (content) {
+        const QSize fitting = content->sizeHint();
+        placePanel(fitting.width(), fitting.height());
+    }
+    panel().makeKeyAndOrderFront();
+}
+
+void PanelPresenter::placePanel(int width, int height)
+{
+    if (!m_display || !m_anchor || width <= 0 || height <= 0)
+        return;
+    panel().setFrame(anchoredPanelFrame(*m_anchor, m_display->geometry(), QSize(width, height)));
+}

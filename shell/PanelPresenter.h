@@ -1,0 +1,82 @@
+#pragma once
+
+#include "reminders/Entry.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QScreen>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AnchoredPanel;
+class DesktopGeometry;
+class OutsidePressMonitor;
+class QWidget;
+class TrayItem;
+
+// The panel under the tray icon: what it shows, where it hangs and when it
+// closes. It hangs from the bar that holds the tray, below the press that
+// opened it (or above a bar at the bottom of the screen), follows its
+// content's size, and closes at a click in another program. A click on the
+// bell toggles it; a drag from the bell or the pull card hides it.
+class PanelPresenter : public QObject {
+    Q_OBJECT
+public:
+    // The panel's main view, and the title prompt of a new timer.
+    using MainContentFactory = std::function<QWidget*()>;
+    using TitlePromptFactory = std::function<QWidget*(const Entry& entry)>;
+
+    explicit PanelPresenter(const DesktopGeometry& desktop, QObject* parent = nullptr);
+    ~PanelPresenter() override;
+
+    void setMainContentFactory(MainContentFactory factory) { m_mainContentFactory = std::move(factory); }
+    void setTitlePromptFactory(TitlePromptFactory factory) { m_titlePromptFactory = std::move(factory); }
+    // The icon the panel hangs from, and whose activations tell where it is.
+    void setStatusItem(TrayItem* item);
+    // The window's standing properties; translucent only with a compositor.
+    void configurePanel();
+    // Closes the panel at presses in other programs.
+    void installOutsideClickMonitor(OutsidePressMonitor& monitor);
+
+    // The main content without an entry, the title prompt for a new timer with one.
+    void showPanel(std::optional<Entry> entry = std::nullopt);
+    void presentPanel(QWidget* content);
+    void placePanel(int width, int height);
+    void hidePanel();
+    // A press anywhere on the desktop.
+    void outsidePress(QPoint globalPos);
+
+    AnchoredPanel& panel();
+    // The title prompt of a new timer is what the panel shows.
+    bool showingTitlePrompt() const { return m_lastActiveTitle; }
+
+    // The press's part in what the panel does (the gesture's signals).
+    void pressBegan(QScreen* display, QPoint origin, bool fromHandle);
+    void dragStarted();
+    void clicked();
+    void pressEnded();
+
+private:
+    QPoint panelAnchorFor(QScreen* screen, QPoint p) const;
+    bool nearStatusItem(QPoint p, int slop) const;
+
+    const DesktopGeometry& m_desktop;
+    std::unique_ptr<AnchoredPanel> m_panel;
+    QPointer<TrayItem> m_status;
+    MainContentFactory m_mainContentFactory;
+    TitlePromptFactory m_titlePromptFactory;
+    // Where the panel hangs from, once a press or a presentation set it.
+    QPointer<QScreen> m_display;
+    std::optional<QPoint> m_anchor;
+    // Tells a size report of an older content apart.
+    int m_contentGeneration = 0;
+    bool m_lastActiveTitle = false;
+    bool m_pressing = false;
+    bool m_pressFromHandle = false;
+    bool m_wasOpen = false;
+    // Where the last host activation happened: SNI hosts do not tell where
+    // the icon is, so this stands for its place.
+    std::optional<QPoint> m_lastActivation;
+};

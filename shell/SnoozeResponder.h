@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class Clock;
+class Settings;
+class Timers;
+
+// The user's answers to deadline notifications. Each deadline notification
+// offers three snooze actions, titled in the interface language; choosing
+// one adds a new timer with the entry's title, and a click on the
+// notification's body asks for the panel.
+class SnoozeResponder : public QObject {
+    Q_OBJECT
+public:
+    SnoozeResponder(Timers& store, Settings& settings, const Clock& clock, QObject* parent = nullptr);
+
+    // Offers the snooze actions on the store's notification centre and
+    // follows its responses, from now on and in every later language.
+    void start();
+    // Offers the snooze actions, in the interface language.
+    void registerNotificationActions();
+    // The user answered the notification of the entry whose id text is
+    // `entryID`: a snooze adds a new timer, anything else asks for the panel.
+    void handleNotificationAction(const QString& entryID, const QString& action);
+
+Q_SIGNALS:
+    // A snooze added a timer: the tray's countdown may have changed.
+    void snoozed();
+    // A click on a notification's body: the panel's main content is wanted.
+    void panelRequested();
+
+private:
+    Timers& m_store;
+    Settings& m_settings;
+    const Clock& m_clock;
+    bool m_started = false;
+};
