@@ -49,8 +49,6 @@ public:
     void outsidePress(QPoint globalPos);
 
     AnchoredPanel& panel();
-    // The title prompt of a new timer is what the panel shows.
-    bool showingTitlePrompt() const { return m_lastActiveTitle; }
 
     // The press's part in what the panel does (the gesture's signals).
     void pressBegan(QScreen* display, QPoint origin, bool fromHandle);
@@ -72,6 +70,7 @@ private:
     std::optional<QPoint> m_anchor;
     // Tells a size report of an older content apart.
     int m_contentGeneration = 0;
+    // The title prompt of a new timer is what the panel shows.
     bool m_lastActiveTitle = false;
     bool m_pressing = false;
     bool m_pressFromHandle = false;

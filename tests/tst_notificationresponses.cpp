@@ -5,6 +5,7 @@
 #include "ManualClock.h"
 #include "TestSettings.h"
 #include "app/Delegate.h"
+#include "panel/QuickTitle.h"
 #include "platform/TrayItem.h"
 #include "reminders/EntryCodec.h"
 #include "reminders/Timers.h"
@@ -120,7 +121,7 @@ private Q_SLOTS:
         p.responder().handleNotificationAction(e.idText(), QStringLiteral("default"));
         QCOMPARE(requested.count(), 1);
         QVERIFY(p.delegate.presenter().panel().isVisible());
-        QVERIFY(!p.delegate.presenter().showingTitlePrompt());
+        QVERIFY(!qobject_cast<QuickTitle*>(p.delegate.presenter().panel().content()));
         p.responder().handleNotificationAction(e.idText(), QStringLiteral("something-else"));
         QCOMPARE(requested.count(), 2);
         QCOMPARE(p.store().items().size(), 1);

@@ -94,9 +94,10 @@ private Q_SLOTS:
     {
         Harness h;
         int prompts = 0;
-        h.presenter().setTitlePromptFactory([&prompts](const Entry&) -> QWidget* {
+        h.presenter().setTitlePromptFactory([&](const Entry& entry) -> QWidget* {
             ++prompts;
-            return new QWidget;
+            return new QuickTitle(
+                entry, [](std::optional<QString>) {}, *h.settings);
         });
         h.press(bell);
         h.move(bell + QPoint(0, 72));
@@ -109,8 +110,7 @@ private Q_SLOTS:
         QCOMPARE(h.timers(), 2);
         h.finishRetractions();
         QCOMPARE(prompts, 1);
-        QVERIFY(h.panelShown());
-        QVERIFY(h.presenter().showingTitlePrompt());
+        QVERIFY(showsTitlePrompt(h));
     }
 
     void panelToggle_data()
