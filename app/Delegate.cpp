@@ -46,8 +46,10 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
 {
     m_status = std::move(statusItem);
     applyStatusContent();
-    m_gesture->setStatusItem(m_status.get());
+    // The presenter first: it notes where the host activated the item
+    // before the gesture acts on that activation.
     m_presenter->setStatusItem(m_status.get());
+    m_gesture->setStatusItem(m_status.get());
     m_presenter->configurePanel();
     m_presenter->installOutsideClickMonitor(m_services.outsidePresses);
     m_gesture->installLocalMonitor();
