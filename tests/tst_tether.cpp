@@ -1,7 +1,10 @@
+#include "FakeDesktop.h"
 #include "ManualClock.h"
 #include "ShellHarness.h"
+#include "TestSettings.h"
 #include "shell/Palette.h"
 #include "shell/Tether.h"
+#include "shell/TetherController.h"
 #include "shell/TetherOverlay.h"
 #include "shell/TetherRetraction.h"
 
@@ -268,6 +271,43 @@ private Q_SLOTS:
         QCOMPARE(completions, 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY2(!alive && !window, "the retraction and its window are gone");
+    }
+
+    // One drag's tether from press to spring-back, on a desktop without a
+    // compositor, where the window is cut to the tether's shape.
+    void controllerFollowsOnePress()
+    {
+        TestSettings settings;
+        ManualClock clock;
+        FakeDesktopGeometry desktop;
+        desktop.compositor = false;
+        TetherController controller(*settings, clock, desktop);
+        int done = 0;
+        controller.retractTether([&done] { ++done; });
+        QCOMPARE(done, 1); // nothing shown: at once
+
+        controller.start(QGuiApplication::primaryScreen(), QPoint(400, 10));
+        controller.updateTether(Qt::NoModifier, QPoint(400, 110));
+        QCOMPARE(visibleTethers().size(), 1);
+        TetherOverlay* overlay = visibleTethers().first();
+        QVERIFY(overlay->tether()->shapeMasked());
+        QCOMPARE(overlay->tether()->caption(), QStringLiteral("In 10m"));
+        controller.hideTether();
+        QVERIFY(visibleTethers().isEmpty());
+        controller.updateTether(Qt::NoModifier, QPoint(400, 120));
+        QCOMPARE(visibleTethers(), QList<TetherOverlay*>{overlay});
+
+        controller.retractTether([&done] { ++done; });
+        QCOMPARE(done, 1);
+        QCOMPARE(visibleTethers().size(), 1); // springing back
+        clock.advance(TetherRetraction::duration);
+        for (TetherRetraction* r : controller.findChildren<TetherRetraction*>())
+            r->tick();
+        QCOMPARE(done, 2);
+        QVERIFY(visibleTethers().isEmpty());
+        // The press is over: nothing is drawn until the next one starts.
+        controller.updateTether(Qt::NoModifier, QPoint(400, 200));
+        QVERIFY(visibleTethers().isEmpty());
     }
 };
 
