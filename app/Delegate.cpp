@@ -101,19 +101,21 @@ void Delegate::connectShell()
 
 void Delegate::makePanelContent()
 {
+    // The presenter that calls these belongs to this delegate; the callbacks
+    // given to the views may outlive it in a content deleted later.
     QPointer<Delegate> self(this);
-    m_presenter->setMainContentFactory([self]() -> QWidget* {
+    m_presenter->setMainContentFactory([this, self]() -> QWidget* {
         auto pullPressed = [self](QPoint p) {
             if (self)
                 self->m_gesture->beginPress(true, p);
         };
-        auto* main = new Panel(*self->m_store, self->m_settings, self->m_clock, {},
+        auto* main = new Panel(*m_store, m_settings, m_clock, {},
                                [pullPressed](QWidget* card) { return PullTarget::over(card, pullPressed); });
         connect(main, &Panel::quitRequested, QCoreApplication::instance(), &QCoreApplication::quit);
         return main;
     });
     // The prompt's answer names the new timer; closed empty, it removes it.
-    m_presenter->setTitlePromptFactory([self](const Entry& entry) -> QWidget* {
+    m_presenter->setTitlePromptFactory([this, self](const Entry& entry) -> QWidget* {
         const QUuid id = entry.id;
         auto finish = [self, id](std::optional<QString> title) {
             if (!self)
@@ -125,7 +127,7 @@ void Delegate::makePanelContent()
             self->refreshStatus();
             self->m_presenter->hidePanel();
         };
-        return new QuickTitle(entry, finish, self->m_settings);
+        return new QuickTitle(entry, finish, m_settings);
     });
 }
 

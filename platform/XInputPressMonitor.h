@@ -14,7 +14,6 @@ public:
     explicit XInputPressMonitor(QObject* parent = nullptr);
     ~XInputPressMonitor() override;
 
-    bool active() const override { return m_opcode != 0; }
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:

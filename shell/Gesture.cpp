@@ -211,7 +211,7 @@ void Gesture::endPress(Qt::KeyboardModifiers flags, QPoint p)
 void Gesture::resetGesture()
 {
     stopSampler();
-    const bool running = m_origin.has_value() || m_dragged;
+    const bool running = m_origin.has_value();
     m_origin.reset();
     m_dragged = false;
     if (running)

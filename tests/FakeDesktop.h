@@ -21,6 +21,5 @@ public:
 // Presses in other programs, made by the test.
 class FakeOutsidePressMonitor final : public OutsidePressMonitor {
 public:
-    bool active() const override { return true; }
     void press(QPoint globalPos) { Q_EMIT pressed(globalPos); }
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "FakeDesktop.h"
-#include "FakePointer.h"
+#include "FakeShellServices.h"
 #include "FakeTrayItem.h"
 #include "ManualClock.h"
 #include "TestSettings.h"
@@ -55,10 +54,10 @@ inline bool sampling(const Gesture& gesture)
 struct Harness {
     TestSettings settings;
     ManualClock clock;
-    FakePointer pointer;
-    FakeDesktopGeometry desktop;
-    FakeOutsidePressMonitor outside;
-    Delegate delegate{*settings, clock, {pointer, desktop, outside}};
+    FakeShellServices desktop;
+    FakePointer& pointer = desktop.pointer;
+    FakeOutsidePressMonitor& outside = desktop.outside;
+    Delegate delegate{*settings, clock, desktop.services()};
     FakeTrayItem* item = new FakeTrayItem;
 
     Harness()

@@ -1,5 +1,4 @@
-#include "FakeDesktop.h"
-#include "FakePointer.h"
+#include "FakeShellServices.h"
 #include "ManualClock.h"
 #include "TestSettings.h"
 #include "app/Delegate.h"
@@ -74,10 +73,8 @@ struct Program {
     TestSettings settings;
     ManualClock clock;
     DesktopNotificationCenter center{clock, QDBusConnection::sessionBus(), QDBusConnection::sessionBus()};
-    FakePointer pointer;
-    FakeDesktopGeometry desktop;
-    FakeOutsidePressMonitor outside;
-    Delegate delegate{*settings, clock, {pointer, desktop, outside}};
+    FakeShellServices desktop;
+    Delegate delegate{*settings, clock, desktop.services()};
 };
 } // namespace
 

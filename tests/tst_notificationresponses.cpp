@@ -1,6 +1,5 @@
-#include "FakeDesktop.h"
 #include "FakeNotificationCenter.h"
-#include "FakePointer.h"
+#include "FakeShellServices.h"
 #include "FakeTrayItem.h"
 #include "ManualClock.h"
 #include "TestSettings.h"
@@ -32,19 +31,9 @@ struct Program {
     TestSettings settings;
     ManualClock clock;
     FakeNotificationCenter center;
-    FakePointer pointer;
-    FakeDesktopGeometry desktop;
-    FakeOutsidePressMonitor outside;
-    Delegate delegate{*settings, clock, {pointer, desktop, outside}};
+    FakeShellServices desktop;
+    Delegate delegate{*settings, clock, desktop.services()};
     FakeTrayItem* tray = new FakeTrayItem;
-};
-
-// The desktop a delegate is started on in the tests that make their own.
-struct Desktop {
-    FakePointer pointer;
-    FakeDesktopGeometry desktop;
-    FakeOutsidePressMonitor outside;
-    ShellServices services() { return {pointer, desktop, outside}; }
 };
 
 Instant localTime(int year, int month, int day, int hour, int minute)
@@ -230,7 +219,7 @@ private Q_SLOTS:
         ManualClock clock;
         FakeNotificationCenter center;
         center.granted = false;
-        Desktop desktop;
+        FakeShellServices desktop;
         Delegate delegate(*settings, clock, desktop.services());
         const Entry e = delegate.store().add(QStringLiteral("Tea"), std::nullopt, 600);
         delegate.setNotificationCenter(&center);
@@ -257,7 +246,7 @@ private Q_SLOTS:
 
         ManualClock clock(Instant(800000000.0));
         FakeNotificationCenter center;
-        Desktop desktop;
+        FakeShellServices desktop;
         Delegate delegate(settings.reopen(), clock, desktop.services());
         delegate.setNotificationCenter(&center);
         delegate.applicationDidFinishLaunching(nullptr);

@@ -1,5 +1,4 @@
-#include "FakeDesktop.h"
-#include "FakePointer.h"
+#include "FakeShellServices.h"
 #include "FakeTrayItem.h"
 #include "ManualClock.h"
 #include "TestSettings.h"
@@ -23,15 +22,13 @@ class TestStatus : public QObject {
     struct Fixture {
         TestSettings settings;
         ManualClock clock;
-        FakePointer pointer;
-        FakeDesktopGeometry desktop;
-        FakeOutsidePressMonitor outside;
+        FakeShellServices desktop;
         std::unique_ptr<Delegate> delegate;
         FakeTrayItem* tray = nullptr;
 
         void start()
         {
-            delegate = std::make_unique<Delegate>(*settings, clock, ShellServices{pointer, desktop, outside});
+            delegate = std::make_unique<Delegate>(*settings, clock, desktop.services());
             auto item = std::make_unique<FakeTrayItem>();
             tray = item.get();
             delegate->applicationDidFinishLaunching(std::move(item));
