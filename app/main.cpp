@@ -1,4 +1,6 @@
+#include "app/CommandLine.h"
 #include "app/Delegate.h"
+#include "platform/ApplicationId.h"
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/QtPointerSource.h"
 #include "platform/SingleInstance.h"
@@ -18,6 +20,13 @@
 
 int main(int argc, char** argv)
 {
+    // With arguments the process only hands a command to the running program.
+    if (CommandLine::wanted(argc)) {
+        QCoreApplication client(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("tollvik-reminder"));
+        return CommandLine::run(QCoreApplication::arguments());
+    }
+
     // Placing the panel under the icon, the full-screen tether and reading the
     // pointer during a drag need X11 semantics (XWayland on Wayland desktops).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -25,7 +34,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tollvik-reminder"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tollvik Reminder"));
-    QApplication::setDesktopFileName(QStringLiteral("tollvik-reminder"));
+    QApplication::setDesktopFileName(QString::fromLatin1(applicationId));
     // The program lives in the tray: closing its panel must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -53,6 +62,8 @@ int main(int argc, char** argv)
     delegate.setNotificationCenter(&notifications);
     QObject::connect(&instance, &SingleInstance::showPanelRequested, &delegate,
                      [&delegate] { delegate.presenter().showPanel(); });
+    QObject::connect(&instance, &SingleInstance::timerAdded, &delegate, &Delegate::refreshStatus);
+    instance.serve(&delegate.store());
     delegate.applicationDidFinishLaunching(createTrayItem());
     return app.exec();
 }

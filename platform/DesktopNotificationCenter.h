@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ApplicationId.h"
 #include "platform/PendingNotifications.h"
 #include "reminders/NotificationCenter.h"
 
@@ -45,8 +46,8 @@ public:
     // (a theme name) and its desktop entry, by which desktops group them.
     struct Identity {
         QString appName = QStringLiteral("Tollvik Reminder");
-        QString appIcon = QStringLiteral("tollvik-reminder");
-        QString desktopEntry = QStringLiteral("tollvik-reminder");
+        QString appIcon = QString::fromLatin1(applicationId);
+        QString desktopEntry = QString::fromLatin1(applicationId);
     };
     // The arguments of one Notify call.
     static QVariantList notifyArguments(const NotificationRequest& request, const QList<NotificationAction>& actions,

@@ -1,12 +1,20 @@
 #include "platform/SingleInstance.h"
 
+#include "reminders/Clock.h"
+#include "reminders/TimerLength.h"
+#include "reminders/Timers.h"
+
 #include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusMetaType>
+#include <cmath>
 
 SingleInstance::SingleInstance(const QDBusConnection& bus, QObject* parent)
     : QObject(parent)
     , m_bus(bus)
 {
+    qDBusRegisterMetaType<QList<QVariantMap>>();
 }
 
 SingleInstance::Role SingleInstance::claim()
@@ -43,4 +51,51 @@ SingleInstance::Role SingleInstance::claim()
 void SingleInstance::ShowPanel()
 {
     Q_EMIT showPanelRequested();
+}
+
+void SingleInstance::refuse(const QString& name, const QString& message)
+{
+    if (calledFromDBus())
+        sendErrorReply(name, message);
+}
+
+QString SingleInstance::AddTimer(double seconds, const QString& title)
+{
+    const QString invalid = QDBusError::errorString(QDBusError::InvalidArgs);
+    if (!std::isfinite(seconds) || seconds < 1.0 || seconds > double(TimerLength::maximumSeconds)) {
+        refuse(invalid, QStringLiteral("seconds must be between 1 and %1").arg(TimerLength::maximumSeconds));
+        return {};
+    }
+    if (!TimerLength::titleFits(title)) {
+        refuse(invalid, QStringLiteral("the title is longer than %1 characters").arg(TimerLength::maximumTitleLength));
+        return {};
+    }
+    if (!m_store) {
+        refuse(QDBusError::errorString(QDBusError::Failed), QStringLiteral("the program is still starting"));
+        return {};
+    }
+    const Entry entry = m_store->add(title, std::nullopt, seconds);
+    Q_EMIT timerAdded();
+    return entry.idText();
+}
+
+QList<QVariantMap> SingleInstance::List()
+{
+    QList<QVariantMap> entries;
+    if (!m_store) {
+        refuse(QDBusError::errorString(QDBusError::Failed), QStringLiteral("the program is still starting"));
+        return entries;
+    }
+    const Instant now = m_store->clock().now();
+    for (const Entry& entry : m_store->items()) {
+        entries.append({
+            {QStringLiteral("id"), entry.idText()},
+            {QStringLiteral("title"), entry.title},
+            {QStringLiteral("label"), displayTitle(entry)},
+            {QStringLiteral("due"), entry.due.unixSeconds()},
+            {QStringLiteral("remaining"), entry.due - now},
+            {QStringLiteral("completed"), entry.completed},
+        });
+    }
+    return entries;
 }

@@ -1,16 +1,24 @@
 #pragma once
 
+#include "platform/ApplicationId.h"
+
 #include <QDBusConnection>
+#include <QDBusContext>
+#include <QList>
 #include <QObject>
+#include <QVariantMap>
+
+class Timers;
 
 // One running program per session. The first process takes a well-known name
 // on the session bus; a later one asks it to open its panel and leaves, so
-// the saved entries are never written by two processes.
-class SingleInstance : public QObject {
+// the saved entries are never written by two processes. The same object
+// takes the commands of scripts and of the command line.
+class SingleInstance : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.tollvik.Reminder")
 public:
-    static constexpr const char* serviceName = "org.tollvik.Reminder";
+    static constexpr const char* serviceName = applicationId;
     static constexpr const char* objectPath = "/org/tollvik/Reminder";
 
     enum class Role {
@@ -23,14 +31,29 @@ public:
     Role claim();
     // What went wrong when asking the running process, or "".
     QString problem() const { return m_problem; }
+    // The store the entry commands work on; until it is set they fail.
+    void serve(Timers* store) { m_store = store; }
 
 public Q_SLOTS:
     Q_SCRIPTABLE void ShowPanel();
+    // Adds a timer running `seconds` (finite, 1 s to a year) with a title of
+    // at most 1,000 characters (may be empty) and returns the new entry's id.
+    // Anything else is refused with InvalidArgs and nothing is added.
+    Q_SCRIPTABLE QString AddTimer(double seconds, const QString& title);
+    // Every entry, in the store's order: "id", "title", "label" (the title as
+    // shown, "Timer" for an empty one), "due" (Unix seconds), "remaining"
+    // (seconds, negative once past) and "completed".
+    Q_SCRIPTABLE QList<QVariantMap> List();
 
 Q_SIGNALS:
     void showPanelRequested();
+    void timerAdded();
 
 private:
+    // Answers a D-Bus caller with an error.
+    void refuse(const QString& name, const QString& message);
+
     QDBusConnection m_bus;
     QString m_problem;
+    Timers* m_store = nullptr;
 };

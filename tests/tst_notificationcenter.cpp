@@ -97,7 +97,7 @@ private Q_SLOTS:
         QCOMPARE(args[0].toString(), QStringLiteral("Tollvik Reminder"));
         QCOMPARE(args[1].metaType(), QMetaType::fromType<uint>());
         QCOMPARE(args[1].toUInt(), 7u);
-        QCOMPARE(args[2].toString(), QStringLiteral("tollvik-reminder"));
+        QCOMPARE(args[2].toString(), QStringLiteral("org.tollvik.Reminder"));
         QCOMPARE(args[3].toString(), QStringLiteral("Reminder"));
         QCOMPARE(args[4].toString(), body);
         QCOMPARE(args[5].toStringList(), actions);
@@ -105,7 +105,7 @@ private Q_SLOTS:
         // The Desktop Notifications protocol wants a byte; servers reject other types.
         QCOMPARE(hints.value("urgency").metaType(), QMetaType::fromType<uchar>());
         QCOMPARE(hints.value("urgency").value<uchar>(), urgency);
-        QCOMPARE(hints.value("desktop-entry").toString(), QStringLiteral("tollvik-reminder"));
+        QCOMPARE(hints.value("desktop-entry").toString(), QStringLiteral("org.tollvik.Reminder"));
         QCOMPARE(hints.value("sound-name").toString(), withSound ? QStringLiteral("alarm-clock-elapsed") : QString());
         QCOMPARE(args[7].toInt(), -1);
     }

@@ -1,0 +1,209 @@
+#include "app/CommandLine.h"
+
+#include "l10n/L10n.h"
+#include "platform/SingleInstance.h"
+#include "reminders/Instant.h"
+#include "reminders/TimeText.h"
+#include "reminders/TimerLength.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+#include <cstdio>
+
+namespace CommandLine {
+namespace {
+
+enum Status { done = 0, unreachable = 1, badInput = 2 };
+
+void say(std::FILE* stream, const QString& text)
+{
+    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+}
+
+int refuse(const QString& text)
+{
+    say(stderr, QStringLiteral("tollvik-reminder: ") + text);
+    return badInput;
+}
+
+int fail(const QString& text)
+{
+    say(stderr, QStringLiteral("tollvik-reminder: ") + text);
+    return unreachable;
+}
+
+QString problemText(TimerLength::Problem problem, const QString& given)
+{
+    switch (problem) {
+    case TimerLength::Problem::None:
+        break;
+    case TimerLength::Problem::Empty:
+        return L10n::text("add needs a length, such as 25m, 90s, 1h30m or at 17:30");
+    case TimerLength::Problem::Malformed:
+        return L10n::format("\"%@\" is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m",
+                            {given});
+    case TimerLength::Problem::NotPositive:
+        return L10n::format("\"%@\" is no time at all: a timer runs at least one second", {given});
+    case TimerLength::Problem::TooLong:
+        return L10n::format("\"%@\" is longer than a year", {given});
+    case TimerLength::Problem::BadClockTime:
+        return L10n::format("\"%@\" is not a time of day: write at 17:30 (hours 0 to 23, minutes 00 to 59)", {given});
+    }
+    return {};
+}
+
+QDBusMessage call(const QDBusConnection& bus, const QString& method, const QVariantList& arguments = {})
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(QString::fromLatin1(SingleInstance::serviceName),
+                                                          QString::fromLatin1(SingleInstance::objectPath),
+                                                          QString::fromLatin1(SingleInstance::serviceName), method);
+    message.setArguments(arguments);
+    return bus.call(message, QDBus::Block, 20000);
+}
+
+// The program is running once its name is on the bus. When it is not, it is
+// started on its own, with nothing of this process's output, and waited for.
+bool ensureRunning(const QDBusConnection& bus, QString& problem)
+{
+    QDBusConnectionInterface* names = bus.interface();
+    const QString name = QString::fromLatin1(SingleInstance::serviceName);
+    if (!names) {
+        problem = L10n::text("there is no session bus to reach the program on");
+        return false;
+    }
+    if (names->isServiceRegistered(name).value())
+        return true;
+    QProcess program;
+    program.setProgram(QCoreApplication::applicationFilePath());
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.setStandardErrorFile(QProcess::nullDevice());
+    if (!program.startDetached()) {
+        problem = L10n::text("the program could not be started");
+        return false;
+    }
+    // The started program takes its name before it reads its settings.
+    const QDeadlineTimer deadline(20000);
+    while (!names->isServiceRegistered(name).value()) {
+        if (deadline.hasExpired()) {
+            problem = L10n::text("the program was started but did not appear on the session bus");
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// The answer of the running program, or the status to exit with.
+int send(const QString& method, const QVariantList& arguments, QDBusMessage& reply)
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    QString problem;
+    if (!bus.isConnected())
+        return fail(L10n::text("there is no session bus to reach the program on"));
+    if (!ensureRunning(bus, problem))
+        return fail(problem);
+    reply = call(bus, method, arguments);
+    if (reply.type() != QDBusMessage::ErrorMessage)
+        return done;
+    if (reply.errorName() == QDBusError::errorString(QDBusError::InvalidArgs))
+        return refuse(reply.errorMessage());
+    return fail(L10n::format("the running program did not answer: %@", {reply.errorMessage()}));
+}
+
+int add(const QStringList& words)
+{
+    // A clock time is two words: "at 17:30".
+    const bool clockTime = words.value(0) == QLatin1String("at");
+    const qsizetype lengthWords = clockTime ? 2 : 1;
+    const QString given = words.mid(0, lengthWords).join(QLatin1Char(' '));
+    const TimerLength::Result length = TimerLength::parse(given, QDateTime::currentDateTime());
+    if (length.problem != TimerLength::Problem::None)
+        return refuse(problemText(length.problem, given));
+    // The rest is the title, also when the shell split it.
+    const QString title = words.mid(lengthWords).join(QLatin1Char(' '));
+    if (!TimerLength::titleFits(title))
+        return refuse(
+            L10n::format("the title is longer than %@ characters", {QString::number(TimerLength::maximumTitleLength)}));
+    QDBusMessage reply;
+    return send(QStringLiteral("AddTimer"), {double(length.seconds), title}, reply);
+}
+
+// One line an entry: the countdown, the local due time and the title, apart
+// by tabs for scripts.
+int list()
+{
+    QDBusMessage reply;
+    if (const int status = send(QStringLiteral("List"), {}, reply); status != done)
+        return status;
+    const QList<QVariantMap> entries =
+        qdbus_cast<QList<QVariantMap>>(reply.arguments().value(0).value<QDBusArgument>());
+    for (const QVariantMap& entry : entries) {
+        const double remaining = entry.value(QStringLiteral("remaining")).toDouble();
+        const bool expired = entry.value(QStringLiteral("completed")).toBool() || remaining <= 0;
+        const QString countdown = expired ? L10n::text("Expired") : countdownText(remaining);
+        const QDateTime due = Instant::fromUnixSeconds(entry.value(QStringLiteral("due")).toDouble()).toDateTime();
+        say(stdout, countdown + QLatin1Char('\t') + due.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+                        QLatin1Char('\t') + entry.value(QStringLiteral("label")).toString());
+    }
+    return done;
+}
+
+} // namespace
+
+bool wanted(int argc)
+{
+    return argc > 1;
+}
+
+int run(const QStringList& arguments)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(TOLLVIK_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        L10n::text("Tollvik Reminder: countdown timers and reminders in the system tray.\n"
+                   "Without a command it starts in the tray. The commands talk to the running program and "
+                   "start it when it is not running.\n"
+                   "\n"
+                   "Commands:\n"
+                   "  add LENGTH [TITLE]  add a timer; LENGTH is 25m, 90s, 1h30m or at 17:30\n"
+                   "  list                list the entries with their countdowns\n"
+                   "  show                open the panel"));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("command"), L10n::text("add, list or show"),
+                                 QStringLiteral("[command [arguments...]]"));
+    // Whatever follows the command is its own ("add -5m" is a bad length, not an option).
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText());
+    if (parser.isSet(help))
+        parser.showHelp(done);
+    if (parser.isSet(version))
+        parser.showVersion();
+
+    const QStringList words = parser.positionalArguments();
+    const QString command = words.value(0);
+    if (command == QLatin1String("add"))
+        return add(words.mid(1));
+    if (command == QLatin1String("list") || command == QLatin1String("show")) {
+        if (words.size() > 1)
+            return refuse(L10n::format("%@ takes no arguments", {command}));
+        if (command == QLatin1String("list"))
+            return list();
+        QDBusMessage reply;
+        return send(QStringLiteral("ShowPanel"), {}, reply);
+    }
+    return refuse(L10n::format("unknown command \"%@\"; see --help", {command}));
+}
+
+} // namespace CommandLine
