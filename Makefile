@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps deps-test bench clean
+.PHONY: run test build deps deps-test bench package clean
 
 deps:
 	@scripts/install-deps build
@@ -28,6 +28,10 @@ bench: deps-test build
 	scripts/test-desktop -- $(BUILD)/bench/tollvik-bench
 	TEST_SCREEN=3840x2160x24 scripts/test-desktop --tray none -- $(BUILD)/bench/tether-bench
 	TEST_SCREEN=3840x2160x24 scripts/test-desktop --tray none --compositor -- $(BUILD)/bench/tether-bench
+
+# The Debian package, in the build folder.
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD)

@@ -103,8 +103,8 @@ bool ensureRunning(const QDBusConnection& bus, QString& problem)
     return true;
 }
 
-// The answer of the running program, or the status to exit with.
-int send(const QString& method, const QVariantList& arguments, QDBusMessage& reply)
+// Makes sure the program runs; the status to exit with.
+int reach()
 {
     const QDBusConnection bus = QDBusConnection::sessionBus();
     QString problem;
@@ -112,12 +112,24 @@ int send(const QString& method, const QVariantList& arguments, QDBusMessage& rep
         return fail(L10n::text("there is no session bus to reach the program on"));
     if (!ensureRunning(bus, problem))
         return fail(problem);
-    reply = call(bus, method, arguments);
+    return done;
+}
+
+// Asks the running program; the status to exit with.
+int ask(const QString& method, const QVariantList& arguments, QDBusMessage& reply)
+{
+    reply = call(QDBusConnection::sessionBus(), method, arguments);
     if (reply.type() != QDBusMessage::ErrorMessage)
         return done;
     if (reply.errorName() == QDBusError::errorString(QDBusError::InvalidArgs))
         return refuse(reply.errorMessage());
     return fail(L10n::format("the running program did not answer: %@", {reply.errorMessage()}));
+}
+
+int send(const QString& method, QDBusMessage& reply)
+{
+    const int status = reach();
+    return status == done ? ask(method, {}, reply) : status;
 }
 
 int add(const QStringList& words)
@@ -126,7 +138,7 @@ int add(const QStringList& words)
     const bool clockTime = words.value(0) == QLatin1String("at");
     const qsizetype lengthWords = clockTime ? 2 : 1;
     const QString given = words.mid(0, lengthWords).join(QLatin1Char(' '));
-    const TimerLength::Result length = TimerLength::parse(given, QDateTime::currentDateTime());
+    TimerLength::Result length = TimerLength::parse(given, QDateTime::currentDateTime());
     if (length.problem != TimerLength::Problem::None)
         return refuse(problemText(length.problem, given));
     // The rest is the title, also when the shell split it.
@@ -134,8 +146,16 @@ int add(const QStringList& words)
     if (!TimerLength::titleFits(title))
         return refuse(
             L10n::format("the title is longer than %@ characters", {QString::number(TimerLength::maximumTitleLength)}));
+    if (const int status = reach(); status != done)
+        return status;
+    // Starting the program takes a moment: a clock time is counted again, so
+    // the deadline falls on the minute.
+    if (clockTime)
+        length = TimerLength::parse(given, QDateTime::currentDateTime());
+    if (length.problem != TimerLength::Problem::None)
+        return refuse(problemText(length.problem, given));
     QDBusMessage reply;
-    return send(QStringLiteral("AddTimer"), {double(length.seconds), title}, reply);
+    return ask(QStringLiteral("AddTimer"), {length.seconds, title}, reply);
 }
 
 // One line an entry: the countdown, the local due time and the title, apart
@@ -143,7 +163,7 @@ int add(const QStringList& words)
 int list()
 {
     QDBusMessage reply;
-    if (const int status = send(QStringLiteral("List"), {}, reply); status != done)
+    if (const int status = send(QStringLiteral("List"), reply); status != done)
         return status;
     const QList<QVariantMap> entries =
         qdbus_cast<QList<QVariantMap>>(reply.arguments().value(0).value<QDBusArgument>());
@@ -201,7 +221,7 @@ int run(const QStringList& arguments)
         if (command == QLatin1String("list"))
             return list();
         QDBusMessage reply;
-        return send(QStringLiteral("ShowPanel"), {}, reply);
+        return send(QStringLiteral("ShowPanel"), reply);
     }
     return refuse(L10n::format("unknown command \"%@\"; see --help", {command}));
 }

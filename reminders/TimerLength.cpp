@@ -51,7 +51,7 @@ Result length(QStringView text)
     }
     if (total <= 0)
         return {0, Problem::NotPositive};
-    return {total, Problem::None};
+    return {double(total), Problem::None};
 }
 
 // "17:30" or "7:05": hour 0-23, minute 0-59.
@@ -71,7 +71,8 @@ Result clockTime(QStringView text, const QDateTime& now)
     QDateTime due(now.date(), time, now.timeZone());
     if (due <= now)
         due = QDateTime(now.date().addDays(1), time, now.timeZone());
-    const std::int64_t seconds = now.secsTo(due);
+    // To the millisecond, so the deadline falls on the minute itself.
+    const double seconds = double(now.msecsTo(due)) / 1000.0;
     if (seconds <= 0) // only where the clock jumps past the time
         return {0, Problem::BadClockTime};
     return {seconds, Problem::None};

@@ -26,7 +26,8 @@ enum class Problem {
 };
 
 struct Result {
-    std::int64_t seconds = 0; // > 0 when problem is None
+    double seconds = 0.0; // > 0 when problem is None; whole for a length, to the
+                          // millisecond for a clock time
     Problem problem = Problem::None;
 };
 

@@ -81,7 +81,14 @@ private Q_SLOTS:
         QFETCH(Problem, problem);
         const TimerLength::Result result = TimerLength::parse(text, afternoon());
         QCOMPARE(result.problem, problem);
-        QCOMPARE(qint64(result.seconds), seconds);
+        QCOMPARE(result.seconds, double(seconds));
+    }
+
+    void clockTimeCountsFromTheMillisecond()
+    {
+        const TimerLength::Result result = TimerLength::parse(u"at 17:30", afternoon().addMSecs(250));
+        QCOMPARE(result.problem, Problem::None);
+        QCOMPARE(result.seconds, 3 * 3600 + 30 * 60 - 0.25);
     }
 
     void titleLength_data()

@@ -16,7 +16,8 @@ import os
 import signal
 import subprocess
 import sys
-import time
+
+from polling import wait_until
 
 MODE, PROGRAM = sys.argv[1], sys.argv[2]
 NAME = os.environ.get("TOLLVIK_E2E_NAME", MODE)
@@ -28,17 +29,6 @@ failures = []
 
 def run(*args, check=True):
     return subprocess.run(args, check=check, capture_output=True, text=True).stdout
-
-
-def wait_until(what, predicate, seconds=10):
-    """Polls (the program answers asynchronously); never a fixed sleep."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise AssertionError("timed out waiting for " + what)
 
 
 def check(condition, message):

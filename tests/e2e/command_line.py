@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""The command line against the running program, in the private test desktop.
+
+A bad command with no program running starts nothing; `add` starts the
+program; a table of lengths and clock times adds the right entries (read back
+with `list`); a table of bad input changes nothing, says why on standard error
+and exits with status 2; the D-Bus methods refuse the same; `show` opens the
+panel.
+
+Usage: command_line.py path/to/tollvik-reminder
+"""
+import datetime
+import os
+import re
+import signal
+import subprocess
+import sys
+
+from polling import wait_until
+
+PROGRAM = sys.argv[1]
+NAME = "org.tollvik.Reminder"
+failures = []
+
+
+def check(condition, message):
+    print(("ok: " if condition else "FAIL: ") + message)
+    if not condition:
+        failures.append(message)
+
+
+def cli(*args):
+    # Bounded: a command that waited for ever would hang the suite.
+    return subprocess.run([PROGRAM, *args], capture_output=True, text=True, timeout=60)
+
+
+def bus(method, *args):
+    return subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=" + NAME, "/org/tollvik/Reminder",
+                           NAME + "." + method, *args], capture_output=True, text=True, timeout=30)
+
+
+def program_pid():
+    out = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                          "/org/freedesktop/DBus", "org.freedesktop.DBus.GetConnectionUnixProcessID",
+                          "string:" + NAME], capture_output=True, text=True).stdout
+    found = re.search(r"uint32 (\d+)", out)
+    return int(found.group(1)) if found else None
+
+
+def listed():
+    """The entries as (countdown, due, title), in the program's order."""
+    result = cli("list")
+    assert result.returncode == 0, "list failed: " + result.stderr
+    rows = []
+    for line in result.stdout.splitlines():
+        countdown, due, title = line.split("\t", 2)
+        rows.append((countdown, datetime.datetime.strptime(due, "%Y-%m-%d %H:%M:%S"), title))
+    return rows
+
+
+def windows_shown(pid, name):
+    out = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", name],
+                         capture_output=True, text=True).stdout
+    return out.split()
+
+
+def next_clock_time(hour, minute):
+    now = datetime.datetime.now()
+    due = now.replace(hour=hour, minute=minute, second=0, microsecond=0)
+    return due if due > now else due + datetime.timedelta(days=1)
+
+
+def main():
+    check(program_pid() is None, "no program runs at first")
+    bad = cli("add", "25x", "Tea")
+    check(bad.returncode == 2 and program_pid() is None, "a bad length with no program running starts none")
+
+    # `add` with no running program starts it.
+    before = datetime.datetime.now().replace(microsecond=0)
+    first = cli("add", "25m", "Tea")
+    check(first.returncode == 0, "add 25m Tea starts the program and adds (%d: %s)" % (first.returncode, first.stderr))
+    pid = wait_until("the program on the bus", program_pid)
+    with open(os.path.join(os.environ["TEST_DESKTOP_HOME"], "extra-pids"), "a") as f:
+        f.write("%d\n" % pid)
+    rows = listed()
+    check(len(rows) == 1 and rows[0][2] == "Tea", "list shows the new timer: %s" % rows)
+
+    # Lengths: the deadline lies the length after the command (whole seconds
+    # printed, so one second either way); the title as given, "Timer" for none.
+    lengths = [
+        (["90s", "Kettle"], 90, "Kettle"),
+        (["1h30m", "Tea and cake"], 5400, "Tea and cake"),
+        (["2h5s"], 7205, "Timer"),
+        (["45m", ""], 2700, "Timer"),
+        (["10m", "Two", "words"], 600, "Two words"),
+        (["5m", "Ünïcödé 🍵"], 300, "Ünïcödé 🍵"),
+        (["1m", "x" * 1000], 60, "x" * 1000),
+    ]
+    for args, seconds, title in lengths:
+        count = len(listed())
+        before = datetime.datetime.now().replace(microsecond=0)
+        result = cli("add", *args)
+        after = datetime.datetime.now()
+        rows = listed()
+        ok = result.returncode == 0 and len(rows) == count + 1
+        if ok:
+            countdown, due, shown = rows[-1]
+            low = before + datetime.timedelta(seconds=seconds - 1)
+            high = after + datetime.timedelta(seconds=seconds + 1)
+            ok = shown == title and low <= due <= high and re.fullmatch(r"(\d+h )?\d+[ms]", countdown)
+        check(bool(ok), "add %s: %s" % (" ".join(a[:20] for a in args), rows[-1] if rows else result.stderr))
+
+    # Clock times: the deadline is the next time the clock shows it.
+    soon = datetime.datetime.now() + datetime.timedelta(minutes=3)
+    for hour, minute, split in [(17, 30, True), (soon.hour, soon.minute, False), (0, 0, True)]:
+        clock = "%d:%02d" % (hour, minute)
+        args = ["at", clock, "Meeting"] if split else ["at " + clock, "Meeting"]
+        count = len(listed())
+        expected = next_clock_time(hour, minute)
+        result = cli("add", *args)
+        rows = listed()
+        ok = result.returncode == 0 and len(rows) == count + 1 and rows[-1][1:] == (expected, "Meeting")
+        check(ok, "add %s: %s (expected %s)" % (" ".join(args), rows[-1] if rows else result.stderr, expected))
+
+    # Bad input changes nothing, says why and exits with status 2.
+    mistakes = [
+        (["add", "0s", "Tea"], "0s"),
+        (["add", "-5m", "Tea"], "-5m"),
+        (["add", "25x", "Tea"], "25x"),
+        (["add", "at", "25:00", "Tea"], "25:00"),
+        (["add", "at", "17:60"], "17:60"),
+        (["add", "1.5m"], "1.5m"),
+        (["add", "9000h"], "9000h"),
+        (["add"], "add"),
+        (["add", "5m", "x" * 1001], "1000"),
+        (["add", "5m", "🍵" * 1001], "1000"),
+        (["list", "everything"], "list"),
+        (["remove", "Tea"], "remove"),
+        (["--frobnicate"], "frobnicate"),
+    ]
+    saved = listed()
+    for args, named in mistakes:
+        result = cli(*args)
+        shown = " ".join(a[:12] for a in args)
+        check(result.returncode == 2, "%s exits with 2 (%d)" % (shown, result.returncode))
+        check(named in result.stderr and result.stdout == "", "%s says why: %s" % (shown, result.stderr.strip()[:120]))
+    check([r[1:] for r in listed()] == [r[1:] for r in saved], "bad input added nothing")
+
+    # The D-Bus method checks what a peer sends just as well.
+    for args in [["double:0", "string:x"], ["double:-300", "string:x"], ["double:nan", "string:x"],
+                 ["double:inf", "string:x"], ["double:1e300", "string:x"], ["double:0.5", "string:x"],
+                 ["double:60", "string:" + "y" * 1001]]:
+        result = bus("AddTimer", *args)
+        check(result.returncode != 0 and "InvalidArgs" in result.stderr,
+              "AddTimer %s is refused: %s" % (args[0], result.stderr.strip()[:100]))
+    check([r[1:] for r in listed()] == [r[1:] for r in saved], "refused calls added nothing")
+    result = bus("AddTimer", "double:120", "string:From a script")
+    check(result.returncode == 0 and re.search(r'string "[0-9A-F-]{36}"', result.stdout) is not None,
+          "AddTimer answers with the new entry's id")
+    check(listed()[-1][2] == "From a script", "the entry added over D-Bus is listed")
+
+    # `show` opens the panel.
+    check(not windows_shown(pid, "^Tollvik Reminder panel"), "the panel is closed")
+    result = cli("show")
+    check(result.returncode == 0, "show exits with 0")
+    wait_until("the panel", lambda: windows_shown(pid, "^Tollvik Reminder panel"))
+    check(True, "show opens the panel")
+
+    help_text = cli("--help")
+    check(help_text.returncode == 0 and "add LENGTH" in help_text.stdout, "--help names the commands")
+    version = cli("--version")
+    check(version.returncode == 0 and re.fullmatch(r"tollvik-reminder \d+\.\d+\.\d+\n", version.stdout) is not None,
+          "--version: " + version.stdout.strip())
+
+    os.kill(pid, signal.SIGTERM)
+    wait_until("the program to end", lambda: program_pid() is None)
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except AssertionError as error:
+        failures.append(str(error))
+        print("FAIL: " + str(error))
+    if failures:
+        print("%d failed" % len(failures))
+        sys.exit(1)
