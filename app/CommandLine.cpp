@@ -17,6 +17,8 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QThread>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 namespace CommandLine {
@@ -87,13 +89,18 @@ bool ensureRunning(const QDBusConnection& bus, QString& problem)
     program.setStandardInputFile(QProcess::nullDevice());
     program.setStandardOutputFile(QProcess::nullDevice());
     program.setStandardErrorFile(QProcess::nullDevice());
-    if (!program.startDetached()) {
+    qint64 pid = 0;
+    if (!program.startDetached(&pid)) {
         problem = L10n::text("the program could not be started");
         return false;
     }
     // The started program takes its name before it reads its settings.
     const QDeadlineTimer deadline(20000);
     while (!names->isServiceRegistered(name).value()) {
+        if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH) {
+            problem = L10n::text("the program quit as it started (is there a display?)");
+            return false;
+        }
         if (deadline.hasExpired()) {
             problem = L10n::text("the program was started but did not appear on the session bus");
             return false;
