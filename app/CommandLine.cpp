@@ -179,8 +179,14 @@ int list()
         const bool expired = entry.value(QStringLiteral("completed")).toBool() || remaining <= 0;
         const QString countdown = expired ? L10n::text("Expired") : countdownText(remaining);
         const QDateTime due = Instant::fromUnixSeconds(entry.value(QStringLiteral("due")).toDouble()).toDateTime();
+        // A title is one line; breaks and tabs a script put in it would split the row.
+        QString label = entry.value(QStringLiteral("label")).toString();
+        for (QChar& c : label) {
+            if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+                c = QLatin1Char(' ');
+        }
         say(stdout, countdown + QLatin1Char('\t') + due.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
-                        QLatin1Char('\t') + entry.value(QStringLiteral("label")).toString());
+                        QLatin1Char('\t') + label);
     }
     return done;
 }

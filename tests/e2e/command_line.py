@@ -158,6 +158,8 @@ def main():
     check(result.returncode == 0 and re.search(r'string "[0-9A-F-]{36}"', result.stdout) is not None,
           "AddTimer answers with the new entry's id")
     check(listed()[-1][2] == "From a script", "the entry added over D-Bus is listed")
+    bus("AddTimer", "double:120", "string:Two\tlines\nof title")
+    check(listed()[-1][2] == "Two lines of title", "list keeps an entry on one line: %s" % (listed()[-1],))
 
     # `show` opens the panel.
     check(not windows_shown(pid, "^Tollvik Reminder panel"), "the panel is closed")
