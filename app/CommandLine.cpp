@@ -31,16 +31,21 @@ void say(std::FILE* stream, const QString& text)
     std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
 }
 
-int refuse(const QString& text)
+// Says what went wrong on standard error; the status to exit with.
+int complain(const QString& text, Status status)
 {
     say(stderr, QStringLiteral("tollvik-reminder: ") + text);
-    return badInput;
+    return status;
+}
+
+int refuse(const QString& text)
+{
+    return complain(text, badInput);
 }
 
 int fail(const QString& text)
 {
-    say(stderr, QStringLiteral("tollvik-reminder: ") + text);
-    return unreachable;
+    return complain(text, unreachable);
 }
 
 QString problemText(TimerLength::Problem problem, const QString& given)
