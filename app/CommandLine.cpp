@@ -5,6 +5,7 @@
 #include "reminders/Instant.h"
 #include "reminders/TimeText.h"
 #include "reminders/TimerLength.h"
+#include "settings/Settings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -205,6 +206,11 @@ bool wanted(int argc)
 
 int run(const QStringList& arguments)
 {
+    // The running program owns the settings file: this process never opens
+    // it (nor moves an unreadable one aside), so its texts and times follow
+    // the desktop's language.
+    static Settings noFile{QString()};
+    Settings::setStandard(&noFile);
     QCoreApplication::setApplicationVersion(QStringLiteral(TOLLVIK_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(
