@@ -17,8 +17,8 @@ class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(QString Title READ title)
     Q_PROPERTY(QString Status READ status)
     Q_PROPERTY(int WindowId READ windowId)
-    Q_PROPERTY(QString IconName READ emptyString)
-    Q_PROPERTY(QString IconThemePath READ emptyString)
+    Q_PROPERTY(QString IconName READ iconName)
+    Q_PROPERTY(QString IconThemePath READ iconThemePath)
     Q_PROPERTY(SniPixmapList IconPixmap READ iconPixmap)
     Q_PROPERTY(QString OverlayIconName READ emptyString)
     Q_PROPERTY(SniPixmapList OverlayIconPixmap READ noPixmaps)
@@ -40,6 +40,8 @@ public:
     int windowId() const { return 0; }
     QString emptyString() const { return {}; }
     SniPixmapList noPixmaps() const { return {}; }
+    QString iconName() const;
+    QString iconThemePath() const;
     SniPixmapList iconPixmap() const;
     SniToolTip toolTip() const;
     bool itemIsMenu() const { return false; }
