@@ -8,7 +8,10 @@
 class StatusNotifierItem;
 
 // The org.kde.StatusNotifierItem interface as hosts see it: the properties
-// they read, the methods they call and the change signals they follow.
+// they read, the methods they call and the change signals they follow. The
+// program has no menu, so there is no Menu property: hosts that find one
+// (even "/NO_DBUSMENU") try to show it on a right click instead of calling
+// ContextMenu.
 class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
@@ -27,7 +30,6 @@ class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(QString AttentionMovieName READ emptyString)
     Q_PROPERTY(SniToolTip ToolTip READ toolTip)
     Q_PROPERTY(bool ItemIsMenu READ itemIsMenu)
-    Q_PROPERTY(QDBusObjectPath Menu READ menu)
     Q_PROPERTY(QString XAyatanaLabel READ label)
     Q_PROPERTY(QString XAyatanaLabelGuide READ labelGuide)
 public:
@@ -45,8 +47,6 @@ public:
     SniPixmapList iconPixmap() const;
     SniToolTip toolTip() const;
     bool itemIsMenu() const { return false; }
-    // The program has no menu; hosts take this path as "none".
-    QDBusObjectPath menu() const { return QDBusObjectPath(QStringLiteral("/NO_DBUSMENU")); }
     QString label() const;
     QString labelGuide() const;
 

@@ -126,9 +126,9 @@ def icon_window(pid):
 
 
 def find_bell(rows):
-    """The bell's white strokes inside the host's bar."""
+    """The bell's light strokes (white, or the symbolic icon's grey) inside the host's dark bar."""
     width, height, pixel = screenshot()
-    points = [(x, y) for y in rows for x in range(width) if min(pixel(x, y)) > 200]
+    points = [(x, y) for y in rows for x in range(width) if min(pixel(x, y)) > 150]
     if not points:
         return None
     xs = [p[0] for p in points]

@@ -161,7 +161,7 @@ def composited(process):
     backdrop = subprocess.Popen(["xmessage", "-bg", "white", "-fg", "white", "-geometry", "1000x700+140+40", " "])
     with open(os.path.join(HOME, "extra-pids"), "a") as f:
         f.write("%d\n" % backdrop.pid)
-    wait_until("the white window", lambda: run("xdotool", "search", "--pid", str(backdrop.pid),
+    wait_until("the white window", lambda: run("xdotool", "search", "--onlyvisible", "--class", "Xmessage",
                                                check=False).strip())
     run("xdotool", "mousemove", str(cx), str(cy), "click", "1")
     frame = wait_until("the panel", lambda: panel(process))
