@@ -13,6 +13,10 @@ NAME = os.environ.get("TOLLVIK_E2E_NAME", "e2e")
 HOME = os.environ["TEST_DESKTOP_HOME"]
 SETTINGS = os.path.join(os.environ["XDG_CONFIG_HOME"], "tollvik-reminder", "settings.json")
 failures = []
+# With a compositor (the test's name says so) the panel's window leaves room
+# around its glass for the shadow: left, top, right, bottom.
+COMPOSITED = "composited" in NAME
+SHADOW = (28, 16, 28, 44)
 
 
 def run(*args, check=True):
@@ -144,3 +148,12 @@ def bar_geometry():
         if g[4] and g[2] > 100:
             return g
     return None
+
+
+def glass(frame):
+    """The visible glass of a panel window's (x, y, width, height, ...)."""
+    x, y, w, h = frame[:4]
+    if not COMPOSITED:
+        return x, y, w, h
+    left, top, right, bottom = SHADOW
+    return x + left, y + top, w - left - right, h - top - bottom

@@ -15,8 +15,8 @@ import signal
 import subprocess
 import sys
 
-from desktop import (HOME, bar_geometry, check, count, entries, failures, find_bell, geometry, icon_window, keep,
-                     run, screenshot, shown, start_program, wait_until, windows)
+from desktop import (HOME, bar_geometry, check, count, entries, failures, find_bell, geometry, glass, icon_window,
+                     keep, run, screenshot, shown, start_program, wait_until, windows)
 
 MODE, PROGRAM = sys.argv[1], sys.argv[2]
 INK = (54, 43, 39)
@@ -69,8 +69,8 @@ def xembed(process):
 
     # A click on the icon opens the panel under it, inside the screen.
     run("xdotool", "mousemove", str(cx), str(cy), "click", "1")
-    px, py, pw, ph, _ = wait_until("the panel", lambda: shown(process.pid, "Tollvik Reminder panel"))
-    print("panel at %d,%d %dx%d" % (px, py, pw, ph))
+    px, py, pw, ph = glass(wait_until("the panel", lambda: shown(process.pid, "Tollvik Reminder panel")))
+    print("panel's glass at %d,%d %dx%d" % (px, py, pw, ph))
     # trayer's bar is 24 high (scripts/desktop-lib.sh).
     check(py == 24 + 3, "the panel's top is 3 points below the bar (%d)" % py)
     check(px >= 4 and px + pw <= width - 4, "the panel stays 4 points inside the screen")

@@ -22,13 +22,11 @@ import signal
 import subprocess
 import sys
 
-from desktop import (HOME, bar_geometry, check, entries, failures, find_bell, geometry, icon_window, keep, run,
-                     screenshot, shown, start_program, wait_until, windows)
+from desktop import (HOME, bar_geometry, check, entries, failures, find_bell, geometry, glass, icon_window, keep,
+                     run, screenshot, shown, start_program, wait_until, windows)
 
 MODE, PROGRAM = sys.argv[1], sys.argv[2]
 PANEL = "Tollvik Reminder panel"
-# The room the panel leaves around its glass for the shadow, with a compositor.
-SHADOW = (28, 16, 28, 44)
 # The bottom bar's buttons, from the glass's bottom right corner: the bar has
 # 20 points of margin, the quit button is 18 wide, 16 apart from the
 # appearance button (29 wide); both centred 24 above the bottom.
@@ -38,14 +36,6 @@ SETTINGS_BUTTON = (45, -24)
 
 def panel(process):
     return shown(process.pid, PANEL)
-
-
-def glass(frame, composited=False):
-    x, y, w, h = frame[:4]
-    if not composited:
-        return x, y, w, h
-    left, top, right, bottom = SHADOW
-    return x + left, y + top, w - left - right, h - top - bottom
 
 
 def rss_kib(pid):
@@ -165,7 +155,7 @@ def composited(process):
                                                check=False).strip())
     run("xdotool", "mousemove", str(cx), str(cy), "click", "1")
     frame = wait_until("the panel", lambda: panel(process))
-    gx, gy, gw, gh = glass(frame, composited=True)
+    gx, gy, gw, gh = glass(frame)
     print("window at %r, glass at %d,%d %dx%d" % (frame[:4], gx, gy, gw, gh))
     check(gy == 24 + 3, "the glass's top is 3 points below the bar (%d)" % gy)
     width = int(run("xdotool", "getdisplaygeometry").split()[0])
