@@ -2,10 +2,11 @@
 """The panel's window against real tray hosts, driven with xdotool and D-Bus.
 
 Runs inside scripts/test-desktop.
-  xembed (trayer): a right click on the icon opens the panel; choosing "Dark"
-    in the appearance menu keeps it open; a second start while it is open only
-    raises it, and a burst of 100 requests neither rebuilds it nor grows the
-    program.
+  xembed (trayer): a right click on the icon opens the panel; a second start
+    while the appearance menu is up leaves the program running; choosing
+    "Dark" in the menu keeps the panel open; a second start while it is open
+    only raises it, and a burst of 100 requests neither rebuilds it nor grows
+    the program.
   composited (trayer with xcompmgr): the glass hangs 3 points below the bar
     with its shadow around it, and a click on the shadow reaches the window
     below.
@@ -102,10 +103,20 @@ def xembed(process):
     call_program("ShowPanel")
     check(panel(process) is not None, "a second right click leaves it open")
 
-    # The appearance menu: choosing Dark keeps the panel open.
+    # A second start while the appearance menu is up: the program lives on.
     gx, gy, gw, gh = glass(frame)
     before = set(windows(process.pid))
-    run("xdotool", "mousemove", str(gx + gw + APPEARANCE[0]), str(gy + gh + APPEARANCE[1]), "click", "1")
+    appearance = (str(gx + gw + APPEARANCE[0]), str(gy + gh + APPEARANCE[1]))
+    run("xdotool", "mousemove", *appearance, "click", "1")
+    wait_until("the appearance menu", lambda: menus(process, before) or None)
+    call_program("ShowPanel")
+    check(call_program("ShowPanel").returncode == 0 and process.poll() is None,
+          "a second start while the appearance menu is up leaves the program running")
+    run("xdotool", "key", "Escape")
+    wait_until("the menu to close", lambda: not menus(process, before))
+
+    # The appearance menu: choosing Dark keeps the panel open.
+    run("xdotool", "mousemove", *appearance, "click", "1")
     menu = wait_until("the appearance menu", lambda: menus(process, before) or None)[0]
     mx, my, mw, mh, _ = menu
     keep("appearance-menu")
