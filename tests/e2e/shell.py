@@ -5,7 +5,7 @@ Runs inside scripts/test-desktop.
   xembed (trayer): a right click on the icon opens the panel; a second start
     while the appearance menu is up leaves the program running; choosing
     "Dark" in the menu keeps the panel open; a second start while it is open
-    only raises it, and a burst of 100 requests neither rebuilds it nor grows
+    only raises it, and 300 requests in bursts neither rebuild it nor grow
     the program.
   composited (trayer with xcompmgr): the glass hangs 3 points below the bar
     with its shadow around it, and a click on the shadow reaches the window
@@ -47,13 +47,10 @@ def rss_kib(pid):
     return 0
 
 
-def call_program(method, reply=True):
-    """A call to the running program's own D-Bus object."""
-    args = ["dbus-send", "--session", "--dest=org.tollvik.Reminder", "/org/tollvik/Reminder",
-            "org.tollvik.Reminder." + method]
-    if reply:
-        args.insert(2, "--print-reply")
-    return subprocess.run(args, capture_output=True, timeout=30)
+def call_program(method):
+    """A call to the running program's own D-Bus object, answered once it has run."""
+    return subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.tollvik.Reminder",
+                           "/org/tollvik/Reminder", "org.tollvik.Reminder." + method], capture_output=True, timeout=30)
 
 
 def appearance_setting():
@@ -91,18 +88,25 @@ def steady(read, unlike):
 
 
 def xembed(process):
+    frame = xembed_right_click(process)
+    frame = xembed_appearance_menu(process, frame)
+    xembed_requests(process, frame)
+
+
+def xembed_right_click(process):
+    """A right click on the icon opens the panel, a second one leaves it open."""
     icon = wait_until("the icon to dock", lambda: icon_window(process.pid), 30)
     ix, iy, iw, ih, _ = geometry(icon)
-    cx, cy = ix + iw // 2, iy + ih // 2
-
-    # A right click on the icon opens the panel, a second one leaves it open.
-    run("xdotool", "mousemove", str(cx), str(cy), "click", "3")
+    run("xdotool", "mousemove", str(ix + iw // 2), str(iy + ih // 2), "click", "3")
     frame = wait_until("the panel after a right click", lambda: panel(process))
     check(True, "a right click on the icon opens the panel")
     run("xdotool", "click", "3")
     call_program("ShowPanel")
     check(panel(process) is not None, "a second right click leaves it open")
+    return frame
 
+
+def xembed_appearance_menu(process, frame):
     # A second start while the appearance menu is up: the program lives on.
     gx, gy, gw, gh = glass(frame)
     before = set(windows(process.pid))
@@ -128,7 +132,11 @@ def xembed(process):
     check(panel(process) is not None, "choosing Dark in the appearance menu keeps the panel open")
     check(process.poll() is None, "the program still runs")
     keep("dark-panel")
+    return frame
 
+
+def xembed_requests(process, frame):
+    gx, gy, gw, gh = glass(frame)
     # The settings page, then a second start: the panel is only raised, the
     # page stays.
     run("xdotool", "mousemove", str(gx + SETTINGS_BUTTON[0]), str(gy + gh + SETTINGS_BUTTON[1]), "click", "1")
@@ -140,17 +148,18 @@ def xembed(process):
     check(panel(process) == settled, "a second start while the panel is open only raises it (%r, %r)"
           % (panel(process), settled))
 
-    # A burst of 100 requests.
+    # Bursts of 300 requests in all: nothing is built again, nothing grows.
     before_kib = rss_kib(process.pid)
-    burst = [subprocess.Popen(["dbus-send", "--session", "--dest=org.tollvik.Reminder", "/org/tollvik/Reminder",
-                               "org.tollvik.Reminder.ShowPanel"]) for _ in range(100)]
-    for p in burst:
-        p.wait(timeout=30)
+    for _ in range(3):
+        burst = [subprocess.Popen(["dbus-send", "--session", "--type=method_call", "--dest=org.tollvik.Reminder",
+                                   "/org/tollvik/Reminder", "org.tollvik.Reminder.ShowPanel"]) for _ in range(100)]
+        for p in burst:
+            p.wait(timeout=30)
     answer = call_program("ShowPanel")
-    check(answer.returncode == 0, "the program answers after a burst of 100 requests")
+    check(answer.returncode == 0, "the program answers after 300 requests")
     grown = (rss_kib(process.pid) - before_kib) / 1024
-    print("memory after 100 requests: %+.1f MB" % grown)
-    check(grown < 40, "100 requests do not grow the program (%+.1f MB)" % grown)
+    print("memory after 300 requests: %+.1f MB" % grown)
+    check(grown < 4, "300 requests do not grow the program (%+.1f MB)" % grown)
     check(panel(process) == settled, "and do not rebuild the panel")
 
 
@@ -201,6 +210,12 @@ def sni_property(process, name):
 
 
 def sni(process):
+    sni_clicks(process)
+    sni_mid_screen(process)
+    sni_icon(process)
+
+
+def sni_clicks(process):
     bx0, by0, bw, bh, _ = wait_until("lxqt-panel's bar", bar_geometry, 30)
     bx, by = wait_until("the icon in lxqt-panel", lambda: find_bell(range(by0, by0 + bh)), 30)
     keep("tray")
@@ -223,16 +238,20 @@ def sni(process):
         run("xdotool", "mousemove", "300", "300", "click", "1")
         wait_until("the panel to close", lambda: not panel(process))
 
-    # Activated in the middle of the screen: the panel stays inside it.
+
+def sni_mid_screen(process):
+    """Activated in the middle of the screen: the panel stays inside it."""
     run("gdbus", "call", "--session", "--dest", sni_item(process), "--object-path", "/StatusNotifierItem",
         "--method", "org.kde.StatusNotifierItem.Activate", "640", "400")
     px, py, pw, ph, _ = wait_until("the panel", lambda: panel(process))
-    width, height = (int(v) for v in run("xdotool", "getdisplaygeometry").split())
+    height = int(run("xdotool", "getdisplaygeometry").split()[1])
     print("panel after Activate(640, 400): %d,%d %dx%d" % (px, py, pw, ph))
     check(py >= 0 and py + ph <= height - 4, "the panel lies inside the screen (%d to %d)" % (py, py + ph))
     keep("activated-mid-screen")
 
-    # The symbolic icon, named after the application, where hosts find it.
+
+def sni_icon(process):
+    """The symbolic icon, named after the application, where hosts find it."""
     name = sni_property(process, "IconName")
     check(name == "org.tollvik.Reminder-symbolic", "the item names its symbolic icon (%s)" % name)
     path = sni_property(process, "IconThemePath")
@@ -259,4 +278,5 @@ def main():
     return 1 if failures else 0
 
 
-sys.exit(main())
+if __name__ == "__main__":
+    sys.exit(main())
