@@ -45,6 +45,7 @@ void Delegate::setNotificationCenter(NotificationCenter* center)
 void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusItem)
 {
     m_status = std::move(statusItem);
+    m_iconThemePath = StatusImages::symbolicIconThemePath();
     applyStatusContent();
     // The presenter first: it notes where the host activated the item
     // before the gesture acts on that activation.
@@ -82,7 +83,7 @@ void Delegate::connectShell()
     connect(gesture, &Gesture::clicked, presenter, &PanelPresenter::clicked);
     connect(gesture, &Gesture::pressEnded, tether, &TetherController::discardTether);
     connect(gesture, &Gesture::pressEnded, presenter, &PanelPresenter::pressEnded);
-    connect(gesture, &Gesture::panelRequested, presenter, [presenter] { presenter->showPanel(); });
+    connect(gesture, &Gesture::panelRequested, presenter, &PanelPresenter::requestPanel);
     // A drop adds an untitled timer; once the tether has sprung back the
     // panel asks for its title, unless another press began meanwhile.
     connect(gesture, &Gesture::dropped, this, [this](double length) {
@@ -96,7 +97,7 @@ void Delegate::connectShell()
         });
     });
     connect(m_snooze.get(), &SnoozeResponder::snoozed, this, &Delegate::refreshStatus);
-    connect(m_snooze.get(), &SnoozeResponder::panelRequested, presenter, [presenter] { presenter->showPanel(); });
+    connect(m_snooze.get(), &SnoozeResponder::panelRequested, presenter, &PanelPresenter::requestPanel);
 }
 
 void Delegate::makePanelContent()
@@ -207,6 +208,8 @@ void Delegate::applyStatusContent()
     } else {
         content.isTemplate = true;
         content.paint = [](QSize box, qreal dpr) { return StatusImages::bellIcon(box, dpr); };
+        content.iconName = StatusImages::symbolicIconName;
+        content.iconThemePath = m_iconThemePath;
     }
     m_status->setContent(content);
 }

@@ -72,6 +72,8 @@ private:
     std::unique_ptr<SnoozeResponder> m_snooze;
     QTimer m_clockTimer;
     bool m_reminderServicesPrepared = false;
+    // Where tray hosts find the symbolic bell when it is not installed.
+    QString m_iconThemePath;
     // The countdown the tray shows, absent while it shows the bell.
     std::optional<QString> m_currentCountdownLabel;
 };

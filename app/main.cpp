@@ -60,8 +60,8 @@ int main(int argc, char** argv)
     XInputPressMonitor outsidePresses;
     Delegate delegate(Settings::standard(), SystemClock::instance(), {*pointer, desktop, outsidePresses});
     delegate.setNotificationCenter(&notifications);
-    QObject::connect(&instance, &SingleInstance::showPanelRequested, &delegate,
-                     [&delegate] { delegate.presenter().showPanel(); });
+    QObject::connect(&instance, &SingleInstance::showPanelRequested, &delegate.presenter(),
+                     &PanelPresenter::requestPanel);
     QObject::connect(&instance, &SingleInstance::timerAdded, &delegate, &Delegate::refreshStatus);
     instance.serve(&delegate.store());
     delegate.applicationDidFinishLaunching(createTrayItem());

@@ -3,6 +3,7 @@
 #include "l10n/L10n.h"
 #include "panel/Appearance.h"
 #include "panel/BrandLogo.h"
+#include "panel/CappedScrollArea.h"
 #include "panel/ConfirmationSheet.h"
 #include "panel/Icons.h"
 #include "panel/Layouts.h"
@@ -45,7 +46,12 @@ Panel::Panel(Timers& store, Settings& settings, const Clock& clock, PanelService
     setAccessibleName(QStringLiteral("Tollvik Reminder"));
     applyScheme();
 
-    m_content = new QWidget(this);
+    // Everything scrolls when the panel may not be as tall as its content.
+    m_scroll = new CappedScrollArea(QWIDGETSIZE_MAX, this);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_content = new QWidget;
+    m_scroll->setContent(m_content);
+    m_scroll->setWidgetResizable(false);
     auto* root = Layouts::column(0, m_content);
     buildHeader(root);
     m_pageArea = Layouts::column(0);
@@ -117,8 +123,11 @@ void Panel::buildBottomBar(QVBoxLayout* root)
     connect(m_bottomBar, &PanelBottomBar::settingsClicked, this, &Panel::toggleSettings);
     connect(m_bottomBar, &PanelBottomBar::guideClicked, this, &Panel::toggleGuide);
     connect(m_bottomBar, &PanelBottomBar::appearanceClicked, this, [this](QPoint at) {
-        const std::unique_ptr<QMenu> menu = appearanceMenu();
-        menu->exec(at);
+        // No nested event loop: the panel may be replaced while the menu is
+        // up, and takes the menu with it.
+        QMenu* menu = appearanceMenu().release();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(at);
     });
     connect(m_bottomBar, &PanelBottomBar::quitClicked, this, &Panel::quitRequested);
     root->addWidget(m_bottomBar);
@@ -326,7 +335,8 @@ int Panel::contentHeight() const
 void Panel::placeContent()
 {
     const QMargins m = shadowMargins();
-    m_content->setGeometry(m.left(), m.top(), panelWidth, contentHeight());
+    m_scroll->setGeometry(m.left(), m.top(), panelWidth, std::max(0, height() - m.top() - m.bottom()));
+    m_content->resize(panelWidth, contentHeight());
 }
 
 void Panel::contentChanged(int ms)
@@ -364,8 +374,9 @@ void Panel::finishAnimation()
 
 QSize Panel::sizeHint() const
 {
+    // Never taller than the window may be (the screen's room): the content scrolls.
     const QMargins m = shadowMargins();
-    return QSize(panelWidth + m.left() + m.right(), m_shownHeight + m.top() + m.bottom());
+    return QSize(panelWidth + m.left() + m.right(), std::min(m_shownHeight + m.top() + m.bottom(), maximumHeight()));
 }
 
 bool Panel::event(QEvent* event)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class CappedScrollArea;
 class Clock;
 class PanelBottomBar;
 class QLabel;
@@ -26,6 +27,7 @@ class Timers;
 //
 // The hosting window follows sizeHint(): contentSizeChanged() is emitted on
 // every change of it, at every animation frame while the height animates.
+// The hint keeps within maximumHeight(); taller content scrolls.
 class Panel : public GlassWidget {
     Q_OBJECT
 public:
@@ -101,6 +103,7 @@ private:
     PullSurfaceFactory m_pullSurface;
     PanelState m_state;
 
+    CappedScrollArea* m_scroll = nullptr;
     QWidget* m_content = nullptr;
     QVBoxLayout* m_pageArea = nullptr;
     QWidget* m_page = nullptr;

@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QPainter>
 
 namespace {
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
@@ -20,6 +21,28 @@ int nextInstance()
 {
     static int instance = 0;
     return ++instance;
+}
+
+// A white picture with a dark rim one pixel wide around what it draws.
+QImage withDarkRim(QImage white)
+{
+    // Drawn pixel for pixel: the rim is one device pixel wide.
+    const qreal dpr = white.devicePixelRatio();
+    white.setDevicePixelRatio(1.0);
+    QImage rim(white.size(), QImage::Format_ARGB32_Premultiplied);
+    rim.fill(Qt::transparent);
+    {
+        QPainter p(&rim);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                p.drawImage(QPoint(dx, dy), white);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(rim.rect(), QColor(34, 30, 28, 200));
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.drawImage(QPoint(0, 0), white);
+    }
+    rim.setDevicePixelRatio(dpr);
+    return rim;
 }
 } // namespace
 
@@ -89,8 +112,10 @@ void StatusNotifierItem::setContent(const TrayContent& content)
 {
     SniPixmapList pixmaps;
     if (content.paint) {
-        for (const qreal dpr : {1.0, 2.0})
-            pixmaps.append(Sni::pixmapFromImage(content.paint(QSize(iconSide, iconSide), dpr)));
+        for (const qreal dpr : {1.0, 2.0}) {
+            const QImage image = content.paint(QSize(iconSide, iconSide), dpr);
+            pixmaps.append(Sni::pixmapFromImage(content.isTemplate ? withDarkRim(image) : image));
+        }
     }
     SniToolTip tip;
     // The first line is the heading, the rest the body.
@@ -98,7 +123,10 @@ void StatusNotifierItem::setContent(const TrayContent& content)
     tip.title = lineEnd < 0 ? content.toolTip : content.toolTip.left(lineEnd);
     tip.text = lineEnd < 0 ? QString() : content.toolTip.mid(lineEnd + 1);
 
-    const bool newIcon = pixmaps != m_pixmaps;
+    const bool newIcon =
+        pixmaps != m_pixmaps || content.iconName != m_iconName || content.iconThemePath != m_iconThemePath;
+    m_iconName = content.iconName;
+    m_iconThemePath = content.iconThemePath;
     const bool newTip = tip != m_toolTip;
     const bool newLabel = content.label != m_label;
     m_pixmaps = pixmaps;
@@ -116,4 +144,10 @@ void StatusNotifierItem::hostActivated(QPoint globalPos)
 {
     m_lastActivation = QRect(globalPos, QSize(1, 1));
     Q_EMIT activated(globalPos);
+}
+
+void StatusNotifierItem::hostRequestedPanel(QPoint globalPos)
+{
+    m_lastActivation = QRect(globalPos, QSize(1, 1));
+    Q_EMIT openRequested(globalPos);
 }

@@ -12,7 +12,9 @@ class StatusNotifierItemAdaptor;
 // Plasma, GNOME with AppIndicator, LXQt, waybar...): an object on the session
 // bus registered with the StatusNotifierWatcher. Hosts only report a click,
 // as Activate(x, y), which becomes activated(). A restarted watcher gets the
-// item registered again.
+// item registered again. Hosts see no colour behind the icon: a template
+// picture goes out white with a dark rim, which reads on light and dark
+// panels alike, and with the symbolic icon's name for hosts that recolour.
 class StatusNotifierItem : public TrayItem {
     Q_OBJECT
 public:
@@ -30,11 +32,14 @@ public:
     QString serviceName() const { return m_serviceName; }
 
     const SniPixmapList& iconPixmaps() const { return m_pixmaps; }
+    const QString& iconName() const { return m_iconName; }
+    const QString& iconThemePath() const { return m_iconThemePath; }
     const SniToolTip& toolTip() const { return m_toolTip; }
     const QString& label() const { return m_label; }
 
-    // Calls from the host (through the adaptor).
+    // Calls from the host (through the adaptor): a click, and a middle or right click.
     void hostActivated(QPoint globalPos);
+    void hostRequestedPanel(QPoint globalPos);
 
 private:
     void registerWithWatcher();
@@ -45,6 +50,8 @@ private:
     StatusNotifierItemAdaptor* m_adaptor = nullptr;
     QDBusServiceWatcher m_watcher;
     SniPixmapList m_pixmaps;
+    QString m_iconName;
+    QString m_iconThemePath;
     SniToolTip m_toolTip;
     QString m_label;
     QRect m_lastActivation;

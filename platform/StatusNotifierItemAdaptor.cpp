@@ -10,6 +10,16 @@ StatusNotifierItemAdaptor::StatusNotifierItemAdaptor(StatusNotifierItem* item)
     setAutoRelaySignals(false);
 }
 
+QString StatusNotifierItemAdaptor::iconName() const
+{
+    return m_item->iconName();
+}
+
+QString StatusNotifierItemAdaptor::iconThemePath() const
+{
+    return m_item->iconThemePath();
+}
+
 SniPixmapList StatusNotifierItemAdaptor::iconPixmap() const
 {
     return m_item->iconPixmaps();
@@ -41,12 +51,15 @@ void StatusNotifierItemAdaptor::Activate(int x, int y)
     m_item->hostActivated(QPoint(x, y));
 }
 
-void StatusNotifierItemAdaptor::SecondaryActivate(int, int) {}
+void StatusNotifierItemAdaptor::SecondaryActivate(int x, int y)
+{
+    m_item->hostRequestedPanel(QPoint(x, y));
+}
 
 void StatusNotifierItemAdaptor::ContextMenu(int x, int y)
 {
-    // There is no menu: everything, Quit included, lives in the panel a click opens.
-    m_item->hostActivated(QPoint(x, y));
+    // There is no menu: everything, Quit included, lives in the panel.
+    m_item->hostRequestedPanel(QPoint(x, y));
 }
 
 void StatusNotifierItemAdaptor::Scroll(int, const QString&) {}

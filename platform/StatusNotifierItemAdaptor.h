@@ -8,7 +8,10 @@
 class StatusNotifierItem;
 
 // The org.kde.StatusNotifierItem interface as hosts see it: the properties
-// they read, the methods they call and the change signals they follow.
+// they read, the methods they call and the change signals they follow. The
+// program has no menu, so there is no Menu property: hosts that find one
+// (even "/NO_DBUSMENU") try to show it on a right click instead of calling
+// ContextMenu.
 class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
@@ -17,8 +20,8 @@ class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(QString Title READ title)
     Q_PROPERTY(QString Status READ status)
     Q_PROPERTY(int WindowId READ windowId)
-    Q_PROPERTY(QString IconName READ emptyString)
-    Q_PROPERTY(QString IconThemePath READ emptyString)
+    Q_PROPERTY(QString IconName READ iconName)
+    Q_PROPERTY(QString IconThemePath READ iconThemePath)
     Q_PROPERTY(SniPixmapList IconPixmap READ iconPixmap)
     Q_PROPERTY(QString OverlayIconName READ emptyString)
     Q_PROPERTY(SniPixmapList OverlayIconPixmap READ noPixmaps)
@@ -27,7 +30,6 @@ class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(QString AttentionMovieName READ emptyString)
     Q_PROPERTY(SniToolTip ToolTip READ toolTip)
     Q_PROPERTY(bool ItemIsMenu READ itemIsMenu)
-    Q_PROPERTY(QDBusObjectPath Menu READ menu)
     Q_PROPERTY(QString XAyatanaLabel READ label)
     Q_PROPERTY(QString XAyatanaLabelGuide READ labelGuide)
 public:
@@ -40,11 +42,11 @@ public:
     int windowId() const { return 0; }
     QString emptyString() const { return {}; }
     SniPixmapList noPixmaps() const { return {}; }
+    QString iconName() const;
+    QString iconThemePath() const;
     SniPixmapList iconPixmap() const;
     SniToolTip toolTip() const;
     bool itemIsMenu() const { return false; }
-    // The program has no menu; hosts take this path as "none".
-    QDBusObjectPath menu() const { return QDBusObjectPath(QStringLiteral("/NO_DBUSMENU")); }
     QString label() const;
     QString labelGuide() const;
 

@@ -57,6 +57,8 @@ void TrayIconWindow::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         Q_EMIT pressed(event->globalPosition().toPoint());
+    else if (event->button() == Qt::RightButton || event->button() == Qt::MiddleButton)
+        Q_EMIT openRequested(event->globalPosition().toPoint());
 }
 
 void TrayIconWindow::mouseMoveEvent(QMouseEvent* event)

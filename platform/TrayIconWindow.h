@@ -23,6 +23,8 @@ Q_SIGNALS:
     void pressed(QPoint globalPos);
     void moved(QPoint globalPos);
     void released(QPoint globalPos);
+    // A middle or right press.
+    void openRequested(QPoint globalPos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -16,6 +16,11 @@ struct TrayContent {
     // A template picture is drawn in white and its opaque parts are recoloured
     // by the backend to stand out from the tray behind it (the plain bell).
     bool isTemplate = false;
+    // A symbolic icon of the desktop's icon theme that shows the same, which
+    // hosts that know the name draw (and recolour) themselves; "" for none.
+    // `iconThemePath` is a further folder to look for it in.
+    QString iconName;
+    QString iconThemePath;
     // The width:height the item would like (1.0 for the bell, wider for the countdown badge).
     double preferredAspect = 1.0;
     // Shown by hosts that put a text beside the icon (the countdown), or "".
@@ -49,5 +54,7 @@ Q_SIGNALS:
     void released(QPoint globalPos);
     // The host activated the item (a click), with the pointer's position.
     void activated(QPoint globalPos);
+    // Asked for in another way (a middle or right click), with the pointer's position.
+    void openRequested(QPoint globalPos);
     void dockedChanged(bool docked);
 };

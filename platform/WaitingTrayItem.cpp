@@ -20,6 +20,7 @@ void WaitingTrayItem::adopt(TrayItem* item)
     connect(item, &TrayItem::moved, this, &TrayItem::moved);
     connect(item, &TrayItem::released, this, &TrayItem::released);
     connect(item, &TrayItem::activated, this, &TrayItem::activated);
+    connect(item, &TrayItem::openRequested, this, &TrayItem::openRequested);
     connect(item, &TrayItem::dockedChanged, this, [this, item](bool docked) {
         if (docked && !m_chosen)
             chosen(item);

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <vector>
+#include <xcb/shape.h>
 
 void skipTaskbar(QWindow* window)
 {
@@ -38,5 +39,20 @@ void requestBlurBehind(QWidget* window, const QRegion& region)
     xcb_connection_t* c = X11::connection();
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), property, XCB_ATOM_CARDINAL, 32,
                         uint32_t(data.size()), data.data());
+    xcb_flush(c);
+}
+
+void setInputRegion(QWidget* window, const QRegion& region)
+{
+    if (!window || !window->testAttribute(Qt::WA_WState_Created) || !X11::available())
+        return;
+    const qreal dpr = window->devicePixelRatioF();
+    std::vector<xcb_rectangle_t> rects;
+    for (const QRect& r : region)
+        rects.push_back({int16_t(qRound(r.x() * dpr)), int16_t(qRound(r.y() * dpr)), uint16_t(qRound(r.width() * dpr)),
+                         uint16_t(qRound(r.height() * dpr))});
+    xcb_connection_t* c = X11::connection();
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
+                         xcb_window_t(window->winId()), 0, 0, uint32_t(rects.size()), rects.data());
     xcb_flush(c);
 }

@@ -16,3 +16,8 @@ void skipTaskbar(QWindow* window);
 // the window's logical coordinates (KWin's _KDE_NET_WM_BLUR_BEHIND_REGION;
 // other window managers ignore the property).
 void requestBlurBehind(QWidget* window, const QRegion& region);
+
+// Lets the window take pointer input only inside a region, in its logical
+// coordinates (the X shape extension's input shape); outside it, clicks go
+// to whatever lies below. What is drawn is not cut.
+void setInputRegion(QWidget* window, const QRegion& region);

@@ -99,6 +99,7 @@ void XEmbedTrayIcon::dock()
     connect(m_window, &TrayIconWindow::pressed, this, &TrayItem::pressed);
     connect(m_window, &TrayIconWindow::moved, this, &TrayItem::moved);
     connect(m_window, &TrayIconWindow::released, this, &TrayItem::released);
+    connect(m_window, &TrayIconWindow::openRequested, this, &TrayItem::openRequested);
     m_windowId = xcb_window_t(m_window->winId());
 
     // Not mapped by the host: we show the window ourselves once it is

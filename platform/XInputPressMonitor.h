@@ -6,13 +6,16 @@
 
 // Every left or right button press anywhere on the X11 desktop, also in other
 // applications and while another client holds a grab: XInput 2 raw button
-// events on the root window. Nothing is polled; without XInput 2 (or off
-// X11) it simply reports nothing.
+// events on the root window. Nothing is polled; without XInput 2.1 (or off
+// X11) it reports nothing and says so.
 class XInputPressMonitor final : public OutsidePressMonitor, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     explicit XInputPressMonitor(QObject* parent = nullptr);
     ~XInputPressMonitor() override;
+
+    // XInput 2.1 or later answered.
+    bool seesOtherPrograms() const override { return m_opcode != 0; }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

@@ -1,5 +1,7 @@
 #include "shell/AnchoredPanel.h"
 
+#include "panel/GlassSurface.h"
+#include "panel/GlassWidget.h"
 #include "platform/WindowHints.h"
 
 #include <QEvent>
@@ -39,6 +41,10 @@ void AnchoredPanel::present(QWidget* content, std::function<void(QSize)> sizeRep
     m_sizeReport = std::move(sizeReport);
     if (!content)
         return;
+    // The shadow needs a translucent window to fall on the desktop.
+    if (auto* glass = qobject_cast<GlassWidget*>(content))
+        glass->setShadowMargins(m_translucent ? ReminderGlassSurface::shadowMargins() : QMargins());
+    applyGlassHeightLimit();
     content->setParent(this);
     content->move(0, 0);
     content->show();
@@ -48,6 +54,43 @@ void AnchoredPanel::present(QWidget* content, std::function<void(QSize)> sizeRep
         connect(content, content->metaObject()->method(announce), this,
                 metaObject()->method(metaObject()->indexOfSlot("reportSize()")));
     reportSize();
+}
+
+void AnchoredPanel::setGlassHeightLimit(int height)
+{
+    if (m_glassHeightLimit == height)
+        return;
+    m_glassHeightLimit = height;
+    applyGlassHeightLimit();
+}
+
+void AnchoredPanel::applyGlassHeightLimit()
+{
+    if (!m_content)
+        return;
+    const QMargins m = glassMargins();
+    m_content->setMaximumHeight(m_glassHeightLimit >= QWIDGETSIZE_MAX - m.top() - m.bottom()
+                                    ? QWIDGETSIZE_MAX
+                                    : m_glassHeightLimit + m.top() + m.bottom());
+}
+
+QMargins AnchoredPanel::glassMargins() const
+{
+    if (auto* glass = qobject_cast<GlassWidget*>(m_content.data()))
+        return glass->shadowMargins();
+    return {};
+}
+
+QRect AnchoredPanel::glassGeometry() const
+{
+    return geometry().marginsRemoved(glassMargins());
+}
+
+void AnchoredPanel::updateInputRegion()
+{
+    const QMargins m = glassMargins();
+    if (!m.isNull())
+        setInputRegion(this, QRegion(rect().marginsRemoved(m)));
 }
 
 void AnchoredPanel::reportSize()
@@ -68,6 +111,8 @@ bool AnchoredPanel::event(QEvent* event)
     // its size hint changes: that is the content growing or shrinking.
     if (event->type() == QEvent::LayoutRequest)
         reportSize();
+    if (event->type() == QEvent::WindowDeactivate)
+        Q_EMIT deactivated();
     return QWidget::event(event);
 }
 
@@ -77,6 +122,7 @@ void AnchoredPanel::setFrame(const QRect& frame)
         setGeometry(frame);
     if (m_content)
         m_content->setGeometry(0, 0, frame.width(), frame.height());
+    updateInputRegion();
 }
 
 void AnchoredPanel::resizeEvent(QResizeEvent* event)
@@ -97,14 +143,30 @@ void AnchoredPanel::makeKeyAndOrderFront()
     activateWindow();
 }
 
-QRect anchoredPanelFrame(QPoint anchor, const QRect& screen, QSize size)
+namespace {
+constexpr int gap = 3;
+constexpr int screenMargin = 4;
+} // namespace
+
+QRect anchoredPanelFrame(QPoint anchor, const QRect& screen, QSize size, const QMargins& margins, const QRect& work)
 {
-    const int w = size.width();
-    const int h = size.height();
+    // Placed by its glass; the margins hang around it.
+    const int w = size.width() - margins.left() - margins.right();
+    const int h = size.height() - margins.top() - margins.bottom();
+    const QRect area = work.isValid() ? work : screen;
     int x = anchor.x() - w / 2;
-    x = std::min(x, screen.x() + screen.width() - w - 4);
-    x = std::max(x, screen.x() + 4);
+    x = std::min(x, screen.x() + screen.width() - w - screenMargin);
+    x = std::max(x, screen.x() + screenMargin);
     const bool above = anchor.y() > screen.y() + screen.height() / 2;
-    const int y = above ? anchor.y() - 3 - h : anchor.y() + 3;
-    return QRect(x, y, w, h);
+    int y = above ? anchor.y() - gap - h : anchor.y() + gap;
+    if (above)
+        y = std::min(std::max(y, area.y() + screenMargin), area.y() + area.height() - h);
+    else
+        y = std::max(std::min(y, area.y() + area.height() - screenMargin - h), area.y());
+    return QRect(x - margins.left(), y - margins.top(), size.width(), size.height());
+}
+
+int glassHeightLimit(const QRect& work)
+{
+    return std::max(1, work.height() - gap - screenMargin);
 }

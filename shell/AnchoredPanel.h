@@ -9,6 +9,10 @@
 // other windows, able to take the keyboard, without a taskbar entry. It hosts
 // one content widget at a time, sized to that widget's size hint, and reports
 // every change of the hint so the owner can place it again.
+//
+// With a compositor a glass content gets room around it for its shadow; the
+// window then takes clicks on the glass only, and the shadow lets them
+// through to what lies below.
 class AnchoredPanel : public QWidget {
     Q_OBJECT
 public:
@@ -18,6 +22,12 @@ public:
 
     // The window's standing properties; translucent only with a compositor.
     void configure(bool translucent);
+    // The tallest the glass may be: a content that can scroll keeps within it.
+    void setGlassHeightLimit(int height);
+    // The room around the glass (the shadow), zero without a compositor.
+    QMargins glassMargins() const;
+    // The glass on the screen: what people see of the panel and can click.
+    QRect glassGeometry() const;
 
     // Replaces the content (the old one is deleted later, so a callback of
     // the old content may still be on the stack). `sizeReport` is called
@@ -30,6 +40,10 @@ public:
     // Shows the window, puts it on top and gives it the keyboard.
     void makeKeyAndOrderFront();
 
+Q_SIGNALS:
+    // The window lost the activation (the keyboard went to another window).
+    void deactivated();
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -38,14 +52,24 @@ private Q_SLOTS:
     void reportSize();
 
 private:
+    void applyGlassHeightLimit();
+    void updateInputRegion();
+
     QPointer<QWidget> m_content;
     std::function<void(QSize)> m_sizeReport;
     bool m_translucent = true;
+    int m_glassHeightLimit = QWIDGETSIZE_MAX;
 };
 
-// Where the panel goes for a content of `size` hanging from `anchor` on a
-// screen: 3 points below the anchor, centred on it, at least 4 points inside
-// the screen's left and right edges (the left wins when the screen is too
-// narrow). An anchor in the screen's lower half (a tray at the bottom) gets
-// the panel above it instead, 3 points above the anchor.
-QRect anchoredPanelFrame(QPoint anchor, const QRect& screen, QSize size);
+// Where the panel goes for a content of `size` (its glass and the `margins`
+// around it) hanging from `anchor` on a screen. The glass: 3 points below
+// the anchor, centred on it, at least 4 points inside the screen's left and
+// right edges (the left wins when the screen is too narrow). An anchor in
+// the screen's lower half (a tray at the bottom) gets the panel above it
+// instead, 3 points above the anchor. The glass never leaves the work area
+// (the screen when none is given): a panel that would reach past its far
+// edge moves back until it is 4 points inside.
+QRect anchoredPanelFrame(QPoint anchor, const QRect& screen, QSize size, const QMargins& margins = {},
+                         const QRect& work = {});
+// The tallest glass that fits the work area with the gap and the margin.
+int glassHeightLimit(const QRect& work);

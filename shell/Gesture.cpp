@@ -47,9 +47,19 @@ void Gesture::setStatusItem(TrayItem* item)
         if (m_origin)
             endPress(m_pointer.read().modifiers, p);
     });
-    // Hosts activate on release: this begins a press that the sampler ends as
-    // a click at its first tick past the release delay.
-    connect(item, &TrayItem::activated, this, [this](QPoint p) { statusPressed(StatusEvent::LeftMouseDown, p); });
+    // Hosts activate on release, after the button is up: a click at that
+    // point, never the start of a drag.
+    connect(item, &TrayItem::activated, this, &Gesture::activated);
+    connect(item, &TrayItem::openRequested, this, [this](QPoint p) { statusPressed(StatusEvent::Other, p); });
+}
+
+void Gesture::activated(QPoint p)
+{
+    if (m_origin)
+        return;
+    beginPress(false, p);
+    if (m_origin)
+        endPress(m_pointer.read().modifiers, p);
 }
 
 void Gesture::installLocalMonitor()

@@ -46,6 +46,8 @@ public:
     // or anything else (which asks for the panel).
     enum class StatusEvent { LeftMouseDown, LeftMouseDragged, Other };
     void statusPressed(StatusEvent event, QPoint pointer);
+    // The host reported a click on the item (a StatusNotifierItem's Activate).
+    void activated(QPoint p);
     // One tick of the sampler.
     void samplePointer();
     void beginPress(bool fromHandle, QPoint p);

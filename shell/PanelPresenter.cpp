@@ -6,6 +6,7 @@
 #include "platform/TrayItem.h"
 #include "shell/AnchoredPanel.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QTimer>
@@ -31,8 +32,10 @@ PanelPresenter::~PanelPresenter() = default;
 
 AnchoredPanel& PanelPresenter::panel()
 {
-    if (!m_panel)
+    if (!m_panel) {
         m_panel = std::make_unique<AnchoredPanel>();
+        connect(m_panel.get(), &AnchoredPanel::deactivated, this, &PanelPresenter::panelDeactivated);
+    }
     return *m_panel;
 }
 
@@ -41,8 +44,10 @@ void PanelPresenter::setStatusItem(TrayItem* item)
     if (m_status)
         disconnect(m_status, nullptr, this, nullptr);
     m_status = item;
-    if (item)
-        connect(item, &TrayItem::activated, this, [this](QPoint p) { m_lastActivation = p; });
+    if (!item)
+        return;
+    connect(item, &TrayItem::activated, this, [this](QPoint p) { m_lastActivation = p; });
+    connect(item, &TrayItem::openRequested, this, [this](QPoint p) { m_lastActivation = p; });
 }
 
 void PanelPresenter::configurePanel()
@@ -52,7 +57,23 @@ void PanelPresenter::configurePanel()
 
 void PanelPresenter::installOutsideClickMonitor(OutsidePressMonitor& monitor)
 {
+    m_seesOutsidePresses = monitor.seesOtherPrograms();
     connect(&monitor, &OutsidePressMonitor::pressed, this, &PanelPresenter::outsidePress, Qt::UniqueConnection);
+}
+
+void PanelPresenter::panelDeactivated()
+{
+    if (m_seesOutsidePresses)
+        return;
+    // Without reports of other programs' presses, losing the keyboard to
+    // another window stands for a click there. Asked once the activation
+    // has moved on: to a menu of the panel it stays open.
+    QPointer<AnchoredPanel> panel(m_panel.get());
+    QTimer::singleShot(0, this, [this, panel] {
+        if (!panel || !panel->isVisible() || panel->isActiveWindow() || m_pressing || QApplication::activePopupWidget())
+            return;
+        panel->hide();
+    });
 }
 
 void PanelPresenter::hidePanel()
@@ -129,7 +150,7 @@ void PanelPresenter::outsidePress(QPoint p)
         return;
     // Presses on our own windows are the gesture's and the panel's business;
     // only clicks in other applications close the panel.
-    if (m_panel->frameGeometry().contains(p) || m_pressing || nearStatusItem(p, 1))
+    if (onOwnWindow(p) || m_pressing || nearStatusItem(p, 1))
         return;
     if (m_lastActivation && QRect(*m_lastActivation, QSize())
                                 .adjusted(-activationSlop, -activationSlop, activationSlop, activationSlop)
@@ -140,6 +161,32 @@ void PanelPresenter::outsidePress(QPoint p)
         if (panel)
             panel->hide();
     });
+}
+
+bool PanelPresenter::onOwnWindow(QPoint p) const
+{
+    if (m_panel && m_panel->isVisible() && m_panel->glassGeometry().contains(p))
+        return true;
+    // Menus and other popups the panel opened lie outside its frame.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        // The tray icon sits in the host's window (nearStatusItem tells);
+        // the tether's window lets every click through.
+        if (window == m_panel.get() || !window->isVisible() || window->inherits("TrayIconWindow") ||
+            window->windowFlags().testFlag(Qt::WindowTransparentForInput))
+            continue;
+        if (window->frameGeometry().contains(p))
+            return true;
+    }
+    return false;
+}
+
+void PanelPresenter::requestPanel()
+{
+    if (m_panel && m_panel->isVisible()) {
+        m_panel->makeKeyAndOrderFront();
+        return;
+    }
+    showPanel();
 }
 
 void PanelPresenter::showPanel(std::optional<Entry> entry)
@@ -172,6 +219,7 @@ void PanelPresenter::presentPanel(QWidget* content)
         m_display = screen;
         m_anchor = panelAnchorFor(screen, p);
     }
+    panel().setGlassHeightLimit(glassHeightLimit(m_desktop.workArea(*m_display)));
     QPointer<PanelPresenter> self(this);
     panel().present(content, [self, g](QSize size) {
         if (self && self->m_contentGeneration == g)
@@ -188,5 +236,6 @@ void PanelPresenter::placePanel(int width, int height)
 {
     if (!m_display || !m_anchor || width <= 0 || height <= 0)
         return;
-    panel().setFrame(anchoredPanelFrame(*m_anchor, m_display->geometry(), QSize(width, height)));
+    panel().setFrame(anchoredPanelFrame(*m_anchor, m_display->geometry(), QSize(width, height), panel().glassMargins(),
+                                        m_desktop.workArea(*m_display)));
 }

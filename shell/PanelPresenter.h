@@ -37,16 +37,25 @@ public:
     void setStatusItem(TrayItem* item);
     // The window's standing properties; translucent only with a compositor.
     void configurePanel();
-    // Closes the panel at presses in other programs.
+    // Closes the panel at presses in other programs; on a desktop that does
+    // not tell about them, when the panel loses the activation to a window
+    // that is not ours.
     void installOutsideClickMonitor(OutsidePressMonitor& monitor);
 
     // The main content without an entry, the title prompt for a new timer with one.
     void showPanel(std::optional<Entry> entry = std::nullopt);
+    // Asked for from outside the gesture (a second start, a notification, a
+    // right click on the icon): shows the main content, or only raises the
+    // panel when it is open, so any number of requests builds it once.
+    void requestPanel();
     void presentPanel(QWidget* content);
     void placePanel(int width, int height);
     void hidePanel();
     // A press anywhere on the desktop.
     void outsidePress(QPoint globalPos);
+    // A point on one of the program's own windows: the panel's glass, a menu
+    // it opened, the tray icon.
+    bool onOwnWindow(QPoint globalPos) const;
 
     AnchoredPanel& panel();
 
@@ -58,6 +67,7 @@ public:
 
 private:
     QPoint panelAnchorFor(QScreen* screen, QPoint p) const;
+    void panelDeactivated();
     bool nearStatusItem(QPoint p, int slop) const;
 
     const DesktopGeometry& m_desktop;
@@ -75,6 +85,8 @@ private:
     bool m_pressing = false;
     bool m_pressFromHandle = false;
     bool m_wasOpen = false;
+    // The desktop reports presses in other programs.
+    bool m_seesOutsidePresses = false;
     // Where the last host activation happened: SNI hosts do not tell where
     // the icon is, so this stands for its place.
     std::optional<QPoint> m_lastActivation;

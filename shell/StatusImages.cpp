@@ -2,10 +2,15 @@
 
 #include "shell/Palette.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <cmath>
 
 namespace {
@@ -204,3 +209,25 @@ QImage badgeForBox(const QString& text, QSize box, qreal dpr)
 }
 
 } // namespace StatusImages
+
+QString StatusImages::symbolicIconThemePath()
+{
+    const QString inTheme = QStringLiteral("/hicolor/scalable/apps/") + symbolicIconName + QStringLiteral(".svg");
+    if (!QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("icons") + inTheme).isEmpty())
+        return QString();
+    // Not installed (a build run from its folder): the program's own copy.
+    QFile source(QStringLiteral(":/tray/") + symbolicIconName + QStringLiteral(".svg"));
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cache.isEmpty() || !source.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray svg = source.readAll();
+    const QString folder = cache + QStringLiteral("/icons");
+    QFile existing(folder + inTheme);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == svg)
+        return folder;
+    QDir().mkpath(QFileInfo(existing).absolutePath());
+    QSaveFile file(folder + inTheme);
+    if (!file.open(QIODevice::WriteOnly) || file.write(svg) != svg.size() || !file.commit())
+        return QString();
+    return folder;
+}

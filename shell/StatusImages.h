@@ -22,4 +22,12 @@ QImage countdownBadge(const QString& text, int width, qreal dpr);
 QImage squareBadge(const QString& text, int side, qreal dpr);
 // Whichever of the two fits a box of the given size.
 QImage badgeForBox(const QString& text, QSize box, qreal dpr);
+
+// The plain bell as a symbolic icon of the desktop's icon theme, named after
+// the application id, for tray hosts that draw (and recolour) named icons.
+inline const QString symbolicIconName = QStringLiteral("org.tollvik.Reminder-symbolic");
+// A folder laid out as an icon theme search path that holds that icon: the
+// installed one, or else a copy written into the user's cache folder. Empty
+// if neither is possible.
+QString symbolicIconThemePath();
 } // namespace StatusImages

@@ -22,4 +22,8 @@ public:
 class FakeOutsidePressMonitor final : public OutsidePressMonitor {
 public:
     void press(QPoint globalPos) { Q_EMIT pressed(globalPos); }
+    bool seesOtherPrograms() const override { return sees; }
+
+    // False: a desktop without XInput 2.1.
+    bool sees = true;
 };

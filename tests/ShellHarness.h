@@ -60,9 +60,11 @@ struct Harness {
     Delegate delegate{*settings, clock, desktop.services()};
     FakeTrayItem* item = new FakeTrayItem;
 
-    Harness()
+    // `seesOutsidePresses` false: a desktop without XInput 2.1.
+    explicit Harness(bool seesOutsidePresses = true)
     {
         item->geometry = iconRect;
+        outside.sees = seesOutsidePresses;
         delegate.applicationDidFinishLaunching(std::unique_ptr<TrayItem>(item));
     }
     ~Harness() { delegate.presenter().panel().hide(); }

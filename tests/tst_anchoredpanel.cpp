@@ -87,6 +87,40 @@ private Q_SLOTS:
         QCOMPARE(anchoredPanelFrame(anchor, screen, size), frame);
     }
 
+    // The glass is what is placed; the shadow's margins hang around it. It
+    // never leaves the work area.
+    void frameOfTheGlass_data()
+    {
+        QTest::addColumn<QPoint>("anchor");
+        QTest::addColumn<QSize>("glass");
+        QTest::addColumn<QMargins>("margins");
+        QTest::addColumn<QRect>("work");
+        QTest::addColumn<QRect>("frame");
+        const QMargins shadow(28, 16, 28, 44);
+        const QRect screen(0, 0, 1280, 800);
+        QTest::newRow("margins around the glass, 3 below the anchor")
+            << QPoint(640, 24) << QSize(390, 500) << shadow << screen << QRect(445 - 28, 27 - 16, 446, 560);
+        QTest::newRow("the glass 4 inside the right edge")
+            << QPoint(1270, 24) << QSize(390, 500) << shadow << screen << QRect(886 - 28, 27 - 16, 446, 560);
+        QTest::newRow("activated mid-screen: moved up into the screen")
+            << QPoint(640, 400) << QSize(390, 600) << QMargins() << screen << QRect(445, 196, 390, 600);
+        QTest::newRow("the work area ends above a bar at the bottom")
+            << QPoint(640, 24) << QSize(390, 760) << QMargins() << QRect(0, 0, 1280, 770) << QRect(445, 6, 390, 760);
+        QTest::newRow("bar at the bottom, anchor high: 4 below the work area's top")
+            << QPoint(640, 500) << QSize(390, 600) << QMargins() << QRect(0, 30, 1280, 770) << QRect(445, 34, 390, 600);
+    }
+    void frameOfTheGlass()
+    {
+        QFETCH(QPoint, anchor);
+        QFETCH(QSize, glass);
+        QFETCH(QMargins, margins);
+        QFETCH(QRect, work);
+        QFETCH(QRect, frame);
+        const QSize size = glass.grownBy(margins);
+        QCOMPARE(anchoredPanelFrame(anchor, QRect(0, 0, 1280, 800), size, margins, work), frame);
+        QVERIFY(glassHeightLimit(work) == work.height() - 7);
+    }
+
     void anchorFromThePress_data()
     {
         QTest::addColumn<QRect>("bar");

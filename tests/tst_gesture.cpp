@@ -86,14 +86,13 @@ private Q_SLOTS:
         QCOMPARE(g.ended.count(), 1);
     }
 
-    // A host that only says "activated" after the release: the sampler sees
-    // the button up and ends the press, but not before 0.12 s.
-    void activationEndsAtTheReleaseDelay()
+    // A press whose release reaches only the sampler: it sees the button up
+    // and ends the press, but not before 0.12 s.
+    void samplerEndsAtTheReleaseDelay()
     {
         Press g;
-        g.pointer.state.position = bell;
-        Q_EMIT g.item.activated(bell);
-        QVERIFY(g.gesture.origin());
+        g.press(bell);
+        g.pointer.state.leftDown = false;
         g.clock.advance(0.05);
         g.gesture.samplePointer();
         QVERIFY2(g.gesture.origin(), "a release seen before 0.12 s is not yet trusted");
@@ -101,6 +100,21 @@ private Q_SLOTS:
         g.gesture.samplePointer();
         QVERIFY(!g.gesture.origin());
         QCOMPARE(g.clicks.count(), 1);
+    }
+
+    // A host that only says "activated" after the release: a click at its
+    // point, over at once, so a pointer moving on afterwards drags nothing.
+    void activationIsAClick()
+    {
+        Press g;
+        g.pointer.state.position = bell + QPoint(0, 12);
+        Q_EMIT g.item.activated(bell);
+        QVERIFY(!g.gesture.origin());
+        QVERIFY(!sampling(g.gesture));
+        QCOMPARE(g.began.count(), 1);
+        QCOMPARE(g.clicks.count(), 1);
+        QCOMPARE(g.drops.count(), 0);
+        QCOMPARE(g.ended.count(), 1);
     }
 
     void release_data()

@@ -1,13 +1,20 @@
 // The gesture, the tether, the panel and the store together, started as the
 // program starts them: what a press on the bell or the pull card leads to.
 #include "ShellHarness.h"
+#include "panel/GlassSurface.h"
+#include "panel/Panel.h"
 #include "panel/QuickTitle.h"
+#include "settings/Settings.h"
 #include "shell/PullTarget.h"
 #include "shell/Tether.h"
 #include "shell/TetherController.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -212,6 +219,210 @@ private Q_SLOTS:
         } else {
             QVERIFY2(!h.item->contents.last().label.size(), "the tray shows the bell again");
         }
+    }
+
+    // The appearance menu lies outside the panel's glass. A press on it is
+    // no click in another program: choosing "Dark" keeps the panel open. A
+    // panel replaced while the menu is up takes the menu with it.
+    void appearanceMenu_data()
+    {
+        QTest::addColumn<bool>("replaceMeanwhile");
+        QTest::newRow("choosing Dark keeps the panel open") << false;
+        QTest::newRow("panel replaced while the menu is up") << true;
+    }
+    void appearanceMenu()
+    {
+        QFETCH(bool, replaceMeanwhile);
+        Harness h;
+        h.presenter().showPanel();
+        auto* button = h.panel().findChild<QAbstractButton*>(QStringLiteral("appearanceButton"));
+        QVERIFY(button);
+        QPointer<QMenu> menu;
+        bool ran = false;
+        bool stayedOpen = false;
+        // Acts once the menu is up (inside the menu's own loop, if it has one).
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (ran || !menu)
+                return;
+            ran = true;
+            poll.stop();
+            if (replaceMeanwhile) {
+                h.presenter().showPanel(h.delegate.store().add(QString(), std::nullopt, 60));
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                if (menu)
+                    menu->close();
+                return;
+            }
+            QAction* dark = menu->actions().last();
+            const QPoint onDark = menu->actionGeometry(dark).center();
+            h.outside.press(menu->mapToGlobal(onDark));
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, onDark);
+            QCoreApplication::processEvents();
+            stayedOpen = h.panelShown();
+        });
+        poll.start();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(ran);
+        if (replaceMeanwhile) {
+            QVERIFY2(!menu, "the menu went with the panel that opened it");
+            QVERIFY(showsTitlePrompt(h));
+            return;
+        }
+        QVERIFY2(stayedOpen, "the panel stays open while the menu's item is chosen");
+        QCOMPARE(h.settings->value(Keys::appearance), QStringLiteral("dark"));
+        QCoreApplication::processEvents();
+        QVERIFY(h.panelShown());
+    }
+
+    // A StatusNotifierItem host reports a click once the button is up: it
+    // opens or closes the panel, and a pointer that moves on right after it
+    // drags nothing. A middle or right click opens the panel.
+    void hostActivationIsAClick()
+    {
+        Harness h;
+        h.item->geometry = QRect();
+        h.pointer.state.position = bell;
+        Q_EMIT h.item->activated(bell);
+        QVERIFY2(h.panelShown(), "opened at once");
+        // 12 points down within the release delay.
+        h.pointer.state.position = bell + QPoint(0, 12);
+        h.clock.advance(0.05);
+        h.gesture().samplePointer();
+        h.clock.advance(0.2);
+        h.gesture().samplePointer();
+        QCOMPARE(h.timers(), 0);
+        QVERIFY(h.panelShown());
+        QVERIFY(!h.gesture().origin());
+        QVERIFY(!sampling(h.gesture()));
+        Q_EMIT h.item->activated(bell);
+        QVERIFY2(!h.panelShown(), "a second click closes it");
+
+        Q_EMIT h.item->openRequested(bell);
+        QVERIFY2(h.panelShown(), "a right click opens it");
+        Q_EMIT h.item->openRequested(bell);
+        QVERIFY2(h.panelShown(), "and leaves it open");
+    }
+
+    // A second start, a notification or a right click while the panel is
+    // open only raise it: a burst of them builds the content once.
+    void requestsWhileOpenOnlyRaise()
+    {
+        Harness h;
+        h.presenter().requestPanel();
+        const QPointer<QWidget> first = h.panel().content();
+        QVERIFY(first);
+        for (int i = 0; i < 1000; ++i)
+            h.presenter().requestPanel();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(h.panel().content(), first.data());
+        QCOMPARE(h.panel().findChildren<Panel*>().size(), 1);
+        QVERIFY(h.panelShown());
+    }
+
+    // Never past the work area, wherever the host says it was clicked; what
+    // does not fit scrolls.
+    void panelKeepsToTheWorkArea_data()
+    {
+        QTest::addColumn<QPoint>("activation");
+        QTest::addColumn<QRect>("work");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("activated mid-screen") << QPoint(640, 400) << QRect(0, 0, 800, 800) << false;
+        QTest::newRow("work area lower than the panel") << QPoint(712, 12) << QRect(0, 24, 800, 260) << true;
+    }
+    void panelKeepsToTheWorkArea()
+    {
+        QFETCH(QPoint, activation);
+        QFETCH(QRect, work);
+        QFETCH(bool, scrolls);
+        Harness h;
+        h.item->geometry = QRect();
+        h.desktop.desktop.work = work;
+        Q_EMIT h.item->activated(activation);
+        QVERIFY(h.panelShown());
+        QCoreApplication::processEvents();
+        const QRect glass = h.panel().glassGeometry();
+        QVERIFY2(work.contains(glass), qPrintable(QStringLiteral("glass at %1,%2 %3x%4")
+                                                      .arg(glass.x())
+                                                      .arg(glass.y())
+                                                      .arg(glass.width())
+                                                      .arg(glass.height())));
+        auto* panel = qobject_cast<Panel*>(h.panel().content());
+        QVERIFY(panel);
+        auto* area = panel->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(area);
+        QCOMPARE(area->verticalScrollBar()->maximum() > 0, scrolls);
+        if (scrolls) {
+            // The bottom bar is reached by scrolling.
+            auto* quit = panel->findChild<QAbstractButton*>(QStringLiteral("quitButton"));
+            area->ensureWidgetVisible(quit);
+            QVERIFY(glass.contains(quit->mapToGlobal(quit->rect().center())));
+        }
+    }
+
+    // With a compositor the glass casts its shadow into margins around it;
+    // the gap under the bar and the screen margin count from the glass.
+    void glassCastsItsShadow_data()
+    {
+        QTest::addColumn<bool>("compositor");
+        QTest::addColumn<bool>("prompt");
+        QTest::newRow("main content") << true << false;
+        QTest::newRow("title prompt") << true << true;
+        QTest::newRow("no compositor: no shadow") << false << false;
+    }
+    void glassCastsItsShadow()
+    {
+        QFETCH(bool, compositor);
+        QFETCH(bool, prompt);
+        Harness h;
+        h.desktop.desktop.compositor = compositor;
+        h.presenter().configurePanel();
+        if (prompt)
+            h.presenter().showPanel(h.delegate.store().add(QString(), std::nullopt, 60));
+        else
+            h.presenter().showPanel();
+        QCoreApplication::processEvents();
+        auto* glass = qobject_cast<GlassWidget*>(h.panel().content());
+        QVERIFY(glass);
+        const QMargins margins = compositor ? ReminderGlassSurface::shadowMargins() : QMargins();
+        QCOMPARE(glass->shadowMargins(), margins);
+        const QRect visible = h.panel().glassGeometry();
+        QCOMPARE(h.panel().geometry(), visible.marginsAdded(margins));
+        QCOMPARE(visible.top(), iconRect.bottom() + 1 + 3);
+        QCOMPARE(visible.right(), 800 - 4 - 1);
+        if (!compositor)
+            return;
+        // Below the glass's middle, inside the margin, the shadow is drawn.
+        const QImage shot = glass->grab().toImage();
+        const qreal dpr = shot.devicePixelRatio();
+        const QPoint under(glass->width() / 2, int(glass->glassRect().bottom()) + 10);
+        QVERIFY(shot.pixelColor((QPointF(under) * dpr).toPoint()).alpha() > 10);
+    }
+
+    // Without reports of other programs' presses, the panel closes when
+    // another window takes the activation; with them, it does not (switching
+    // windows with the keyboard leaves it open).
+    void losingTheActivation_data()
+    {
+        QTest::addColumn<bool>("seesOutsidePresses");
+        QTest::newRow("XInput 2.1: stays open") << true;
+        QTest::newRow("no XInput 2.1: closes") << false;
+    }
+    void losingTheActivation()
+    {
+        QFETCH(bool, seesOutsidePresses);
+        Harness h(seesOutsidePresses);
+        h.presenter().showPanel();
+        QTRY_VERIFY(h.panel().isActiveWindow());
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("another program"));
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(!h.panel().isActiveWindow());
+        QCoreApplication::processEvents();
+        QCOMPARE(h.panelShown(), seesOutsidePresses);
     }
 
     void outsideClicks()

@@ -3,16 +3,33 @@
 #include "ManualClock.h"
 #include "TestSettings.h"
 #include "app/Delegate.h"
+#include "platform/SniTypes.h"
+#include "platform/StatusNotifierItem.h"
 #include "reminders/Timers.h"
 #include "shell/Palette.h"
 #include "shell/StatusImages.h"
 
+#include <QIcon>
+#include <QPainter>
 #include <QtTest>
 
 namespace {
 bool isBadge(const TrayContent& c)
 {
     return !c.label.isEmpty();
+}
+
+// Pixels of an icon that stand out from a panel of the given colour.
+int standingOut(const QImage& icon, const QColor& panel)
+{
+    QImage shown(icon.size(), QImage::Format_RGB32);
+    shown.fill(panel);
+    QPainter(&shown).drawImage(QPoint(0, 0), icon);
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            count += qAbs(qGray(shown.pixel(x, y)) - qGray(panel.rgb())) > 90;
+    return count;
 }
 } // namespace
 
@@ -36,6 +53,33 @@ class TestStatus : public QObject {
     };
 
 private Q_SLOTS:
+    // A StatusNotifierItem host gives no colour behind the icon: the plain
+    // bell's pixmap reads on a light panel and on a dark one, and hosts that
+    // draw named icons get the symbolic bell (from the theme or the cache).
+    void statusNotifierBellReadsOnAnyPanel()
+    {
+        Fixture f;
+        f.start();
+        const TrayContent bell = f.tray->contents.last();
+        QCOMPARE(bell.iconName, QStringLiteral("org.tollvik.Reminder-symbolic"));
+        StatusNotifierItem item;
+        item.setContent(bell);
+        QCOMPARE(item.iconName(), bell.iconName);
+        QVERIFY(!item.iconThemePath().isEmpty());
+        // Laid out as an icon theme: hosts look in <path>/hicolor/<size>/apps.
+        const QString file =
+            item.iconThemePath() + QStringLiteral("/hicolor/scalable/apps/") + item.iconName() + QStringLiteral(".svg");
+        QVERIFY2(!QIcon(file).pixmap(16).isNull(), qPrintable(file));
+        const QImage icon = Sni::imageFromPixmap(item.iconPixmaps().first());
+        for (const QColor panel :
+             {QColor(Qt::white), QColor(0xee, 0xee, 0xee), QColor(Qt::black), QColor(0x30, 0x30, 0x30)})
+            QVERIFY2(standingOut(icon, panel) >= 20, qPrintable(panel.name()));
+        // The countdown badge is a picture of its own: no name.
+        f.delegate->store().add(QString(), std::nullopt, 90);
+        f.delegate->refreshStatus();
+        QVERIFY(f.tray->contents.last().iconName.isEmpty());
+    }
+
     void noEntriesShowsTheBellOnce()
     {
         Fixture f;

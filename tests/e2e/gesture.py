@@ -10,120 +10,16 @@ the panel where the icon is.
 
 Usage: gesture.py xembed|sni path/to/tollvik-reminder
 """
-import base64
-import json
 import os
 import signal
 import subprocess
 import sys
 
-from polling import wait_until
+from desktop import (HOME, bar_geometry, check, count, entries, failures, find_bell, geometry, glass, icon_window,
+                     keep, run, screenshot, shown, start_program, wait_until, windows)
 
 MODE, PROGRAM = sys.argv[1], sys.argv[2]
-NAME = os.environ.get("TOLLVIK_E2E_NAME", MODE)
-HOME = os.environ["TEST_DESKTOP_HOME"]
-SETTINGS = os.path.join(os.environ["XDG_CONFIG_HOME"], "tollvik-reminder", "settings.json")
 INK = (54, 43, 39)
-failures = []
-
-
-def run(*args, check=True):
-    return subprocess.run(args, check=check, capture_output=True, text=True).stdout
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL: " + message)
-    else:
-        print("ok: " + message)
-
-
-def windows(pid, name=None):
-    args = ["xdotool", "search", "--all", "--pid", str(pid)]
-    if name:
-        args += ["--name", name]
-    return run(*args, check=False).split()
-
-
-def geometry(window):
-    out = run("xwininfo", "-id", window)
-    values = {}
-    for line in out.splitlines():
-        line = line.strip()
-        for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height", "Map State"):
-            if line.startswith(key + ":"):
-                values[key] = line.split(":", 1)[1].strip()
-    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
-            int(values["Width"]), int(values["Height"]), values["Map State"] == "IsViewable")
-
-
-def shown(pid, name):
-    # Qt appends the program's name to a window's title.
-    for w in windows(pid, "^" + name + "( |$)"):
-        g = geometry(w)
-        if g[4]:
-            return g
-    return None
-
-
-def entries():
-    try:
-        with open(SETTINGS) as f:
-            values = json.load(f)
-    except (OSError, ValueError):
-        return []
-    data = values.get("entries")
-    if not isinstance(data, dict):
-        return []
-    return json.loads(base64.b64decode(data["data"]))
-
-
-def screenshot():
-    """The root window as rows of RGB tuples."""
-    path = os.path.join(HOME, "shot.ppm")
-    run("import", "-window", "root", "-depth", "8", path)
-    with open(path, "rb") as f:
-        raw = f.read()
-    parts = raw.split(maxsplit=4)
-    width, height = int(parts[1]), int(parts[2])
-    pixels = parts[4]
-    return width, height, lambda x, y: tuple(pixels[(y * width + x) * 3:(y * width + x) * 3 + 3])
-
-
-def keep(name):
-    """A screenshot kept for people to look at, beside the other tests' ones."""
-    folder = os.environ.get("TOLLVIK_ARTIFACTS")
-    if folder:
-        os.makedirs(folder, exist_ok=True)
-        run("import", "-window", "root", os.path.join(folder, "e2e-%s-%s.png" % (NAME, name)))
-
-
-def near(a, b, tolerance=12):
-    return all(abs(p - q) <= tolerance for p, q in zip(a, b))
-
-
-def count(pixel, box, colour, tolerance=12):
-    x0, y0, x1, y1 = box
-    return sum(1 for y in range(y0, y1) for x in range(x0, x1) if near(pixel(x, y), colour, tolerance))
-
-
-def start_program():
-    process = subprocess.Popen([PROGRAM], stdout=open(os.path.join(HOME, "program.log"), "w"),
-                               stderr=subprocess.STDOUT)
-    with open(os.path.join(HOME, "extra-pids"), "a") as f:
-        f.write("%d\n" % process.pid)
-    return process
-
-
-def icon_window(pid):
-    """The program's window that hangs in the tray (not on the root window)."""
-    root = run("xwininfo", "-root").split("Window id:")[1].split()[0]
-    for w in windows(pid):
-        tree = run("xwininfo", "-id", w, "-tree", check=False)
-        if "Parent window id: " + root not in tree and geometry(w)[4]:
-            return w
-    return None
 
 
 def xembed(process):
@@ -173,8 +69,8 @@ def xembed(process):
 
     # A click on the icon opens the panel under it, inside the screen.
     run("xdotool", "mousemove", str(cx), str(cy), "click", "1")
-    px, py, pw, ph, _ = wait_until("the panel", lambda: shown(process.pid, "Tollvik Reminder panel"))
-    print("panel at %d,%d %dx%d" % (px, py, pw, ph))
+    px, py, pw, ph = glass(wait_until("the panel", lambda: shown(process.pid, "Tollvik Reminder panel")))
+    print("panel's glass at %d,%d %dx%d" % (px, py, pw, ph))
     # trayer's bar is 24 high (scripts/desktop-lib.sh).
     check(py == 24 + 3, "the panel's top is 3 points below the bar (%d)" % py)
     check(px >= 4 and px + pw <= width - 4, "the panel stays 4 points inside the screen")
@@ -200,27 +96,6 @@ def xembed(process):
     check(len(entries()) == 1, "the second start changed nothing in the store")
 
 
-def find_bell(rows):
-    """The bell's white strokes inside the host's bar."""
-    width, height, pixel = screenshot()
-    points = [(x, y) for y in rows for x in range(width) if min(pixel(x, y)) > 200]
-    if not points:
-        return None
-    xs = [p[0] for p in points]
-    ys = [p[1] for p in points]
-    return (min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2
-
-
-def bar_geometry():
-    """lxqt-panel's bar, wherever scripts/desktop-lib.sh put it."""
-    found = run("xdotool", "search", "--name", "^LXQt Panel$", check=False).split()
-    for w in found:
-        g = geometry(w)
-        if g[4] and g[2] > 100:
-            return g
-    return None
-
-
 def sni(process):
     bx0, by0, bw, bh, _ = wait_until("lxqt-panel's bar", bar_geometry, 30)
     bell = wait_until("the icon in lxqt-panel", lambda: find_bell(range(by0, by0 + bh)), 30)
@@ -244,7 +119,7 @@ def sni(process):
 
 
 def main():
-    process = start_program()
+    process = start_program(PROGRAM)
     try:
         (xembed if MODE == "xembed" else sni)(process)
     except AssertionError as error:

@@ -1,0 +1,150 @@
+"""What the end-to-end tests share: running commands, waiting for the
+program, reading its windows, its saved entries and the screen.
+
+Runs inside scripts/test-desktop, whose environment names the throw-away home.
+"""
+import base64
+import json
+import os
+import subprocess
+import time
+
+from polling import wait_until  # noqa: F401  (used by the scripts through this module)
+
+NAME = os.environ.get("TOLLVIK_E2E_NAME", "e2e")
+HOME = os.environ["TEST_DESKTOP_HOME"]
+SETTINGS = os.path.join(os.environ["XDG_CONFIG_HOME"], "tollvik-reminder", "settings.json")
+failures = []
+# With a compositor (the test's name says so) the panel's window leaves room
+# around its glass for the shadow: left, top, right, bottom.
+COMPOSITED = "composited" in NAME
+SHADOW = (28, 16, 28, 44)
+
+
+def run(*args, check=True):
+    return subprocess.run(args, check=check, capture_output=True, text=True).stdout
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL: " + message)
+    else:
+        print("ok: " + message)
+
+
+def windows(pid, name=None):
+    args = ["xdotool", "search", "--all", "--pid", str(pid)]
+    if name:
+        args += ["--name", name]
+    return run(*args, check=False).split()
+
+
+def geometry(window):
+    out = run("xwininfo", "-id", window)
+    values = {}
+    for line in out.splitlines():
+        line = line.strip()
+        for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height", "Map State"):
+            if line.startswith(key + ":"):
+                values[key] = line.split(":", 1)[1].strip()
+    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+            int(values["Width"]), int(values["Height"]), values["Map State"] == "IsViewable")
+
+
+def shown(pid, name):
+    # Qt appends the program's name to a window's title.
+    for w in windows(pid, "^" + name + "( |$)"):
+        g = geometry(w)
+        if g[4]:
+            return g
+    return None
+
+
+def entries():
+    try:
+        with open(SETTINGS) as f:
+            values = json.load(f)
+    except (OSError, ValueError):
+        return []
+    data = values.get("entries")
+    if not isinstance(data, dict):
+        return []
+    return json.loads(base64.b64decode(data["data"]))
+
+
+def screenshot():
+    """The root window as rows of RGB tuples."""
+    path = os.path.join(HOME, "shot.ppm")
+    run("import", "-window", "root", "-depth", "8", path)
+    with open(path, "rb") as f:
+        raw = f.read()
+    parts = raw.split(maxsplit=4)
+    width, height = int(parts[1]), int(parts[2])
+    pixels = parts[4]
+    return width, height, lambda x, y: tuple(pixels[(y * width + x) * 3:(y * width + x) * 3 + 3])
+
+
+def keep(name):
+    """A screenshot kept for people to look at, beside the other tests' ones."""
+    folder = os.environ.get("TOLLVIK_ARTIFACTS")
+    if folder:
+        os.makedirs(folder, exist_ok=True)
+        run("import", "-window", "root", os.path.join(folder, "e2e-%s-%s.png" % (NAME, name)))
+
+
+def near(a, b, tolerance=12):
+    return all(abs(p - q) <= tolerance for p, q in zip(a, b))
+
+
+def count(pixel, box, colour, tolerance=12):
+    x0, y0, x1, y1 = box
+    return sum(1 for y in range(y0, y1) for x in range(x0, x1) if near(pixel(x, y), colour, tolerance))
+
+
+def start_program(program):
+    process = subprocess.Popen([program], stdout=open(os.path.join(HOME, "program.log"), "w"),
+                               stderr=subprocess.STDOUT)
+    with open(os.path.join(HOME, "extra-pids"), "a") as f:
+        f.write("%d\n" % process.pid)
+    return process
+
+
+def icon_window(pid):
+    """The program's window that hangs in the tray (not on the root window)."""
+    root = run("xwininfo", "-root").split("Window id:")[1].split()[0]
+    for w in windows(pid):
+        tree = run("xwininfo", "-id", w, "-tree", check=False)
+        if "Parent window id: " + root not in tree and geometry(w)[4]:
+            return w
+    return None
+
+
+def find_bell(rows):
+    """The bell's light strokes (white, or the symbolic icon's grey) inside the host's dark bar."""
+    width, height, pixel = screenshot()
+    points = [(x, y) for y in rows for x in range(width) if min(pixel(x, y)) > 150]
+    if not points:
+        return None
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+    return (min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2
+
+
+def bar_geometry():
+    """lxqt-panel's bar, wherever scripts/desktop-lib.sh put it."""
+    found = run("xdotool", "search", "--name", "^LXQt Panel$", check=False).split()
+    for w in found:
+        g = geometry(w)
+        if g[4] and g[2] > 100:
+            return g
+    return None
+
+
+def glass(frame):
+    """The visible glass of a panel window's (x, y, width, height, ...)."""
+    x, y, w, h = frame[:4]
+    if not COMPOSITED:
+        return x, y, w, h
+    left, top, right, bottom = SHADOW
+    return x + left, y + top, w - left - right, h - top - bottom
