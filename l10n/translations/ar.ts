@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Alt + drag</source>
-        <translation>Alt + سحب</translation>
+        <translation>‏Alt + سحب</translation>
     </message>
     <message>
         <source>Choose a title, date and time from the main menu.</source>

@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Quit Tollvik Reminder</source>
-        <translation>Tollvik Reminder بند کریں</translation>
+        <translation>‏Tollvik Reminder بند کریں</translation>
     </message>
     <message>
         <source>Or pull down to create</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>Checks the signed update feed for a newer version of Tollvik Reminder.</source>
-        <translation>Tollvik Reminder کے نئے ورژن کے لیے دستخط شدہ اپ ڈیٹ فیڈ دیکھتا ہے۔</translation>
+        <translation>‏Tollvik Reminder کے نئے ورژن کے لیے دستخط شدہ اپ ڈیٹ فیڈ دیکھتا ہے۔</translation>
     </message>
     <message>
         <source>Updates need an update feed URL and a public signing key in the build configuration.</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Alt + drag</source>
-        <translation>Alt + کھینچیں</translation>
+        <translation>‏Alt + کھینچیں</translation>
     </message>
     <message>
         <source>Choose a title, date and time from the main menu.</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Return / Escape</source>
-        <translation>Return / Escape</translation>
+        <translation>‏Return / Escape</translation>
     </message>
     <message>
         <source>Press Return to save a reminder title, or Escape to close the title prompt.</source>
