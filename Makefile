@@ -26,6 +26,7 @@ test: deps-test build
 
 bench: deps-test build
 	scripts/test-desktop -- $(BUILD)/bench/tollvik-bench
+	scripts/test-desktop --tray none -- $(BUILD)/bench/language-bench
 	TEST_SCREEN=3840x2160x24 scripts/test-desktop --tray none -- $(BUILD)/bench/tether-bench
 	TEST_SCREEN=3840x2160x24 scripts/test-desktop --tray none --compositor -- $(BUILD)/bench/tether-bench
 

@@ -1,17 +1,66 @@
 #include "l10n/L10n.h"
 
+#include "l10n/TranslationTables.h"
 #include "settings/Settings.h"
+
+#include <QTranslator>
+#include <memory>
+
+namespace {
+
+// The table for one value of "uiLanguage"; replaced when the value changes.
+struct ChosenTable {
+    bool resolved = false;
+    QString code;
+    std::unique_ptr<QTranslator> table;
+    QString folder = QString::fromLatin1(TranslationTables::embeddedFolder);
+};
+
+ChosenTable& chosen()
+{
+    static ChosenTable current;
+    return current;
+}
+
+const QTranslator* tableFor(const QString& code)
+{
+    ChosenTable& c = chosen();
+    if (c.resolved && c.code == code)
+        return c.table.get();
+    std::unique_ptr<QTranslator> table = TranslationTables::load(c.folder, code);
+    if (!table)
+        table = TranslationTables::loadForDesktop(c.folder);
+    c.table = std::move(table);
+    c.code = code;
+    c.resolved = true;
+    return c.table.get();
+}
+
+} // namespace
 
 namespace L10n {
 
 QString text(const QString& key)
 {
-    return key;
+    return text(key.toUtf8().constData());
 }
 
 QString text(const char* key)
 {
-    return text(QString::fromUtf8(key));
+    if (const QTranslator* table = tableFor(AppLanguage::code())) {
+        QString translated = table->translate("L10n", key);
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return QString::fromUtf8(key);
+}
+
+void setTableFolder(const QString& folder)
+{
+    ChosenTable& c = chosen();
+    c.folder = folder.isEmpty() ? QString::fromLatin1(TranslationTables::embeddedFolder) : folder;
+    c.resolved = false;
+    c.table.reset();
 }
 
 QString format(const char* key, const QStringList& arguments)
@@ -70,6 +119,12 @@ QLocale locale()
 {
     const QString chosen = code();
     return chosen.isEmpty() ? QLocale::system() : QLocale(chosen);
+}
+
+Qt::LayoutDirection layoutDirection()
+{
+    const QTranslator* table = tableFor(code());
+    return table ? QLocale(table->language()).textDirection() : Qt::LeftToRight;
 }
 
 } // namespace AppLanguage

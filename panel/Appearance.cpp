@@ -1,5 +1,7 @@
 #include "panel/Appearance.h"
 
+#include "l10n/L10n.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QWidget>
@@ -111,7 +113,8 @@ QFont font(qreal pixelSize, QFont::Weight weight, qreal tracking)
     QFont f = QGuiApplication::font();
     f.setPixelSize(qRound(pixelSize));
     f.setWeight(weight);
-    if (tracking != 0.0)
+    // Letter spacing would pull apart the joined letters of Arabic and Urdu.
+    if (tracking != 0.0 && AppLanguage::locale().script() != QLocale::ArabicScript)
         f.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
     return f;
 }

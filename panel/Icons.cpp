@@ -81,6 +81,11 @@ bool exists(const QString& name)
     return QFile::exists(pathOf(name));
 }
 
+bool pointsAcross(const QString& name)
+{
+    return name == QLatin1String("arrow.left") || name == QLatin1String("chevron.right");
+}
+
 QIcon icon(const QString& name, const QColor& color)
 {
     if (!exists(name))

@@ -17,4 +17,7 @@ QIcon icon(const QString& name, const QColor& color);
 QPixmap pixmap(const QString& name, const QColor& color, int logicalSize, qreal dpr);
 void paint(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color);
 bool exists(const QString& name);
+// Symbols that point along the reading direction ("arrow.left" for back,
+// "chevron.right" for more): drawn mirrored in a right-to-left language.
+bool pointsAcross(const QString& name);
 } // namespace Icons

@@ -26,7 +26,11 @@ ShapeButton* maintenanceButton(const QString& icon, const QString& text, const Q
     l->setSpacing(7);
     l->addWidget(new SymbolView(icon, 13, SymbolView::Tint::Accent), 0, Qt::AlignVCenter);
     QLabel* label = Text::note(text, Appearance::font(11, QFont::Medium), Text::Tone::Primary);
-    label->setMaximumHeight(QFontMetrics(label->font()).lineSpacing() * 2 + 2);
+    // At most two lines, as tall as the script's own lines are: a fallback
+    // font (Urdu's Nastaliq) can be much taller than the panel's font.
+    const QFontMetrics metrics(label->font());
+    const int line = std::max(metrics.lineSpacing(), metrics.boundingRect(text).height());
+    label->setMaximumHeight(line * 2 + 2);
     l->addWidget(label, 1, Qt::AlignVCenter);
     b->setContent(l);
     b->setText(text);

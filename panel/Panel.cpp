@@ -45,6 +45,7 @@ Panel::Panel(Timers& store, Settings& settings, const Clock& clock, PanelService
 
     setAccessibleName(QStringLiteral("Tollvik Reminder"));
     applyScheme();
+    followLanguage();
 
     // Everything scrolls when the panel may not be as tall as its content.
     m_scroll = new CappedScrollArea(QWIDGETSIZE_MAX, this);
@@ -86,6 +87,14 @@ void Panel::applyScheme()
 {
     setPalette(Appearance::palette(scheme(), QPalette()));
     update();
+}
+
+void Panel::followLanguage()
+{
+    // Right to left for Arabic and Urdu; the date pickers inside follow the
+    // interface language's locale.
+    setLayoutDirection(AppLanguage::layoutDirection());
+    setLocale(AppLanguage::locale());
 }
 
 void Panel::buildHeader(QVBoxLayout* root)
@@ -146,8 +155,9 @@ std::unique_ptr<QMenu> Panel::appearanceMenu()
         const char* text;
         const char* symbol;
         const char* value;
-    } choices[] = {
-        {"Automatic", "circle.lefthalf.filled", "automatic"}, {"Light", "sun.max", "light"}, {"Dark", "moon", "dark"}};
+    } choices[] = {{QT_TRANSLATE_NOOP("L10n", "Automatic"), "circle.lefthalf.filled", "automatic"},
+                   {QT_TRANSLATE_NOOP("L10n", "Light"), "sun.max", "light"},
+                   {QT_TRANSLATE_NOOP("L10n", "Dark"), "moon", "dark"}};
     for (const auto& choice : choices) {
         const QString value = QString::fromLatin1(choice.value);
         QAction* a = menu->addAction(Icons::icon(QString::fromLatin1(choice.symbol), Appearance::primary(scheme())),
@@ -312,6 +322,7 @@ void Panel::settingChanged(const QString& key)
         // rebuilt with the new words. Keep the keyboard where it was.
         QWidget* focused = focusWidget();
         const QString focusName = focused ? focused->objectName() : QString();
+        followLanguage();
         retranslate();
         buildPage();
         if (!focusName.isEmpty())

@@ -89,6 +89,7 @@ private:
     void buildBottomBar(QVBoxLayout* root);
     void buildPage();
     void retranslate();
+    void followLanguage();
     void applyScheme();
     void settingChanged(const QString& key);
     void showConfirmation();

@@ -19,11 +19,12 @@ PullCard::PullCard(const std::function<QWidget*(QWidget*)>& surfaceFactory, QWid
     l->addWidget(new SymbolView(QStringLiteral("hand.draw"), 19, SymbolView::Tint::Accent), 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
-    texts->addWidget(Text::label(L10n::text("Or pull down to create"), Appearance::font(12, QFont::Medium)));
+    // Longer translations wrap instead of running under the arrow.
     texts->addWidget(
-        Text::label(L10n::text("Drag the menu bar bell to set a timer"), Appearance::font(10), Text::Tone::Secondary));
-    l->addLayout(texts);
-    l->addStretch(1);
+        Text::note(L10n::text("Or pull down to create"), Appearance::font(12, QFont::Medium), Text::Tone::Primary));
+    texts->addWidget(
+        Text::note(L10n::text("Drag the tray bell to set a timer"), Appearance::font(10), Text::Tone::Secondary));
+    l->addLayout(texts, 1);
     l->addWidget(new SymbolView(QStringLiteral("arrow.down"), 11, SymbolView::Tint::Secondary), 0, Qt::AlignVCenter);
 
     const QString tip = L10n::text("Press and drag down to choose a duration");

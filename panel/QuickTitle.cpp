@@ -81,6 +81,8 @@ QuickTitle::QuickTitle(const Entry& entry, Finish finish, Settings& settings, QW
 
 void QuickTitle::retranslate()
 {
+    setLayoutDirection(AppLanguage::layoutDirection());
+    setLocale(AppLanguage::locale());
     m_heading->setText(L10n::text("Reminder saved"));
     m_in->setText(L10n::format("In %@", {durationText(m_entry.duration)}));
     // The time of day in the desktop's own short format, whatever the interface language.

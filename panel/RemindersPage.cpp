@@ -149,7 +149,9 @@ QWidget* RemindersPage::buildQuickStart()
     const struct {
         const char* text;
         double seconds;
-    } quick[] = {{"5 min", 300}, {"15 min", 900}, {"1 hour", 3600}};
+    } quick[] = {{QT_TRANSLATE_NOOP("L10n", "5 min"), 300},
+                 {QT_TRANSLATE_NOOP("L10n", "15 min"), 900},
+                 {QT_TRANSLATE_NOOP("L10n", "1 hour"), 3600}};
     for (const auto& q : quick) {
         auto* b = new ShapeButton(box);
         b->setObjectName(QStringLiteral("quick-%1").arg(int(q.seconds)));

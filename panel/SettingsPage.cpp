@@ -122,7 +122,7 @@ QWidget* SettingsPage::buildGeneral()
     auto* l = Layouts::column(12, section);
     l->addWidget(sectionHeader(QStringLiteral("slider.horizontal.3"), L10n::text("GENERAL"), section));
 
-    m_countdown = toggle(L10n::text("Show countdown in menu bar"), QStringLiteral("countdownToggle"), section);
+    m_countdown = toggle(L10n::text("Show countdown in the tray"), QStringLiteral("countdownToggle"), section);
     connect(m_countdown, &QCheckBox::clicked, this, [this](bool on) { m_panel.settings().set(Keys::countdown, on); });
     l->addWidget(m_countdown);
 

@@ -61,6 +61,10 @@ void SymbolView::paintEvent(QPaintEvent*)
     if (!isEnabled())
         color.setAlphaF(color.alphaF() * 0.4f);
     QPainter p(this);
+    if (layoutDirection() == Qt::RightToLeft && Icons::pointsAcross(m_name)) {
+        p.translate(width(), 0);
+        p.scale(-1, 1);
+    }
     const qreal side = std::min<qreal>(m_size, std::min(width(), height()));
     const QRectF box((width() - side) / 2.0, (height() - side) / 2.0, side, side);
     Icons::paint(p, box, m_name, color);

@@ -46,12 +46,17 @@ UsageGuide::UsageGuide(QWidget* parent)
         const char* title;
         const char* explanation;
     } rows[] = {
-        {"hand.draw", "Drag to create", "Drag the menu bar bell downward to choose a timer duration."},
+        {"hand.draw", QT_TRANSLATE_NOOP("L10n", "Drag to create"),
+         QT_TRANSLATE_NOOP("L10n", "Drag the tray bell downward to choose a timer duration.")},
         // Alt is the fine-tuning modifier on Linux desktops.
-        {"option", "Alt + drag", "Hold Alt while dragging to fine-tune the duration."},
-        {"plus.circle", "New reminder", "Choose a title, date and time from the main menu."},
-        {"clock", "Quick start", "Start a timer in 5, 15 or 60 minutes with one click."},
-        {"return", "Return / Escape", "Press Return to save a reminder title, or Escape to close the title prompt."},
+        {"option", QT_TRANSLATE_NOOP("L10n", "Alt + drag"),
+         QT_TRANSLATE_NOOP("L10n", "Hold Alt while dragging to fine-tune the duration.")},
+        {"plus.circle", QT_TRANSLATE_NOOP("L10n", "New reminder"),
+         QT_TRANSLATE_NOOP("L10n", "Choose a title, date and time from the main menu.")},
+        {"clock", QT_TRANSLATE_NOOP("L10n", "Quick start"),
+         QT_TRANSLATE_NOOP("L10n", "Start a timer in 5, 15 or 60 minutes with one click.")},
+        {"return", QT_TRANSLATE_NOOP("L10n", "Return / Escape"),
+         QT_TRANSLATE_NOOP("L10n", "Press Return to save a reminder title, or Escape to close the title prompt.")},
     };
     for (const auto& r : rows)
         l->addWidget(guideRow(QString::fromLatin1(r.icon), L10n::text(r.title), L10n::text(r.explanation), this));

@@ -2,6 +2,7 @@
 #include "FakeShellServices.h"
 #include "FakeTrayItem.h"
 #include "ManualClock.h"
+#include "NotifyingProgram.h"
 #include "TestSettings.h"
 #include "app/Delegate.h"
 #include "panel/QuickTitle.h"
@@ -17,25 +18,6 @@
 #include <QtTest>
 
 namespace {
-// A delegate started as the program starts it, with a recording centre.
-struct Program {
-    explicit Program(Instant start = Instant(800000000.0))
-        : clock(start)
-    {
-        delegate.setNotificationCenter(&center);
-        delegate.applicationDidFinishLaunching(std::unique_ptr<TrayItem>(tray));
-    }
-    ~Program() { delegate.presenter().panel().hide(); }
-    Timers& store() { return delegate.store(); }
-    SnoozeResponder& responder() { return delegate.snoozeResponder(); }
-    TestSettings settings;
-    ManualClock clock;
-    FakeNotificationCenter center;
-    FakeShellServices desktop;
-    Delegate delegate{*settings, clock, desktop.services()};
-    FakeTrayItem* tray = new FakeTrayItem;
-};
-
 Instant localTime(int year, int month, int day, int hour, int minute)
 {
     return Instant::fromDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute)));

@@ -1,6 +1,7 @@
 // Renders the panel and the title prompt, light and dark, into PNG files
 // under the build directory, so that anyone can look at them.
 #include "PanelFixture.h"
+#include "l10n/L10n.h"
 #include "panel/Appearance.h"
 #include "panel/GlassSurface.h"
 #include "panel/Icons.h"
@@ -10,9 +11,12 @@
 #include "panel/ReminderRow.h"
 #include "panel/RemindersPage.h"
 #include "panel/ShapeButton.h"
+#include "panel/UsageGuide.h"
 #include "settings/Settings.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -43,6 +47,74 @@ void save(const QImage& image, const QString& name)
     QVERIFY(image.save(dir + QStringLiteral("/") + name));
 }
 
+// The panel on glass, as the program shows it, turned to the settings page
+// or the guide when `page` names them.
+void showOnPage(Panel& panel, const QString& page)
+{
+    panel.setShadowMargins(ReminderGlassSurface::shadowMargins());
+    panel.setTranslucent(true);
+    panel.show();
+    QCoreApplication::processEvents();
+    if (page == QLatin1String("settings"))
+        panel.toggleSettings();
+    if (page == QLatin1String("guide"))
+        panel.toggleGuide();
+}
+
+// Lets every animation and layout end, and the window take its size.
+void settle(Panel& panel)
+{
+    QCoreApplication::processEvents();
+    panel.finishAnimation();
+    panel.resize(panel.sizeHint());
+    QCoreApplication::processEvents();
+}
+
+// The texts of the panel that do not fit the box they are given (cut off,
+// wrapped beyond their height, or reaching past the panel's 390 points).
+QStringList textsThatDoNotFit(Panel& panel)
+{
+    QStringList problems;
+    const QRect glass = panel.glassRect().toRect();
+    for (QWidget* w : panel.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&panel) || w->width() <= 0)
+            continue;
+        QString text;
+        int needed = 0;
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
+            text = l->text();
+            if (l->wordWrap()) {
+                if (l->heightForWidth(l->width()) > l->height() + 1)
+                    problems << QStringLiteral("\"%1\" needs %2 points of height, has %3")
+                                    .arg(text)
+                                    .arg(l->heightForWidth(l->width()))
+                                    .arg(l->height());
+            } else {
+                needed = l->sizeHint().width();
+            }
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
+            text = b->text();
+            needed = b->sizeHint().width();
+        } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+            text = box->currentText();
+            needed = box->sizeHint().width();
+        }
+        if (text.isEmpty())
+            continue;
+        if (needed > w->width())
+            problems << QStringLiteral("\"%1\" needs %2 points of width, has %3").arg(text).arg(needed).arg(w->width());
+        const QRect inPanel(w->mapTo(&panel, QPoint()), w->size());
+        if (inPanel.left() < glass.left() || inPanel.right() > glass.right())
+            problems << QStringLiteral("\"%1\" reaches outside the panel: %2..%3 of %4..%5")
+                            .arg(text)
+                            .arg(inPanel.left())
+                            .arg(inPanel.right())
+                            .arg(glass.left())
+                            .arg(glass.right());
+    }
+    return problems;
+}
+
 } // namespace
 
 class TestPanelShots : public QObject {
@@ -53,6 +125,8 @@ private Q_SLOTS:
     void quickTitle_data();
     void quickTitle();
     void icons();
+    void languages_data();
+    void languages();
 };
 
 void TestPanelShots::panel_data()
@@ -77,14 +151,7 @@ void TestPanelShots::panel()
         f.addIn(QStringLiteral("Tea"), -120, true);
     }
     Panel panel(*f.store, *f.settings, f.clock);
-    panel.setShadowMargins(ReminderGlassSurface::shadowMargins());
-    panel.setTranslucent(true);
-    panel.show();
-    QCoreApplication::processEvents();
-    if (page == QLatin1String("settings"))
-        panel.toggleSettings();
-    if (page == QLatin1String("guide"))
-        panel.toggleGuide();
+    showOnPage(panel, page);
     auto* reminders = qobject_cast<RemindersPage*>(panel.pageWidget());
     if (page == QLatin1String("reminders")) {
         reminders->rows().at(1)->header()->click();
@@ -96,10 +163,7 @@ void TestPanelShots::panel()
     }
     if (page == QLatin1String("confirm"))
         panel.askDeleteAll();
-    QCoreApplication::processEvents();
-    panel.finishAnimation();
-    panel.resize(panel.sizeHint());
-    QCoreApplication::processEvents();
+    settle(panel);
     save(onWallpaper(panel, 2.0), QStringLiteral("panel-%1-%2.png").arg(page, appearance));
 }
 
@@ -157,6 +221,40 @@ void TestPanelShots::icons()
     }
     p.end();
     save(sheet, QStringLiteral("icons.png"));
+}
+
+// The reminders page (with an open row and a message), the settings page and
+// the guide in every language of the catalogue, each text measured against
+// its box.
+void TestPanelShots::languages_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("page");
+    for (const auto& [code, name] : AppLanguage::catalogue())
+        for (const char* page : {"reminders", "settings", "guide"})
+            QTest::addRow("%s-%s", code.isEmpty() ? "system" : qPrintable(code), page)
+                << code << QString::fromLatin1(page);
+}
+
+void TestPanelShots::languages()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, page);
+    PanelFixture f;
+    f.settings->set(Keys::uiLanguage, code);
+    f.addIn(QStringLiteral("Stand-up meeting"), 25 * 60);
+    f.addIn(QString(), 5 * 60 + 30);
+    f.addIn(QStringLiteral("Tea"), -120, true);
+    f.store->setMessage(L10n::format("The notification could not be shown: %@", {QStringLiteral("No such service")}));
+    Panel panel(*f.store, *f.settings, f.clock);
+    showOnPage(panel, page);
+    if (auto* reminders = qobject_cast<RemindersPage*>(panel.pageWidget()))
+        reminders->rows().at(1)->header()->click();
+    settle(panel);
+    save(onWallpaper(panel, 2.0),
+         QStringLiteral("language-%1-%2.png").arg(code.isEmpty() ? QStringLiteral("system") : code, page));
+    const QStringList problems = textsThatDoNotFit(panel);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestPanelShots)

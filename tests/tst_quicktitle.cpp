@@ -101,14 +101,19 @@ void TestQuickTitle::focusesTheFieldWhenShown()
 
 void TestQuickTitle::followsLanguageChanges()
 {
-    // The lookup still passes keys through; the prompt must at least look
-    // them up again, and keep what was typed.
+    // The prompt looks its texts up again, keeps what was typed, and reads
+    // right to left in Arabic.
     PanelFixture f;
     QuickTitle prompt(f.store->add(QString(), std::nullopt, 60), {}, *f.settings);
     prompt.titleField()->setText(QStringLiteral("Typed"));
     f.settings->set(Keys::uiLanguage, QStringLiteral("fr"));
     QCOMPARE(prompt.titleField()->text(), QStringLiteral("Typed"));
-    QCOMPARE(prompt.saveButton()->text(), QStringLiteral("Save title"));
+    QCOMPARE(prompt.saveButton()->text(), QStringLiteral("Enregistrer le titre"));
+    QCOMPARE(prompt.layoutDirection(), Qt::LeftToRight);
+    f.settings->set(Keys::uiLanguage, QStringLiteral("ar"));
+    QCOMPARE(prompt.saveButton()->text(), QStringLiteral("حفظ العنوان"));
+    QCOMPARE(prompt.layoutDirection(), Qt::RightToLeft);
+    QVERIFY(prompt.saveButton()->mapTo(&prompt, QPoint()).x() < prompt.width() / 2);
 }
 
 QTEST_MAIN(TestQuickTitle)

@@ -1,0 +1,383 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+<context>
+    <name>L10n</name>
+    <message>
+        <source>Timer</source>
+        <translation>مؤقت</translation>
+    </message>
+    <message>
+        <source>Reminder in 5 minutes</source>
+        <translation>تذكير بعد ٥ دقائق</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>تذكير</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read nor kept aside, so changes are not saved yet.</source>
+        <translation>تعذّرت قراءة التذكيرات المحفوظة أو الاحتفاظ بنسخة منها، لذا لن تُحفظ التغييرات بعد.</translation>
+    </message>
+    <message>
+        <source>%@ (was due %@)</source>
+        <translation>%@ (كان موعده %@)</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>بعد %@</translation>
+    </message>
+    <message>
+        <source>At %@</source>
+        <translation>في %@</translation>
+    </message>
+    <message>
+        <source>The notification could not be shown: %@</source>
+        <translation>تعذّر عرض الإشعار: %@</translation>
+    </message>
+    <message>
+        <source>The notification could not be scheduled.</source>
+        <translation>تعذّرت جدولة الإشعار.</translation>
+    </message>
+    <message>
+        <source>MAINTENANCE</source>
+        <translation>الصيانة</translation>
+    </message>
+    <message>
+        <source>Delete expired reminders</source>
+        <translation>حذف التذكيرات المنتهية</translation>
+    </message>
+    <message>
+        <source>Delete all…</source>
+        <translation>حذف الكل…</translation>
+    </message>
+    <message>
+        <source>Reminder title</source>
+        <translation>عنوان التذكير</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>الموعد</translation>
+    </message>
+    <message>
+        <source>Save reminder</source>
+        <translation>حفظ التذكير</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>New reminder</source>
+        <translation>تذكير جديد</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>المظهر</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>فاتح</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>داكن</translation>
+    </message>
+    <message>
+        <source>Keyboard &amp; gestures</source>
+        <translation>لوحة المفاتيح والإيماءات</translation>
+    </message>
+    <message>
+        <source>Quick usage guide</source>
+        <translation>دليل الاستخدام السريع</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Personalize your experience</source>
+        <translation>خصّص تجربتك</translation>
+    </message>
+    <message>
+        <source>Your time, beautifully organized</source>
+        <translation>وقتك، منظّم بأناقة</translation>
+    </message>
+    <message>
+        <source>Back to reminders</source>
+        <translation>العودة إلى التذكيرات</translation>
+    </message>
+    <message>
+        <source>Delete all reminders?</source>
+        <translation>هل تريد حذف كل التذكيرات؟</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Quit Tollvik Reminder</source>
+        <translation>إنهاء Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Or pull down to create</source>
+        <translation>أو اسحب للأسفل للإنشاء</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell to set a timer</source>
+        <translation>اسحب جرس علبة النظام لضبط مؤقت</translation>
+    </message>
+    <message>
+        <source>Press and drag down to choose a duration</source>
+        <translation>اضغط واسحب للأسفل لاختيار المدة</translation>
+    </message>
+    <message>
+        <source>Reminder saved</source>
+        <translation>تم حفظ التذكير</translation>
+    </message>
+    <message>
+        <source>Optional title</source>
+        <translation>عنوان اختياري</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Save title</source>
+        <translation>حفظ العنوان</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>منتهٍ</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>تكرار</translation>
+    </message>
+    <message>
+        <source>Notification 5 minutes before deadline</source>
+        <translation>إشعار قبل الموعد بـ ٥ دقائق</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>ACTIVE REMINDERS</source>
+        <translation>التذكيرات النشطة</translation>
+    </message>
+    <message>
+        <source>QUICK START</source>
+        <translation>بدء سريع</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>٥ دقائق</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>١٥ دقيقة</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>ساعة</translation>
+    </message>
+    <message>
+        <source>YOUR REMINDERS</source>
+        <translation>تذكيراتك</translation>
+    </message>
+    <message>
+        <source>On track</source>
+        <translation>كل شيء في موعده</translation>
+    </message>
+    <message>
+        <source>All clear</source>
+        <translation>لا شيء معلّق</translation>
+    </message>
+    <message>
+        <source>Nothing scheduled yet</source>
+        <translation>لا شيء مجدول بعد</translation>
+    </message>
+    <message>
+        <source>Add a reminder to get started</source>
+        <translation>أضف تذكيرًا للبدء</translation>
+    </message>
+    <message>
+        <source>LANGUAGE &amp; REGION</source>
+        <translation>اللغة والمنطقة</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>لغة التطبيق</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>لغة النظام</translation>
+    </message>
+    <message>
+        <source>The interface updates immediately. System default follows your desktop&apos;s language.</source>
+        <translation>تتغير الواجهة فورًا. يتّبع خيار «لغة النظام» لغة سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>NOTIFICATIONS</source>
+        <translation>الإشعارات</translation>
+    </message>
+    <message>
+        <source>Alert 5 minutes before deadline</source>
+        <translation>تنبيه قبل الموعد بـ ٥ دقائق</translation>
+    </message>
+    <message>
+        <source>Your desktop will show a notification with a sound when a reminder is 5 minutes away. Allow notifications for Tollvik Reminder in your desktop&apos;s settings.</source>
+        <translation>سيعرض سطح المكتب إشعارًا مع صوت قبل موعد التذكير بـ ٥ دقائق. اسمح بإشعارات Tollvik Reminder في إعدادات سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>GENERAL</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>Show countdown in the tray</source>
+        <translation>إظهار العد التنازلي في علبة النظام</translation>
+    </message>
+    <message>
+        <source>Drag sensitivity</source>
+        <translation>حساسية السحب</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>دقيقة</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>عادية</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>عالية</translation>
+    </message>
+    <message>
+        <source>Hold Alt while dragging to fine-tune the duration.</source>
+        <translation>اضغط مع الاستمرار على Alt أثناء السحب لضبط المدة بدقة.</translation>
+    </message>
+    <message>
+        <source>Sync with desktop tasks</source>
+        <translation>المزامنة مع مهام سطح المكتب</translation>
+    </message>
+    <message>
+        <source>List for new reminders</source>
+        <translation>قائمة التذكيرات الجديدة</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>الفتح عند تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>UPDATES</source>
+        <translation>التحديثات</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>البحث عن تحديثات…</translation>
+    </message>
+    <message>
+        <source>Checks the signed update feed for a newer version of Tollvik Reminder.</source>
+        <translation>يبحث في موجز التحديثات الموقّع عن إصدار أحدث من Tollvik Reminder.</translation>
+    </message>
+    <message>
+        <source>Updates need an update feed URL and a public signing key in the build configuration.</source>
+        <translation>تحتاج التحديثات إلى عنوان URL لموجز التحديثات ومفتاح توقيع عام في إعدادات البناء.</translation>
+    </message>
+    <message>
+        <source>Updates are checked against signed releases and offered for secure installation.</source>
+        <translation>تُطابَق التحديثات مع الإصدارات الموقّعة وتُعرض للتثبيت الآمن.</translation>
+    </message>
+    <message>
+        <source>Updates are not configured yet. Add a secure update feed URL and the public signing key to the build configuration to enable them.</source>
+        <translation>لم تُعدّ التحديثات بعد. أضف عنوان URL آمنًا لموجز التحديثات ومفتاح التوقيع العام إلى إعدادات البناء لتفعيلها.</translation>
+    </message>
+    <message>
+        <source>Default list</source>
+        <translation>القائمة الافتراضية</translation>
+    </message>
+    <message>
+        <source>Drag to create</source>
+        <translation>اسحب للإنشاء</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell downward to choose a timer duration.</source>
+        <translation>اسحب جرس علبة النظام للأسفل لاختيار مدة المؤقت.</translation>
+    </message>
+    <message>
+        <source>Alt + drag</source>
+        <translation>‏Alt + سحب</translation>
+    </message>
+    <message>
+        <source>Choose a title, date and time from the main menu.</source>
+        <translation>اختر العنوان والتاريخ والوقت من القائمة الرئيسية.</translation>
+    </message>
+    <message>
+        <source>Quick start</source>
+        <translation>بدء سريع</translation>
+    </message>
+    <message>
+        <source>Start a timer in 5, 15 or 60 minutes with one click.</source>
+        <translation>شغّل مؤقتًا لمدة ٥ أو ١٥ أو ٦٠ دقيقة بنقرة واحدة.</translation>
+    </message>
+    <message>
+        <source>Return / Escape</source>
+        <translation>الإدخال / الخروج</translation>
+    </message>
+    <message>
+        <source>Press Return to save a reminder title, or Escape to close the title prompt.</source>
+        <translation>اضغط مفتاح الإدخال (Return) لحفظ عنوان التذكير، أو مفتاح الخروج (Escape) لإغلاق نافذة العنوان.</translation>
+    </message>
+    <message>
+        <source>In 5 minutes</source>
+        <translation>بعد ٥ دقائق</translation>
+    </message>
+    <message>
+        <source>In an hour</source>
+        <translation>بعد ساعة</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>غدًا</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read. They were kept in %@.</source>
+        <translation>تعذّرت قراءة التذكيرات المحفوظة. تم الاحتفاظ بها في %@.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read and the defaults are used. The old file was kept as %@.</source>
+        <translation>تعذّرت قراءة الإعدادات، لذا تُستخدم القيم الافتراضية. تم الاحتفاظ بالملف القديم باسم %@.</translation>
+    </message>
+    <message>
+        <source>Turn on notifications for Tollvik Reminder in your desktop&apos;s settings to receive alerts.</source>
+        <translation>فعّل إشعارات Tollvik Reminder في إعدادات سطح المكتب لتصلك التنبيهات.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders · Drag down to set a timer</source>
+        <translation>انقر لعرض التذكيرات · اسحب للأسفل لضبط مؤقت</translation>
+    </message>
+</context>
+</TS>

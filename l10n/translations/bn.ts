@@ -1,0 +1,383 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="bn" sourcelanguage="en">
+<context>
+    <name>L10n</name>
+    <message>
+        <source>Timer</source>
+        <translation>টাইমার</translation>
+    </message>
+    <message>
+        <source>Reminder in 5 minutes</source>
+        <translation>৫ মিনিট পরে রিমাইন্ডার</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>রিমাইন্ডার</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read nor kept aside, so changes are not saved yet.</source>
+        <translation>আপনার সংরক্ষিত রিমাইন্ডারগুলো পড়া বা আলাদা করে রাখা যায়নি, তাই পরিবর্তনগুলো এখনও সংরক্ষণ হচ্ছে না।</translation>
+    </message>
+    <message>
+        <source>%@ (was due %@)</source>
+        <translation>%@ (নির্ধারিত সময় ছিল %@)</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>%@ পরে</translation>
+    </message>
+    <message>
+        <source>At %@</source>
+        <translation>%@-এ</translation>
+    </message>
+    <message>
+        <source>The notification could not be shown: %@</source>
+        <translation>বিজ্ঞপ্তি দেখানো যায়নি: %@</translation>
+    </message>
+    <message>
+        <source>The notification could not be scheduled.</source>
+        <translation>বিজ্ঞপ্তির সময় নির্ধারণ করা যায়নি।</translation>
+    </message>
+    <message>
+        <source>MAINTENANCE</source>
+        <translation>রক্ষণাবেক্ষণ</translation>
+    </message>
+    <message>
+        <source>Delete expired reminders</source>
+        <translation>মেয়াদোত্তীর্ণ রিমাইন্ডার মুছুন</translation>
+    </message>
+    <message>
+        <source>Delete all…</source>
+        <translation>সব মুছুন…</translation>
+    </message>
+    <message>
+        <source>Reminder title</source>
+        <translation>রিমাইন্ডারের শিরোনাম</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>শেষ সময়</translation>
+    </message>
+    <message>
+        <source>Save reminder</source>
+        <translation>রিমাইন্ডার সংরক্ষণ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>বাতিল</translation>
+    </message>
+    <message>
+        <source>New reminder</source>
+        <translation>নতুন রিমাইন্ডার</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>চেহারা</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>স্বয়ংক্রিয়</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>হালকা</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>গাঢ়</translation>
+    </message>
+    <message>
+        <source>Keyboard &amp; gestures</source>
+        <translation>কীবোর্ড ও জেসচার</translation>
+    </message>
+    <message>
+        <source>Quick usage guide</source>
+        <translation>সংক্ষিপ্ত ব্যবহার নির্দেশিকা</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>সেটিংস</translation>
+    </message>
+    <message>
+        <source>Personalize your experience</source>
+        <translation>নিজের মতো সাজিয়ে নিন</translation>
+    </message>
+    <message>
+        <source>Your time, beautifully organized</source>
+        <translation>আপনার সময়, সুন্দরভাবে সাজানো</translation>
+    </message>
+    <message>
+        <source>Back to reminders</source>
+        <translation>রিমাইন্ডারে ফিরুন</translation>
+    </message>
+    <message>
+        <source>Delete all reminders?</source>
+        <translation>সব রিমাইন্ডার মুছবেন?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>মুছুন</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>ফিরুন</translation>
+    </message>
+    <message>
+        <source>Quit Tollvik Reminder</source>
+        <translation>Tollvik Reminder বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>Or pull down to create</source>
+        <translation>অথবা তৈরি করতে নিচে টানুন</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell to set a timer</source>
+        <translation>টাইমার সেট করতে ট্রের ঘণ্টাটি টানুন</translation>
+    </message>
+    <message>
+        <source>Press and drag down to choose a duration</source>
+        <translation>সময়কাল বেছে নিতে চেপে ধরে নিচে টানুন</translation>
+    </message>
+    <message>
+        <source>Reminder saved</source>
+        <translation>রিমাইন্ডার সংরক্ষিত</translation>
+    </message>
+    <message>
+        <source>Optional title</source>
+        <translation>শিরোনাম (ঐচ্ছিক)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>বন্ধ</translation>
+    </message>
+    <message>
+        <source>Save title</source>
+        <translation>শিরোনাম সংরক্ষণ</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>মেয়াদোত্তীর্ণ</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>শিরোনাম</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>সংরক্ষণ</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>নাম বদলান</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>আবার</translation>
+    </message>
+    <message>
+        <source>Notification 5 minutes before deadline</source>
+        <translation>শেষ সময়ের ৫ মিনিট আগে বিজ্ঞপ্তি</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>সরান</translation>
+    </message>
+    <message>
+        <source>ACTIVE REMINDERS</source>
+        <translation>সক্রিয় রিমাইন্ডার</translation>
+    </message>
+    <message>
+        <source>QUICK START</source>
+        <translation>দ্রুত শুরু</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>৫ মিনিট</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>১৫ মিনিট</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>১ ঘণ্টা</translation>
+    </message>
+    <message>
+        <source>YOUR REMINDERS</source>
+        <translation>আপনার রিমাইন্ডার</translation>
+    </message>
+    <message>
+        <source>On track</source>
+        <translation>সব ঠিকঠাক</translation>
+    </message>
+    <message>
+        <source>All clear</source>
+        <translation>কিছু বাকি নেই</translation>
+    </message>
+    <message>
+        <source>Nothing scheduled yet</source>
+        <translation>এখনও কিছু নির্ধারিত নেই</translation>
+    </message>
+    <message>
+        <source>Add a reminder to get started</source>
+        <translation>শুরু করতে একটি রিমাইন্ডার যোগ করুন</translation>
+    </message>
+    <message>
+        <source>LANGUAGE &amp; REGION</source>
+        <translation>ভাষা ও অঞ্চল</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>অ্যাপের ভাষা</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>সিস্টেম ডিফল্ট</translation>
+    </message>
+    <message>
+        <source>The interface updates immediately. System default follows your desktop&apos;s language.</source>
+        <translation>ইন্টারফেস সঙ্গে সঙ্গে বদলে যায়। সিস্টেম ডিফল্ট আপনার ডেস্কটপের ভাষা অনুসরণ করে।</translation>
+    </message>
+    <message>
+        <source>NOTIFICATIONS</source>
+        <translation>বিজ্ঞপ্তি</translation>
+    </message>
+    <message>
+        <source>Alert 5 minutes before deadline</source>
+        <translation>শেষ সময়ের ৫ মিনিট আগে সতর্কতা</translation>
+    </message>
+    <message>
+        <source>Your desktop will show a notification with a sound when a reminder is 5 minutes away. Allow notifications for Tollvik Reminder in your desktop&apos;s settings.</source>
+        <translation>কোনো রিমাইন্ডারের ৫ মিনিট বাকি থাকলে আপনার ডেস্কটপ শব্দসহ একটি বিজ্ঞপ্তি দেখাবে। ডেস্কটপের সেটিংসে Tollvik Reminder-এর বিজ্ঞপ্তির অনুমতি দিন।</translation>
+    </message>
+    <message>
+        <source>GENERAL</source>
+        <translation>সাধারণ</translation>
+    </message>
+    <message>
+        <source>Show countdown in the tray</source>
+        <translation>ট্রেতে কাউন্টডাউন দেখান</translation>
+    </message>
+    <message>
+        <source>Drag sensitivity</source>
+        <translation>টানার সংবেদনশীলতা</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>সূক্ষ্ম</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>সাধারণ</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>বেশি</translation>
+    </message>
+    <message>
+        <source>Hold Alt while dragging to fine-tune the duration.</source>
+        <translation>সময়কাল সূক্ষ্মভাবে ঠিক করতে টানার সময় Alt চেপে রাখুন।</translation>
+    </message>
+    <message>
+        <source>Sync with desktop tasks</source>
+        <translation>ডেস্কটপ টাস্কের সাথে সিঙ্ক</translation>
+    </message>
+    <message>
+        <source>List for new reminders</source>
+        <translation>নতুন রিমাইন্ডারের তালিকা</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>লগইনে খুলুন</translation>
+    </message>
+    <message>
+        <source>UPDATES</source>
+        <translation>আপডেট</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>আপডেট খুঁজুন…</translation>
+    </message>
+    <message>
+        <source>Checks the signed update feed for a newer version of Tollvik Reminder.</source>
+        <translation>Tollvik Reminder-এর নতুন সংস্করণের জন্য স্বাক্ষরিত আপডেট ফিড পরীক্ষা করে।</translation>
+    </message>
+    <message>
+        <source>Updates need an update feed URL and a public signing key in the build configuration.</source>
+        <translation>আপডেটের জন্য বিল্ড কনফিগারেশনে একটি আপডেট ফিড URL এবং একটি পাবলিক সাইনিং কী প্রয়োজন।</translation>
+    </message>
+    <message>
+        <source>Updates are checked against signed releases and offered for secure installation.</source>
+        <translation>আপডেটগুলো স্বাক্ষরিত রিলিজের সাথে মিলিয়ে দেখা হয় এবং নিরাপদে ইনস্টলের জন্য দেওয়া হয়।</translation>
+    </message>
+    <message>
+        <source>Updates are not configured yet. Add a secure update feed URL and the public signing key to the build configuration to enable them.</source>
+        <translation>আপডেট এখনও কনফিগার করা হয়নি। চালু করতে বিল্ড কনফিগারেশনে একটি নিরাপদ আপডেট ফিড URL এবং পাবলিক সাইনিং কী যোগ করুন।</translation>
+    </message>
+    <message>
+        <source>Default list</source>
+        <translation>ডিফল্ট তালিকা</translation>
+    </message>
+    <message>
+        <source>Drag to create</source>
+        <translation>টেনে তৈরি করুন</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell downward to choose a timer duration.</source>
+        <translation>টাইমারের সময়কাল বেছে নিতে ট্রের ঘণ্টাটি নিচের দিকে টানুন।</translation>
+    </message>
+    <message>
+        <source>Alt + drag</source>
+        <translation>Alt + টানুন</translation>
+    </message>
+    <message>
+        <source>Choose a title, date and time from the main menu.</source>
+        <translation>মূল মেনু থেকে শিরোনাম, তারিখ ও সময় বেছে নিন।</translation>
+    </message>
+    <message>
+        <source>Quick start</source>
+        <translation>দ্রুত শুরু</translation>
+    </message>
+    <message>
+        <source>Start a timer in 5, 15 or 60 minutes with one click.</source>
+        <translation>এক ক্লিকে ৫, ১৫ বা ৬০ মিনিটের টাইমার চালু করুন।</translation>
+    </message>
+    <message>
+        <source>Return / Escape</source>
+        <translation>Return / Escape</translation>
+    </message>
+    <message>
+        <source>Press Return to save a reminder title, or Escape to close the title prompt.</source>
+        <translation>রিমাইন্ডারের শিরোনাম সংরক্ষণ করতে Return চাপুন, অথবা শিরোনামের বাক্স বন্ধ করতে Escape চাপুন।</translation>
+    </message>
+    <message>
+        <source>In 5 minutes</source>
+        <translation>৫ মিনিট পরে</translation>
+    </message>
+    <message>
+        <source>In an hour</source>
+        <translation>১ ঘণ্টা পরে</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>আগামীকাল</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read. They were kept in %@.</source>
+        <translation>আপনার সংরক্ষিত রিমাইন্ডারগুলো পড়া যায়নি। সেগুলো %@-এ রাখা হয়েছে।</translation>
+    </message>
+    <message>
+        <source>The settings could not be read and the defaults are used. The old file was kept as %@.</source>
+        <translation>সেটিংস পড়া যায়নি, তাই ডিফল্ট মান ব্যবহার করা হচ্ছে। পুরোনো ফাইলটি %@ নামে রাখা হয়েছে।</translation>
+    </message>
+    <message>
+        <source>Turn on notifications for Tollvik Reminder in your desktop&apos;s settings to receive alerts.</source>
+        <translation>সতর্কতা পেতে ডেস্কটপের সেটিংসে Tollvik Reminder-এর বিজ্ঞপ্তি চালু করুন।</translation>
+    </message>
+    <message>
+        <source>Click to view reminders · Drag down to set a timer</source>
+        <translation>রিমাইন্ডার দেখতে ক্লিক করুন · টাইমার সেট করতে নিচে টানুন</translation>
+    </message>
+</context>
+</TS>

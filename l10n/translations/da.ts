@@ -1,0 +1,383 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da" sourcelanguage="en">
+<context>
+    <name>L10n</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Reminder in 5 minutes</source>
+        <translation>Påmindelse om 5 minutter</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Påmindelse</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read nor kept aside, so changes are not saved yet.</source>
+        <translation>Dine gemte påmindelser kunne hverken læses eller lægges til side, så ændringer gemmes ikke endnu.</translation>
+    </message>
+    <message>
+        <source>%@ (was due %@)</source>
+        <translation>%@ (skulle have været %@)</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>Om %@</translation>
+    </message>
+    <message>
+        <source>At %@</source>
+        <translation>Kl. %@</translation>
+    </message>
+    <message>
+        <source>The notification could not be shown: %@</source>
+        <translation>Notifikationen kunne ikke vises: %@</translation>
+    </message>
+    <message>
+        <source>The notification could not be scheduled.</source>
+        <translation>Notifikationen kunne ikke planlægges.</translation>
+    </message>
+    <message>
+        <source>MAINTENANCE</source>
+        <translation>VEDLIGEHOLDELSE</translation>
+    </message>
+    <message>
+        <source>Delete expired reminders</source>
+        <translation>Slet udløbne påmindelser</translation>
+    </message>
+    <message>
+        <source>Delete all…</source>
+        <translation>Slet alle…</translation>
+    </message>
+    <message>
+        <source>Reminder title</source>
+        <translation>Påmindelsens titel</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>Frist</translation>
+    </message>
+    <message>
+        <source>Save reminder</source>
+        <translation>Gem påmindelse</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>New reminder</source>
+        <translation>Ny påmindelse</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Udseende</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Lyst</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Mørkt</translation>
+    </message>
+    <message>
+        <source>Keyboard &amp; gestures</source>
+        <translation>Tastatur og bevægelser</translation>
+    </message>
+    <message>
+        <source>Quick usage guide</source>
+        <translation>Kort vejledning</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Personalize your experience</source>
+        <translation>Tilpas programmet til dig</translation>
+    </message>
+    <message>
+        <source>Your time, beautifully organized</source>
+        <translation>Din tid, smukt organiseret</translation>
+    </message>
+    <message>
+        <source>Back to reminders</source>
+        <translation>Tilbage til påmindelser</translation>
+    </message>
+    <message>
+        <source>Delete all reminders?</source>
+        <translation>Slet alle påmindelser?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>Quit Tollvik Reminder</source>
+        <translation>Afslut Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Or pull down to create</source>
+        <translation>Eller træk ned for at oprette</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell to set a timer</source>
+        <translation>Træk i klokken i bakken for at sætte en timer</translation>
+    </message>
+    <message>
+        <source>Press and drag down to choose a duration</source>
+        <translation>Tryk og træk ned for at vælge en varighed</translation>
+    </message>
+    <message>
+        <source>Reminder saved</source>
+        <translation>Påmindelse gemt</translation>
+    </message>
+    <message>
+        <source>Optional title</source>
+        <translation>Valgfri titel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Save title</source>
+        <translation>Gem titel</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Udløbet</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Gentag</translation>
+    </message>
+    <message>
+        <source>Notification 5 minutes before deadline</source>
+        <translation>Notifikation 5 minutter før fristen</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>ACTIVE REMINDERS</source>
+        <translation>AKTIVE PÅMINDELSER</translation>
+    </message>
+    <message>
+        <source>QUICK START</source>
+        <translation>HURTIG START</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 time</translation>
+    </message>
+    <message>
+        <source>YOUR REMINDERS</source>
+        <translation>DINE PÅMINDELSER</translation>
+    </message>
+    <message>
+        <source>On track</source>
+        <translation>Alt kører</translation>
+    </message>
+    <message>
+        <source>All clear</source>
+        <translation>Intet venter</translation>
+    </message>
+    <message>
+        <source>Nothing scheduled yet</source>
+        <translation>Intet planlagt endnu</translation>
+    </message>
+    <message>
+        <source>Add a reminder to get started</source>
+        <translation>Tilføj en påmindelse for at komme i gang</translation>
+    </message>
+    <message>
+        <source>LANGUAGE &amp; REGION</source>
+        <translation>SPROG OG OMRÅDE</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>Programmets sprog</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemets standard</translation>
+    </message>
+    <message>
+        <source>The interface updates immediately. System default follows your desktop&apos;s language.</source>
+        <translation>Brugerfladen skifter med det samme. Systemets standard følger skrivebordets sprog.</translation>
+    </message>
+    <message>
+        <source>NOTIFICATIONS</source>
+        <translation>NOTIFIKATIONER</translation>
+    </message>
+    <message>
+        <source>Alert 5 minutes before deadline</source>
+        <translation>Advar 5 minutter før fristen</translation>
+    </message>
+    <message>
+        <source>Your desktop will show a notification with a sound when a reminder is 5 minutes away. Allow notifications for Tollvik Reminder in your desktop&apos;s settings.</source>
+        <translation>Skrivebordet viser en notifikation med lyd, når der er 5 minutter til en påmindelse. Tillad notifikationer for Tollvik Reminder i skrivebordets indstillinger.</translation>
+    </message>
+    <message>
+        <source>GENERAL</source>
+        <translation>GENERELT</translation>
+    </message>
+    <message>
+        <source>Show countdown in the tray</source>
+        <translation>Vis nedtælling i bakken</translation>
+    </message>
+    <message>
+        <source>Drag sensitivity</source>
+        <translation>Træk-følsomhed</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Høj</translation>
+    </message>
+    <message>
+        <source>Hold Alt while dragging to fine-tune the duration.</source>
+        <translation>Hold Alt nede, mens du trækker, for at finjustere varigheden.</translation>
+    </message>
+    <message>
+        <source>Sync with desktop tasks</source>
+        <translation>Synkroniser med skrivebordets opgaver</translation>
+    </message>
+    <message>
+        <source>List for new reminders</source>
+        <translation>Liste til nye påmindelser</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>Åbn ved login</translation>
+    </message>
+    <message>
+        <source>UPDATES</source>
+        <translation>OPDATERINGER</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Søg efter opdateringer…</translation>
+    </message>
+    <message>
+        <source>Checks the signed update feed for a newer version of Tollvik Reminder.</source>
+        <translation>Søger i det signerede opdateringsfeed efter en nyere version af Tollvik Reminder.</translation>
+    </message>
+    <message>
+        <source>Updates need an update feed URL and a public signing key in the build configuration.</source>
+        <translation>Opdateringer kræver en URL til et opdateringsfeed og en offentlig signeringsnøgle i build-konfigurationen.</translation>
+    </message>
+    <message>
+        <source>Updates are checked against signed releases and offered for secure installation.</source>
+        <translation>Opdateringer kontrolleres mod signerede udgivelser og tilbydes til sikker installation.</translation>
+    </message>
+    <message>
+        <source>Updates are not configured yet. Add a secure update feed URL and the public signing key to the build configuration to enable them.</source>
+        <translation>Opdateringer er ikke sat op endnu. Tilføj en sikker URL til et opdateringsfeed og den offentlige signeringsnøgle i build-konfigurationen for at slå dem til.</translation>
+    </message>
+    <message>
+        <source>Default list</source>
+        <translation>Standardliste</translation>
+    </message>
+    <message>
+        <source>Drag to create</source>
+        <translation>Træk for at oprette</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell downward to choose a timer duration.</source>
+        <translation>Træk klokken i bakken nedad for at vælge en timers varighed.</translation>
+    </message>
+    <message>
+        <source>Alt + drag</source>
+        <translation>Alt + træk</translation>
+    </message>
+    <message>
+        <source>Choose a title, date and time from the main menu.</source>
+        <translation>Vælg titel, dato og klokkeslæt fra hovedmenuen.</translation>
+    </message>
+    <message>
+        <source>Quick start</source>
+        <translation>Hurtig start</translation>
+    </message>
+    <message>
+        <source>Start a timer in 5, 15 or 60 minutes with one click.</source>
+        <translation>Start en timer på 5, 15 eller 60 minutter med ét klik.</translation>
+    </message>
+    <message>
+        <source>Return / Escape</source>
+        <translation>Retur / Escape</translation>
+    </message>
+    <message>
+        <source>Press Return to save a reminder title, or Escape to close the title prompt.</source>
+        <translation>Tryk på Retur for at gemme en titel, eller på Escape for at lukke titelfeltet.</translation>
+    </message>
+    <message>
+        <source>In 5 minutes</source>
+        <translation>Om 5 minutter</translation>
+    </message>
+    <message>
+        <source>In an hour</source>
+        <translation>Om en time</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>I morgen</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read. They were kept in %@.</source>
+        <translation>Dine gemte påmindelser kunne ikke læses. De blev gemt i %@.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read and the defaults are used. The old file was kept as %@.</source>
+        <translation>Indstillingerne kunne ikke læses, så standardværdierne bruges. Den gamle fil blev gemt som %@.</translation>
+    </message>
+    <message>
+        <source>Turn on notifications for Tollvik Reminder in your desktop&apos;s settings to receive alerts.</source>
+        <translation>Slå notifikationer til for Tollvik Reminder i skrivebordets indstillinger for at få advarsler.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders · Drag down to set a timer</source>
+        <translation>Klik for at se påmindelser · Træk ned for at sætte en timer</translation>
+    </message>
+</context>
+</TS>

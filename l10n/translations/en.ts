@@ -1,0 +1,383 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>L10n</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Reminder in 5 minutes</source>
+        <translation>Reminder in 5 minutes</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Reminder</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read nor kept aside, so changes are not saved yet.</source>
+        <translation>Your saved reminders could not be read nor kept aside, so changes are not saved yet.</translation>
+    </message>
+    <message>
+        <source>%@ (was due %@)</source>
+        <translation>%@ (was due %@)</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>In %@</translation>
+    </message>
+    <message>
+        <source>At %@</source>
+        <translation>At %@</translation>
+    </message>
+    <message>
+        <source>The notification could not be shown: %@</source>
+        <translation>The notification could not be shown: %@</translation>
+    </message>
+    <message>
+        <source>The notification could not be scheduled.</source>
+        <translation>The notification could not be scheduled.</translation>
+    </message>
+    <message>
+        <source>MAINTENANCE</source>
+        <translation>MAINTENANCE</translation>
+    </message>
+    <message>
+        <source>Delete expired reminders</source>
+        <translation>Delete expired reminders</translation>
+    </message>
+    <message>
+        <source>Delete all…</source>
+        <translation>Delete all…</translation>
+    </message>
+    <message>
+        <source>Reminder title</source>
+        <translation>Reminder title</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>Deadline</translation>
+    </message>
+    <message>
+        <source>Save reminder</source>
+        <translation>Save reminder</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>New reminder</source>
+        <translation>New reminder</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Keyboard &amp; gestures</source>
+        <translation>Keyboard &amp; gestures</translation>
+    </message>
+    <message>
+        <source>Quick usage guide</source>
+        <translation>Quick usage guide</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Personalize your experience</source>
+        <translation>Personalize your experience</translation>
+    </message>
+    <message>
+        <source>Your time, beautifully organized</source>
+        <translation>Your time, beautifully organized</translation>
+    </message>
+    <message>
+        <source>Back to reminders</source>
+        <translation>Back to reminders</translation>
+    </message>
+    <message>
+        <source>Delete all reminders?</source>
+        <translation>Delete all reminders?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Quit Tollvik Reminder</source>
+        <translation>Quit Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Or pull down to create</source>
+        <translation>Or pull down to create</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell to set a timer</source>
+        <translation>Drag the tray bell to set a timer</translation>
+    </message>
+    <message>
+        <source>Press and drag down to choose a duration</source>
+        <translation>Press and drag down to choose a duration</translation>
+    </message>
+    <message>
+        <source>Reminder saved</source>
+        <translation>Reminder saved</translation>
+    </message>
+    <message>
+        <source>Optional title</source>
+        <translation>Optional title</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Save title</source>
+        <translation>Save title</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Expired</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Notification 5 minutes before deadline</source>
+        <translation>Notification 5 minutes before deadline</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Dismiss</translation>
+    </message>
+    <message>
+        <source>ACTIVE REMINDERS</source>
+        <translation>ACTIVE REMINDERS</translation>
+    </message>
+    <message>
+        <source>QUICK START</source>
+        <translation>QUICK START</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source>YOUR REMINDERS</source>
+        <translation>YOUR REMINDERS</translation>
+    </message>
+    <message>
+        <source>On track</source>
+        <translation>On track</translation>
+    </message>
+    <message>
+        <source>All clear</source>
+        <translation>All clear</translation>
+    </message>
+    <message>
+        <source>Nothing scheduled yet</source>
+        <translation>Nothing scheduled yet</translation>
+    </message>
+    <message>
+        <source>Add a reminder to get started</source>
+        <translation>Add a reminder to get started</translation>
+    </message>
+    <message>
+        <source>LANGUAGE &amp; REGION</source>
+        <translation>LANGUAGE &amp; REGION</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>App language</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>System default</translation>
+    </message>
+    <message>
+        <source>The interface updates immediately. System default follows your desktop&apos;s language.</source>
+        <translation>The interface updates immediately. System default follows your desktop&apos;s language.</translation>
+    </message>
+    <message>
+        <source>NOTIFICATIONS</source>
+        <translation>NOTIFICATIONS</translation>
+    </message>
+    <message>
+        <source>Alert 5 minutes before deadline</source>
+        <translation>Alert 5 minutes before deadline</translation>
+    </message>
+    <message>
+        <source>Your desktop will show a notification with a sound when a reminder is 5 minutes away. Allow notifications for Tollvik Reminder in your desktop&apos;s settings.</source>
+        <translation>Your desktop will show a notification with a sound when a reminder is 5 minutes away. Allow notifications for Tollvik Reminder in your desktop&apos;s settings.</translation>
+    </message>
+    <message>
+        <source>GENERAL</source>
+        <translation>GENERAL</translation>
+    </message>
+    <message>
+        <source>Show countdown in the tray</source>
+        <translation>Show countdown in the tray</translation>
+    </message>
+    <message>
+        <source>Drag sensitivity</source>
+        <translation>Drag sensitivity</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Hold Alt while dragging to fine-tune the duration.</source>
+        <translation>Hold Alt while dragging to fine-tune the duration.</translation>
+    </message>
+    <message>
+        <source>Sync with desktop tasks</source>
+        <translation>Sync with desktop tasks</translation>
+    </message>
+    <message>
+        <source>List for new reminders</source>
+        <translation>List for new reminders</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>Open at login</translation>
+    </message>
+    <message>
+        <source>UPDATES</source>
+        <translation>UPDATES</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Check for Updates…</translation>
+    </message>
+    <message>
+        <source>Checks the signed update feed for a newer version of Tollvik Reminder.</source>
+        <translation>Checks the signed update feed for a newer version of Tollvik Reminder.</translation>
+    </message>
+    <message>
+        <source>Updates need an update feed URL and a public signing key in the build configuration.</source>
+        <translation>Updates need an update feed URL and a public signing key in the build configuration.</translation>
+    </message>
+    <message>
+        <source>Updates are checked against signed releases and offered for secure installation.</source>
+        <translation>Updates are checked against signed releases and offered for secure installation.</translation>
+    </message>
+    <message>
+        <source>Updates are not configured yet. Add a secure update feed URL and the public signing key to the build configuration to enable them.</source>
+        <translation>Updates are not configured yet. Add a secure update feed URL and the public signing key to the build configuration to enable them.</translation>
+    </message>
+    <message>
+        <source>Default list</source>
+        <translation>Default list</translation>
+    </message>
+    <message>
+        <source>Drag to create</source>
+        <translation>Drag to create</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell downward to choose a timer duration.</source>
+        <translation>Drag the tray bell downward to choose a timer duration.</translation>
+    </message>
+    <message>
+        <source>Alt + drag</source>
+        <translation>Alt + drag</translation>
+    </message>
+    <message>
+        <source>Choose a title, date and time from the main menu.</source>
+        <translation>Choose a title, date and time from the main menu.</translation>
+    </message>
+    <message>
+        <source>Quick start</source>
+        <translation>Quick start</translation>
+    </message>
+    <message>
+        <source>Start a timer in 5, 15 or 60 minutes with one click.</source>
+        <translation>Start a timer in 5, 15 or 60 minutes with one click.</translation>
+    </message>
+    <message>
+        <source>Return / Escape</source>
+        <translation>Return / Escape</translation>
+    </message>
+    <message>
+        <source>Press Return to save a reminder title, or Escape to close the title prompt.</source>
+        <translation>Press Return to save a reminder title, or Escape to close the title prompt.</translation>
+    </message>
+    <message>
+        <source>In 5 minutes</source>
+        <translation>In 5 minutes</translation>
+    </message>
+    <message>
+        <source>In an hour</source>
+        <translation>In an hour</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Tomorrow</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read. They were kept in %@.</source>
+        <translation>Your saved reminders could not be read. They were kept in %@.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read and the defaults are used. The old file was kept as %@.</source>
+        <translation>The settings could not be read and the defaults are used. The old file was kept as %@.</translation>
+    </message>
+    <message>
+        <source>Turn on notifications for Tollvik Reminder in your desktop&apos;s settings to receive alerts.</source>
+        <translation>Turn on notifications for Tollvik Reminder in your desktop&apos;s settings to receive alerts.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders · Drag down to set a timer</source>
+        <translation>Click to view reminders · Drag down to set a timer</translation>
+    </message>
+</context>
+</TS>

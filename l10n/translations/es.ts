@@ -1,0 +1,383 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>L10n</name>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Reminder in 5 minutes</source>
+        <translation>Recordatorio en 5 minutos</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Recordatorio</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read nor kept aside, so changes are not saved yet.</source>
+        <translation>No se pudieron leer ni apartar tus recordatorios guardados, así que los cambios aún no se guardan.</translation>
+    </message>
+    <message>
+        <source>%@ (was due %@)</source>
+        <translation>%@ (vencía %@)</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>En %@</translation>
+    </message>
+    <message>
+        <source>At %@</source>
+        <translation>A las %@</translation>
+    </message>
+    <message>
+        <source>The notification could not be shown: %@</source>
+        <translation>No se pudo mostrar la notificación: %@</translation>
+    </message>
+    <message>
+        <source>The notification could not be scheduled.</source>
+        <translation>No se pudo programar la notificación.</translation>
+    </message>
+    <message>
+        <source>MAINTENANCE</source>
+        <translation>MANTENIMIENTO</translation>
+    </message>
+    <message>
+        <source>Delete expired reminders</source>
+        <translation>Eliminar recordatorios vencidos</translation>
+    </message>
+    <message>
+        <source>Delete all…</source>
+        <translation>Eliminar todo…</translation>
+    </message>
+    <message>
+        <source>Reminder title</source>
+        <translation>Título del recordatorio</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Save reminder</source>
+        <translation>Guardar recordatorio</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>New reminder</source>
+        <translation>Nuevo recordatorio</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clara</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscura</translation>
+    </message>
+    <message>
+        <source>Keyboard &amp; gestures</source>
+        <translation>Teclado y gestos</translation>
+    </message>
+    <message>
+        <source>Quick usage guide</source>
+        <translation>Guía rápida</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Personalize your experience</source>
+        <translation>Personaliza tu experiencia</translation>
+    </message>
+    <message>
+        <source>Your time, beautifully organized</source>
+        <translation>Tu tiempo, bien organizado</translation>
+    </message>
+    <message>
+        <source>Back to reminders</source>
+        <translation>Volver a los recordatorios</translation>
+    </message>
+    <message>
+        <source>Delete all reminders?</source>
+        <translation>¿Eliminar todos los recordatorios?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Quit Tollvik Reminder</source>
+        <translation>Salir de Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Or pull down to create</source>
+        <translation>O desliza hacia abajo para crear</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell to set a timer</source>
+        <translation>Arrastra la campana de la bandeja para poner un temporizador</translation>
+    </message>
+    <message>
+        <source>Press and drag down to choose a duration</source>
+        <translation>Pulsa y arrastra hacia abajo para elegir una duración</translation>
+    </message>
+    <message>
+        <source>Reminder saved</source>
+        <translation>Recordatorio guardado</translation>
+    </message>
+    <message>
+        <source>Optional title</source>
+        <translation>Título opcional</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Save title</source>
+        <translation>Guardar título</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Vencido</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Notification 5 minutes before deadline</source>
+        <translation>Aviso 5 minutos antes del vencimiento</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>ACTIVE REMINDERS</source>
+        <translation>RECORDATORIOS ACTIVOS</translation>
+    </message>
+    <message>
+        <source>QUICK START</source>
+        <translation>INICIO RÁPIDO</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>YOUR REMINDERS</source>
+        <translation>TUS RECORDATORIOS</translation>
+    </message>
+    <message>
+        <source>On track</source>
+        <translation>Todo en marcha</translation>
+    </message>
+    <message>
+        <source>All clear</source>
+        <translation>Nada pendiente</translation>
+    </message>
+    <message>
+        <source>Nothing scheduled yet</source>
+        <translation>Aún no hay nada programado</translation>
+    </message>
+    <message>
+        <source>Add a reminder to get started</source>
+        <translation>Añade un recordatorio para empezar</translation>
+    </message>
+    <message>
+        <source>LANGUAGE &amp; REGION</source>
+        <translation>IDIOMA Y REGIÓN</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>Idioma de la app</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message>
+        <source>The interface updates immediately. System default follows your desktop&apos;s language.</source>
+        <translation>La interfaz se actualiza al instante. «Predeterminado del sistema» sigue el idioma de tu escritorio.</translation>
+    </message>
+    <message>
+        <source>NOTIFICATIONS</source>
+        <translation>NOTIFICACIONES</translation>
+    </message>
+    <message>
+        <source>Alert 5 minutes before deadline</source>
+        <translation>Avisar 5 minutos antes del vencimiento</translation>
+    </message>
+    <message>
+        <source>Your desktop will show a notification with a sound when a reminder is 5 minutes away. Allow notifications for Tollvik Reminder in your desktop&apos;s settings.</source>
+        <translation>Tu escritorio mostrará una notificación con sonido cuando falten 5 minutos para un recordatorio. Permite las notificaciones de Tollvik Reminder en los ajustes de tu escritorio.</translation>
+    </message>
+    <message>
+        <source>GENERAL</source>
+        <translation>GENERAL</translation>
+    </message>
+    <message>
+        <source>Show countdown in the tray</source>
+        <translation>Mostrar la cuenta atrás en la bandeja</translation>
+    </message>
+    <message>
+        <source>Drag sensitivity</source>
+        <translation>Sensibilidad del arrastre</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>Fina</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Hold Alt while dragging to fine-tune the duration.</source>
+        <translation>Mantén pulsada Alt mientras arrastras para ajustar la duración con precisión.</translation>
+    </message>
+    <message>
+        <source>Sync with desktop tasks</source>
+        <translation>Sincronizar con las tareas del escritorio</translation>
+    </message>
+    <message>
+        <source>List for new reminders</source>
+        <translation>Lista para nuevos recordatorios</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>Abrir al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>UPDATES</source>
+        <translation>ACTUALIZACIONES</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Buscar actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Checks the signed update feed for a newer version of Tollvik Reminder.</source>
+        <translation>Consulta el canal de actualizaciones firmado en busca de una versión más reciente de Tollvik Reminder.</translation>
+    </message>
+    <message>
+        <source>Updates need an update feed URL and a public signing key in the build configuration.</source>
+        <translation>Las actualizaciones necesitan la URL de un canal de actualizaciones y una clave pública de firma en la configuración de compilación.</translation>
+    </message>
+    <message>
+        <source>Updates are checked against signed releases and offered for secure installation.</source>
+        <translation>Las actualizaciones se comprueban con versiones firmadas y se ofrecen para instalarlas de forma segura.</translation>
+    </message>
+    <message>
+        <source>Updates are not configured yet. Add a secure update feed URL and the public signing key to the build configuration to enable them.</source>
+        <translation>Las actualizaciones aún no están configuradas. Añade la URL segura de un canal de actualizaciones y la clave pública de firma a la configuración de compilación para activarlas.</translation>
+    </message>
+    <message>
+        <source>Default list</source>
+        <translation>Lista predeterminada</translation>
+    </message>
+    <message>
+        <source>Drag to create</source>
+        <translation>Arrastrar para crear</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell downward to choose a timer duration.</source>
+        <translation>Arrastra hacia abajo la campana de la bandeja para elegir la duración de un temporizador.</translation>
+    </message>
+    <message>
+        <source>Alt + drag</source>
+        <translation>Alt + arrastrar</translation>
+    </message>
+    <message>
+        <source>Choose a title, date and time from the main menu.</source>
+        <translation>Elige un título, una fecha y una hora desde el menú principal.</translation>
+    </message>
+    <message>
+        <source>Quick start</source>
+        <translation>Inicio rápido</translation>
+    </message>
+    <message>
+        <source>Start a timer in 5, 15 or 60 minutes with one click.</source>
+        <translation>Inicia un temporizador de 5, 15 o 60 minutos con un clic.</translation>
+    </message>
+    <message>
+        <source>Return / Escape</source>
+        <translation>Intro / Esc</translation>
+    </message>
+    <message>
+        <source>Press Return to save a reminder title, or Escape to close the title prompt.</source>
+        <translation>Pulsa Intro para guardar el título de un recordatorio, o Esc para cerrar la ventana del título.</translation>
+    </message>
+    <message>
+        <source>In 5 minutes</source>
+        <translation>En 5 minutos</translation>
+    </message>
+    <message>
+        <source>In an hour</source>
+        <translation>En una hora</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Mañana</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read. They were kept in %@.</source>
+        <translation>No se pudieron leer tus recordatorios guardados. Se conservaron en %@.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read and the defaults are used. The old file was kept as %@.</source>
+        <translation>No se pudieron leer los ajustes y se usan los valores predeterminados. El archivo anterior se conservó como %@.</translation>
+    </message>
+    <message>
+        <source>Turn on notifications for Tollvik Reminder in your desktop&apos;s settings to receive alerts.</source>
+        <translation>Activa las notificaciones de Tollvik Reminder en los ajustes de tu escritorio para recibir avisos.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders · Drag down to set a timer</source>
+        <translation>Haz clic para ver los recordatorios · Arrastra hacia abajo para poner un temporizador</translation>
+    </message>
+</context>
+</TS>

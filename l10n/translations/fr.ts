@@ -1,0 +1,383 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>L10n</name>
+    <message>
+        <source>Timer</source>
+        <translation>Minuteur</translation>
+    </message>
+    <message>
+        <source>Reminder in 5 minutes</source>
+        <translation>Rappel dans 5 minutes</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read nor kept aside, so changes are not saved yet.</source>
+        <translation>Vos rappels enregistrés n’ont pu être ni lus ni mis de côté : les modifications ne sont pas encore enregistrées.</translation>
+    </message>
+    <message>
+        <source>%@ (was due %@)</source>
+        <translation>%@ (prévu %@)</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>Dans %@</translation>
+    </message>
+    <message>
+        <source>At %@</source>
+        <translation>À %@</translation>
+    </message>
+    <message>
+        <source>The notification could not be shown: %@</source>
+        <translation>Impossible d’afficher la notification : %@</translation>
+    </message>
+    <message>
+        <source>The notification could not be scheduled.</source>
+        <translation>Impossible de programmer la notification.</translation>
+    </message>
+    <message>
+        <source>MAINTENANCE</source>
+        <translation>MAINTENANCE</translation>
+    </message>
+    <message>
+        <source>Delete expired reminders</source>
+        <translation>Supprimer les rappels expirés</translation>
+    </message>
+    <message>
+        <source>Delete all…</source>
+        <translation>Tout supprimer…</translation>
+    </message>
+    <message>
+        <source>Reminder title</source>
+        <translation>Titre du rappel</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Save reminder</source>
+        <translation>Enregistrer le rappel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>New reminder</source>
+        <translation>Nouveau rappel</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Keyboard &amp; gestures</source>
+        <translation>Clavier et gestes</translation>
+    </message>
+    <message>
+        <source>Quick usage guide</source>
+        <translation>Guide rapide</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Personalize your experience</source>
+        <translation>Personnalisez votre expérience</translation>
+    </message>
+    <message>
+        <source>Your time, beautifully organized</source>
+        <translation>Votre temps, joliment organisé</translation>
+    </message>
+    <message>
+        <source>Back to reminders</source>
+        <translation>Retour aux rappels</translation>
+    </message>
+    <message>
+        <source>Delete all reminders?</source>
+        <translation>Supprimer tous les rappels ?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Quit Tollvik Reminder</source>
+        <translation>Quitter Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Or pull down to create</source>
+        <translation>Ou tirez vers le bas pour créer</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell to set a timer</source>
+        <translation>Faites glisser la cloche de la zone de notification pour régler un minuteur</translation>
+    </message>
+    <message>
+        <source>Press and drag down to choose a duration</source>
+        <translation>Appuyez et faites glisser vers le bas pour choisir une durée</translation>
+    </message>
+    <message>
+        <source>Reminder saved</source>
+        <translation>Rappel enregistré</translation>
+    </message>
+    <message>
+        <source>Optional title</source>
+        <translation>Titre facultatif</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save title</source>
+        <translation>Enregistrer le titre</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Expiré</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Notification 5 minutes before deadline</source>
+        <translation>Notification 5 minutes avant l’échéance</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>ACTIVE REMINDERS</source>
+        <translation>RAPPELS ACTIFS</translation>
+    </message>
+    <message>
+        <source>QUICK START</source>
+        <translation>DÉMARRAGE RAPIDE</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>YOUR REMINDERS</source>
+        <translation>VOS RAPPELS</translation>
+    </message>
+    <message>
+        <source>On track</source>
+        <translation>Tout roule</translation>
+    </message>
+    <message>
+        <source>All clear</source>
+        <translation>Rien en attente</translation>
+    </message>
+    <message>
+        <source>Nothing scheduled yet</source>
+        <translation>Rien de prévu pour l’instant</translation>
+    </message>
+    <message>
+        <source>Add a reminder to get started</source>
+        <translation>Ajoutez un rappel pour commencer</translation>
+    </message>
+    <message>
+        <source>LANGUAGE &amp; REGION</source>
+        <translation>LANGUE ET RÉGION</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>Langue de l’app</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>The interface updates immediately. System default follows your desktop&apos;s language.</source>
+        <translation>L’interface change immédiatement. « Langue du système » suit la langue de votre bureau.</translation>
+    </message>
+    <message>
+        <source>NOTIFICATIONS</source>
+        <translation>NOTIFICATIONS</translation>
+    </message>
+    <message>
+        <source>Alert 5 minutes before deadline</source>
+        <translation>Alerte 5 minutes avant l’échéance</translation>
+    </message>
+    <message>
+        <source>Your desktop will show a notification with a sound when a reminder is 5 minutes away. Allow notifications for Tollvik Reminder in your desktop&apos;s settings.</source>
+        <translation>Votre bureau affichera une notification sonore 5 minutes avant un rappel. Autorisez les notifications de Tollvik Reminder dans les réglages de votre bureau.</translation>
+    </message>
+    <message>
+        <source>GENERAL</source>
+        <translation>GÉNÉRAL</translation>
+    </message>
+    <message>
+        <source>Show countdown in the tray</source>
+        <translation>Afficher le compte à rebours dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Drag sensitivity</source>
+        <translation>Sensibilité du glissement</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <source>Hold Alt while dragging to fine-tune the duration.</source>
+        <translation>Maintenez Alt en faisant glisser pour affiner la durée.</translation>
+    </message>
+    <message>
+        <source>Sync with desktop tasks</source>
+        <translation>Synchroniser avec les tâches du bureau</translation>
+    </message>
+    <message>
+        <source>List for new reminders</source>
+        <translation>Liste des nouveaux rappels</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>Ouvrir à la connexion</translation>
+    </message>
+    <message>
+        <source>UPDATES</source>
+        <translation>MISES À JOUR</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Rechercher des mises à jour…</translation>
+    </message>
+    <message>
+        <source>Checks the signed update feed for a newer version of Tollvik Reminder.</source>
+        <translation>Consulte le flux de mises à jour signé pour trouver une version plus récente de Tollvik Reminder.</translation>
+    </message>
+    <message>
+        <source>Updates need an update feed URL and a public signing key in the build configuration.</source>
+        <translation>Les mises à jour nécessitent l’URL d’un flux de mises à jour et une clé publique de signature dans la configuration de compilation.</translation>
+    </message>
+    <message>
+        <source>Updates are checked against signed releases and offered for secure installation.</source>
+        <translation>Les mises à jour sont vérifiées par rapport aux versions signées et proposées pour une installation sécurisée.</translation>
+    </message>
+    <message>
+        <source>Updates are not configured yet. Add a secure update feed URL and the public signing key to the build configuration to enable them.</source>
+        <translation>Les mises à jour ne sont pas encore configurées. Ajoutez l’URL sécurisée d’un flux de mises à jour et la clé publique de signature à la configuration de compilation pour les activer.</translation>
+    </message>
+    <message>
+        <source>Default list</source>
+        <translation>Liste par défaut</translation>
+    </message>
+    <message>
+        <source>Drag to create</source>
+        <translation>Glisser pour créer</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell downward to choose a timer duration.</source>
+        <translation>Faites glisser la cloche de la zone de notification vers le bas pour choisir la durée d’un minuteur.</translation>
+    </message>
+    <message>
+        <source>Alt + drag</source>
+        <translation>Alt + glisser</translation>
+    </message>
+    <message>
+        <source>Choose a title, date and time from the main menu.</source>
+        <translation>Choisissez un titre, une date et une heure depuis le menu principal.</translation>
+    </message>
+    <message>
+        <source>Quick start</source>
+        <translation>Démarrage rapide</translation>
+    </message>
+    <message>
+        <source>Start a timer in 5, 15 or 60 minutes with one click.</source>
+        <translation>Lancez un minuteur de 5, 15 ou 60 minutes d’un seul clic.</translation>
+    </message>
+    <message>
+        <source>Return / Escape</source>
+        <translation>Entrée / Échap</translation>
+    </message>
+    <message>
+        <source>Press Return to save a reminder title, or Escape to close the title prompt.</source>
+        <translation>Appuyez sur Entrée pour enregistrer le titre d’un rappel, ou sur Échap pour fermer la fenêtre du titre.</translation>
+    </message>
+    <message>
+        <source>In 5 minutes</source>
+        <translation>Dans 5 minutes</translation>
+    </message>
+    <message>
+        <source>In an hour</source>
+        <translation>Dans une heure</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read. They were kept in %@.</source>
+        <translation>Impossible de lire vos rappels enregistrés. Ils ont été conservés dans %@.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read and the defaults are used. The old file was kept as %@.</source>
+        <translation>Impossible de lire les réglages : les valeurs par défaut sont utilisées. L’ancien fichier a été conservé sous %@.</translation>
+    </message>
+    <message>
+        <source>Turn on notifications for Tollvik Reminder in your desktop&apos;s settings to receive alerts.</source>
+        <translation>Activez les notifications de Tollvik Reminder dans les réglages de votre bureau pour recevoir les alertes.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders · Drag down to set a timer</source>
+        <translation>Cliquez pour voir les rappels · Faites glisser vers le bas pour régler un minuteur</translation>
+    </message>
+</context>
+</TS>

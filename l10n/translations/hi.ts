@@ -1,0 +1,383 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi" sourcelanguage="en">
+<context>
+    <name>L10n</name>
+    <message>
+        <source>Timer</source>
+        <translation>टाइमर</translation>
+    </message>
+    <message>
+        <source>Reminder in 5 minutes</source>
+        <translation>5 मिनट में रिमाइंडर</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>रिमाइंडर</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read nor kept aside, so changes are not saved yet.</source>
+        <translation>आपके सहेजे गए रिमाइंडर न तो पढ़े जा सके और न ही अलग रखे जा सके, इसलिए अभी बदलाव सहेजे नहीं जा रहे हैं।</translation>
+    </message>
+    <message>
+        <source>%@ (was due %@)</source>
+        <translation>%@ (नियत समय %@ था)</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>%@ में</translation>
+    </message>
+    <message>
+        <source>At %@</source>
+        <translation>%@ बजे</translation>
+    </message>
+    <message>
+        <source>The notification could not be shown: %@</source>
+        <translation>सूचना नहीं दिखाई जा सकी: %@</translation>
+    </message>
+    <message>
+        <source>The notification could not be scheduled.</source>
+        <translation>सूचना शेड्यूल नहीं की जा सकी।</translation>
+    </message>
+    <message>
+        <source>MAINTENANCE</source>
+        <translation>रखरखाव</translation>
+    </message>
+    <message>
+        <source>Delete expired reminders</source>
+        <translation>समाप्त रिमाइंडर हटाएँ</translation>
+    </message>
+    <message>
+        <source>Delete all…</source>
+        <translation>सभी हटाएँ…</translation>
+    </message>
+    <message>
+        <source>Reminder title</source>
+        <translation>रिमाइंडर का शीर्षक</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>समय-सीमा</translation>
+    </message>
+    <message>
+        <source>Save reminder</source>
+        <translation>रिमाइंडर सहेजें</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>New reminder</source>
+        <translation>नया रिमाइंडर</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>रूप-रंग</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>स्वचालित</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>हल्का</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>गहरा</translation>
+    </message>
+    <message>
+        <source>Keyboard &amp; gestures</source>
+        <translation>कीबोर्ड और जेस्चर</translation>
+    </message>
+    <message>
+        <source>Quick usage guide</source>
+        <translation>झटपट उपयोग गाइड</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Personalize your experience</source>
+        <translation>अपने हिसाब से बदलें</translation>
+    </message>
+    <message>
+        <source>Your time, beautifully organized</source>
+        <translation>आपका समय, सुंदर ढंग से व्यवस्थित</translation>
+    </message>
+    <message>
+        <source>Back to reminders</source>
+        <translation>रिमाइंडर पर वापस जाएँ</translation>
+    </message>
+    <message>
+        <source>Delete all reminders?</source>
+        <translation>सभी रिमाइंडर हटाएँ?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Quit Tollvik Reminder</source>
+        <translation>Tollvik Reminder बंद करें</translation>
+    </message>
+    <message>
+        <source>Or pull down to create</source>
+        <translation>या बनाने के लिए नीचे खींचें</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell to set a timer</source>
+        <translation>टाइमर लगाने के लिए ट्रे की घंटी खींचें</translation>
+    </message>
+    <message>
+        <source>Press and drag down to choose a duration</source>
+        <translation>अवधि चुनने के लिए दबाकर नीचे खींचें</translation>
+    </message>
+    <message>
+        <source>Reminder saved</source>
+        <translation>रिमाइंडर सहेजा गया</translation>
+    </message>
+    <message>
+        <source>Optional title</source>
+        <translation>शीर्षक (वैकल्पिक)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Save title</source>
+        <translation>शीर्षक सहेजें</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>समाप्त</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>शीर्षक</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सहेजें</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>नाम बदलें</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>दोहराएँ</translation>
+    </message>
+    <message>
+        <source>Notification 5 minutes before deadline</source>
+        <translation>समय-सीमा से 5 मिनट पहले सूचना</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>ACTIVE REMINDERS</source>
+        <translation>सक्रिय रिमाइंडर</translation>
+    </message>
+    <message>
+        <source>QUICK START</source>
+        <translation>झटपट शुरुआत</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 मिनट</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 मिनट</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 घंटा</translation>
+    </message>
+    <message>
+        <source>YOUR REMINDERS</source>
+        <translation>आपके रिमाइंडर</translation>
+    </message>
+    <message>
+        <source>On track</source>
+        <translation>सब ठीक चल रहा है</translation>
+    </message>
+    <message>
+        <source>All clear</source>
+        <translation>कुछ बाकी नहीं</translation>
+    </message>
+    <message>
+        <source>Nothing scheduled yet</source>
+        <translation>अभी कुछ तय नहीं है</translation>
+    </message>
+    <message>
+        <source>Add a reminder to get started</source>
+        <translation>शुरू करने के लिए एक रिमाइंडर जोड़ें</translation>
+    </message>
+    <message>
+        <source>LANGUAGE &amp; REGION</source>
+        <translation>भाषा और क्षेत्र</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>ऐप की भाषा</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>सिस्टम डिफ़ॉल्ट</translation>
+    </message>
+    <message>
+        <source>The interface updates immediately. System default follows your desktop&apos;s language.</source>
+        <translation>इंटरफ़ेस तुरंत बदल जाता है। सिस्टम डिफ़ॉल्ट आपके डेस्कटॉप की भाषा अपनाता है।</translation>
+    </message>
+    <message>
+        <source>NOTIFICATIONS</source>
+        <translation>सूचनाएँ</translation>
+    </message>
+    <message>
+        <source>Alert 5 minutes before deadline</source>
+        <translation>समय-सीमा से 5 मिनट पहले अलर्ट</translation>
+    </message>
+    <message>
+        <source>Your desktop will show a notification with a sound when a reminder is 5 minutes away. Allow notifications for Tollvik Reminder in your desktop&apos;s settings.</source>
+        <translation>रिमाइंडर में 5 मिनट बचने पर आपका डेस्कटॉप आवाज़ के साथ सूचना दिखाएगा। अपने डेस्कटॉप की सेटिंग्स में Tollvik Reminder के लिए सूचनाओं की अनुमति दें।</translation>
+    </message>
+    <message>
+        <source>GENERAL</source>
+        <translation>सामान्य</translation>
+    </message>
+    <message>
+        <source>Show countdown in the tray</source>
+        <translation>ट्रे में उलटी गिनती दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Drag sensitivity</source>
+        <translation>खींचने की संवेदनशीलता</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>बारीक</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>सामान्य</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>तेज़</translation>
+    </message>
+    <message>
+        <source>Hold Alt while dragging to fine-tune the duration.</source>
+        <translation>अवधि को बारीकी से तय करने के लिए खींचते समय Alt दबाए रखें।</translation>
+    </message>
+    <message>
+        <source>Sync with desktop tasks</source>
+        <translation>डेस्कटॉप कार्यों के साथ सिंक करें</translation>
+    </message>
+    <message>
+        <source>List for new reminders</source>
+        <translation>नए रिमाइंडर की सूची</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>लॉग इन पर खोलें</translation>
+    </message>
+    <message>
+        <source>UPDATES</source>
+        <translation>अपडेट</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>अपडेट देखें…</translation>
+    </message>
+    <message>
+        <source>Checks the signed update feed for a newer version of Tollvik Reminder.</source>
+        <translation>Tollvik Reminder के नए संस्करण के लिए हस्ताक्षरित अपडेट फ़ीड जाँचता है।</translation>
+    </message>
+    <message>
+        <source>Updates need an update feed URL and a public signing key in the build configuration.</source>
+        <translation>अपडेट के लिए बिल्ड कॉन्फ़िगरेशन में अपडेट फ़ीड का URL और सार्वजनिक हस्ताक्षर कुंजी चाहिए।</translation>
+    </message>
+    <message>
+        <source>Updates are checked against signed releases and offered for secure installation.</source>
+        <translation>अपडेट को हस्ताक्षरित रिलीज़ से मिलाकर जाँचा जाता है और सुरक्षित इंस्टॉलेशन के लिए पेश किया जाता है।</translation>
+    </message>
+    <message>
+        <source>Updates are not configured yet. Add a secure update feed URL and the public signing key to the build configuration to enable them.</source>
+        <translation>अपडेट अभी कॉन्फ़िगर नहीं हैं। इन्हें चालू करने के लिए बिल्ड कॉन्फ़िगरेशन में सुरक्षित अपडेट फ़ीड का URL और सार्वजनिक हस्ताक्षर कुंजी जोड़ें।</translation>
+    </message>
+    <message>
+        <source>Default list</source>
+        <translation>डिफ़ॉल्ट सूची</translation>
+    </message>
+    <message>
+        <source>Drag to create</source>
+        <translation>बनाने के लिए खींचें</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell downward to choose a timer duration.</source>
+        <translation>टाइमर की अवधि चुनने के लिए ट्रे की घंटी को नीचे की ओर खींचें।</translation>
+    </message>
+    <message>
+        <source>Alt + drag</source>
+        <translation>Alt + खींचें</translation>
+    </message>
+    <message>
+        <source>Choose a title, date and time from the main menu.</source>
+        <translation>मुख्य मेन्यू से शीर्षक, तारीख और समय चुनें।</translation>
+    </message>
+    <message>
+        <source>Quick start</source>
+        <translation>झटपट शुरुआत</translation>
+    </message>
+    <message>
+        <source>Start a timer in 5, 15 or 60 minutes with one click.</source>
+        <translation>एक क्लिक में 5, 15 या 60 मिनट का टाइमर शुरू करें।</translation>
+    </message>
+    <message>
+        <source>Return / Escape</source>
+        <translation>Return / Escape</translation>
+    </message>
+    <message>
+        <source>Press Return to save a reminder title, or Escape to close the title prompt.</source>
+        <translation>रिमाइंडर का शीर्षक सहेजने के लिए Return दबाएँ, या शीर्षक बॉक्स बंद करने के लिए Escape दबाएँ।</translation>
+    </message>
+    <message>
+        <source>In 5 minutes</source>
+        <translation>5 मिनट में</translation>
+    </message>
+    <message>
+        <source>In an hour</source>
+        <translation>एक घंटे में</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>कल</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read. They were kept in %@.</source>
+        <translation>आपके सहेजे गए रिमाइंडर पढ़े नहीं जा सके। उन्हें %@ में रखा गया है।</translation>
+    </message>
+    <message>
+        <source>The settings could not be read and the defaults are used. The old file was kept as %@.</source>
+        <translation>सेटिंग्स पढ़ी नहीं जा सकीं, इसलिए डिफ़ॉल्ट इस्तेमाल हो रहे हैं। पुरानी फ़ाइल %@ के रूप में रखी गई है।</translation>
+    </message>
+    <message>
+        <source>Turn on notifications for Tollvik Reminder in your desktop&apos;s settings to receive alerts.</source>
+        <translation>अलर्ट पाने के लिए अपने डेस्कटॉप की सेटिंग्स में Tollvik Reminder की सूचनाएँ चालू करें।</translation>
+    </message>
+    <message>
+        <source>Click to view reminders · Drag down to set a timer</source>
+        <translation>रिमाइंडर देखने के लिए क्लिक करें · टाइमर लगाने के लिए नीचे खींचें</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,383 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id" sourcelanguage="en">
+<context>
+    <name>L10n</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Reminder in 5 minutes</source>
+        <translation>Pengingat dalam 5 menit</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Pengingat</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read nor kept aside, so changes are not saved yet.</source>
+        <translation>Pengingat yang tersimpan tidak dapat dibaca maupun disisihkan, jadi perubahan belum disimpan.</translation>
+    </message>
+    <message>
+        <source>%@ (was due %@)</source>
+        <translation>%@ (jatuh tempo %@)</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>Dalam %@</translation>
+    </message>
+    <message>
+        <source>At %@</source>
+        <translation>Pukul %@</translation>
+    </message>
+    <message>
+        <source>The notification could not be shown: %@</source>
+        <translation>Notifikasi tidak dapat ditampilkan: %@</translation>
+    </message>
+    <message>
+        <source>The notification could not be scheduled.</source>
+        <translation>Notifikasi tidak dapat dijadwalkan.</translation>
+    </message>
+    <message>
+        <source>MAINTENANCE</source>
+        <translation>PEMELIHARAAN</translation>
+    </message>
+    <message>
+        <source>Delete expired reminders</source>
+        <translation>Hapus pengingat kedaluwarsa</translation>
+    </message>
+    <message>
+        <source>Delete all…</source>
+        <translation>Hapus semua…</translation>
+    </message>
+    <message>
+        <source>Reminder title</source>
+        <translation>Judul pengingat</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>Tenggat</translation>
+    </message>
+    <message>
+        <source>Save reminder</source>
+        <translation>Simpan pengingat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>New reminder</source>
+        <translation>Pengingat baru</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Tampilan</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Otomatis</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Terang</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Gelap</translation>
+    </message>
+    <message>
+        <source>Keyboard &amp; gestures</source>
+        <translation>Papan ketik &amp; gerakan</translation>
+    </message>
+    <message>
+        <source>Quick usage guide</source>
+        <translation>Panduan singkat</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message>
+        <source>Personalize your experience</source>
+        <translation>Sesuaikan pengalaman Anda</translation>
+    </message>
+    <message>
+        <source>Your time, beautifully organized</source>
+        <translation>Waktu Anda, tertata rapi</translation>
+    </message>
+    <message>
+        <source>Back to reminders</source>
+        <translation>Kembali ke pengingat</translation>
+    </message>
+    <message>
+        <source>Delete all reminders?</source>
+        <translation>Hapus semua pengingat?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Quit Tollvik Reminder</source>
+        <translation>Keluar dari Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Or pull down to create</source>
+        <translation>Atau tarik ke bawah untuk membuat</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell to set a timer</source>
+        <translation>Seret lonceng di baki untuk memasang timer</translation>
+    </message>
+    <message>
+        <source>Press and drag down to choose a duration</source>
+        <translation>Tekan dan seret ke bawah untuk memilih durasi</translation>
+    </message>
+    <message>
+        <source>Reminder saved</source>
+        <translation>Pengingat disimpan</translation>
+    </message>
+    <message>
+        <source>Optional title</source>
+        <translation>Judul opsional</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Save title</source>
+        <translation>Simpan judul</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Kedaluwarsa</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Judul</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Ganti nama</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Ulangi</translation>
+    </message>
+    <message>
+        <source>Notification 5 minutes before deadline</source>
+        <translation>Notifikasi 5 menit sebelum tenggat</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>ACTIVE REMINDERS</source>
+        <translation>PENGINGAT AKTIF</translation>
+    </message>
+    <message>
+        <source>QUICK START</source>
+        <translation>MULAI CEPAT</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 mnt</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 mnt</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 jam</translation>
+    </message>
+    <message>
+        <source>YOUR REMINDERS</source>
+        <translation>PENGINGAT ANDA</translation>
+    </message>
+    <message>
+        <source>On track</source>
+        <translation>Sesuai rencana</translation>
+    </message>
+    <message>
+        <source>All clear</source>
+        <translation>Semua beres</translation>
+    </message>
+    <message>
+        <source>Nothing scheduled yet</source>
+        <translation>Belum ada jadwal</translation>
+    </message>
+    <message>
+        <source>Add a reminder to get started</source>
+        <translation>Tambahkan pengingat untuk memulai</translation>
+    </message>
+    <message>
+        <source>LANGUAGE &amp; REGION</source>
+        <translation>BAHASA &amp; WILAYAH</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>Bahasa aplikasi</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Bawaan sistem</translation>
+    </message>
+    <message>
+        <source>The interface updates immediately. System default follows your desktop&apos;s language.</source>
+        <translation>Antarmuka langsung berubah. Bawaan sistem mengikuti bahasa desktop Anda.</translation>
+    </message>
+    <message>
+        <source>NOTIFICATIONS</source>
+        <translation>NOTIFIKASI</translation>
+    </message>
+    <message>
+        <source>Alert 5 minutes before deadline</source>
+        <translation>Peringatan 5 menit sebelum tenggat</translation>
+    </message>
+    <message>
+        <source>Your desktop will show a notification with a sound when a reminder is 5 minutes away. Allow notifications for Tollvik Reminder in your desktop&apos;s settings.</source>
+        <translation>Desktop Anda akan menampilkan notifikasi bersuara 5 menit sebelum pengingat. Izinkan notifikasi untuk Tollvik Reminder di pengaturan desktop Anda.</translation>
+    </message>
+    <message>
+        <source>GENERAL</source>
+        <translation>UMUM</translation>
+    </message>
+    <message>
+        <source>Show countdown in the tray</source>
+        <translation>Tampilkan hitung mundur di baki</translation>
+    </message>
+    <message>
+        <source>Drag sensitivity</source>
+        <translation>Sensitivitas seret</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>Halus</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Tinggi</translation>
+    </message>
+    <message>
+        <source>Hold Alt while dragging to fine-tune the duration.</source>
+        <translation>Tahan Alt sambil menyeret untuk menyetel durasi dengan lebih teliti.</translation>
+    </message>
+    <message>
+        <source>Sync with desktop tasks</source>
+        <translation>Sinkronkan dengan tugas desktop</translation>
+    </message>
+    <message>
+        <source>List for new reminders</source>
+        <translation>Daftar untuk pengingat baru</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>Buka saat masuk</translation>
+    </message>
+    <message>
+        <source>UPDATES</source>
+        <translation>PEMBARUAN</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Periksa Pembaruan…</translation>
+    </message>
+    <message>
+        <source>Checks the signed update feed for a newer version of Tollvik Reminder.</source>
+        <translation>Memeriksa umpan pembaruan bertanda tangan untuk versi Tollvik Reminder yang lebih baru.</translation>
+    </message>
+    <message>
+        <source>Updates need an update feed URL and a public signing key in the build configuration.</source>
+        <translation>Pembaruan memerlukan URL umpan pembaruan dan kunci penandatanganan publik dalam konfigurasi build.</translation>
+    </message>
+    <message>
+        <source>Updates are checked against signed releases and offered for secure installation.</source>
+        <translation>Pembaruan diperiksa terhadap rilis bertanda tangan dan ditawarkan untuk dipasang dengan aman.</translation>
+    </message>
+    <message>
+        <source>Updates are not configured yet. Add a secure update feed URL and the public signing key to the build configuration to enable them.</source>
+        <translation>Pembaruan belum dikonfigurasi. Tambahkan URL umpan pembaruan yang aman dan kunci penandatanganan publik ke konfigurasi build untuk mengaktifkannya.</translation>
+    </message>
+    <message>
+        <source>Default list</source>
+        <translation>Daftar bawaan</translation>
+    </message>
+    <message>
+        <source>Drag to create</source>
+        <translation>Seret untuk membuat</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell downward to choose a timer duration.</source>
+        <translation>Seret lonceng di baki ke bawah untuk memilih durasi timer.</translation>
+    </message>
+    <message>
+        <source>Alt + drag</source>
+        <translation>Alt + seret</translation>
+    </message>
+    <message>
+        <source>Choose a title, date and time from the main menu.</source>
+        <translation>Pilih judul, tanggal, dan waktu dari menu utama.</translation>
+    </message>
+    <message>
+        <source>Quick start</source>
+        <translation>Mulai cepat</translation>
+    </message>
+    <message>
+        <source>Start a timer in 5, 15 or 60 minutes with one click.</source>
+        <translation>Mulai timer 5, 15, atau 60 menit dengan sekali klik.</translation>
+    </message>
+    <message>
+        <source>Return / Escape</source>
+        <translation>Enter / Escape</translation>
+    </message>
+    <message>
+        <source>Press Return to save a reminder title, or Escape to close the title prompt.</source>
+        <translation>Tekan Enter untuk menyimpan judul pengingat, atau Escape untuk menutup kotak judul.</translation>
+    </message>
+    <message>
+        <source>In 5 minutes</source>
+        <translation>Dalam 5 menit</translation>
+    </message>
+    <message>
+        <source>In an hour</source>
+        <translation>Dalam satu jam</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Besok</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read. They were kept in %@.</source>
+        <translation>Pengingat yang tersimpan tidak dapat dibaca. Pengingat itu disimpan di %@.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read and the defaults are used. The old file was kept as %@.</source>
+        <translation>Pengaturan tidak dapat dibaca, jadi nilai bawaan yang dipakai. Berkas lama disimpan sebagai %@.</translation>
+    </message>
+    <message>
+        <source>Turn on notifications for Tollvik Reminder in your desktop&apos;s settings to receive alerts.</source>
+        <translation>Aktifkan notifikasi untuk Tollvik Reminder di pengaturan desktop Anda agar menerima peringatan.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders · Drag down to set a timer</source>
+        <translation>Klik untuk melihat pengingat · Seret ke bawah untuk memasang timer</translation>
+    </message>
+</context>
+</TS>

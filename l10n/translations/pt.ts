@@ -1,0 +1,383 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="en">
+<context>
+    <name>L10n</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Reminder in 5 minutes</source>
+        <translation>Lembrete em 5 minutos</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Lembrete</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read nor kept aside, so changes are not saved yet.</source>
+        <translation>Não foi possível ler nem guardar à parte os lembretes salvos, por isso as alterações ainda não são salvas.</translation>
+    </message>
+    <message>
+        <source>%@ (was due %@)</source>
+        <translation>%@ (vencia %@)</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>Em %@</translation>
+    </message>
+    <message>
+        <source>At %@</source>
+        <translation>Às %@</translation>
+    </message>
+    <message>
+        <source>The notification could not be shown: %@</source>
+        <translation>Não foi possível mostrar a notificação: %@</translation>
+    </message>
+    <message>
+        <source>The notification could not be scheduled.</source>
+        <translation>Não foi possível agendar a notificação.</translation>
+    </message>
+    <message>
+        <source>MAINTENANCE</source>
+        <translation>MANUTENÇÃO</translation>
+    </message>
+    <message>
+        <source>Delete expired reminders</source>
+        <translation>Apagar lembretes vencidos</translation>
+    </message>
+    <message>
+        <source>Delete all…</source>
+        <translation>Apagar tudo…</translation>
+    </message>
+    <message>
+        <source>Reminder title</source>
+        <translation>Título do lembrete</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>Prazo</translation>
+    </message>
+    <message>
+        <source>Save reminder</source>
+        <translation>Salvar lembrete</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>New reminder</source>
+        <translation>Novo lembrete</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clara</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escura</translation>
+    </message>
+    <message>
+        <source>Keyboard &amp; gestures</source>
+        <translation>Teclado e gestos</translation>
+    </message>
+    <message>
+        <source>Quick usage guide</source>
+        <translation>Guia rápido</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Personalize your experience</source>
+        <translation>Personalize sua experiência</translation>
+    </message>
+    <message>
+        <source>Your time, beautifully organized</source>
+        <translation>Seu tempo, bem organizado</translation>
+    </message>
+    <message>
+        <source>Back to reminders</source>
+        <translation>Voltar aos lembretes</translation>
+    </message>
+    <message>
+        <source>Delete all reminders?</source>
+        <translation>Apagar todos os lembretes?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Quit Tollvik Reminder</source>
+        <translation>Sair do Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Or pull down to create</source>
+        <translation>Ou puxe para baixo para criar</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell to set a timer</source>
+        <translation>Arraste o sino da bandeja para definir um timer</translation>
+    </message>
+    <message>
+        <source>Press and drag down to choose a duration</source>
+        <translation>Pressione e arraste para baixo para escolher a duração</translation>
+    </message>
+    <message>
+        <source>Reminder saved</source>
+        <translation>Lembrete salvo</translation>
+    </message>
+    <message>
+        <source>Optional title</source>
+        <translation>Título opcional</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Save title</source>
+        <translation>Salvar título</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Vencido</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Notification 5 minutes before deadline</source>
+        <translation>Notificação 5 minutos antes do prazo</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Dispensar</translation>
+    </message>
+    <message>
+        <source>ACTIVE REMINDERS</source>
+        <translation>LEMBRETES ATIVOS</translation>
+    </message>
+    <message>
+        <source>QUICK START</source>
+        <translation>INÍCIO RÁPIDO</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>YOUR REMINDERS</source>
+        <translation>SEUS LEMBRETES</translation>
+    </message>
+    <message>
+        <source>On track</source>
+        <translation>Tudo em dia</translation>
+    </message>
+    <message>
+        <source>All clear</source>
+        <translation>Nada pendente</translation>
+    </message>
+    <message>
+        <source>Nothing scheduled yet</source>
+        <translation>Nada agendado ainda</translation>
+    </message>
+    <message>
+        <source>Add a reminder to get started</source>
+        <translation>Adicione um lembrete para começar</translation>
+    </message>
+    <message>
+        <source>LANGUAGE &amp; REGION</source>
+        <translation>IDIOMA E REGIÃO</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>Idioma do app</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Padrão do sistema</translation>
+    </message>
+    <message>
+        <source>The interface updates immediately. System default follows your desktop&apos;s language.</source>
+        <translation>A interface muda na hora. “Padrão do sistema” segue o idioma da sua área de trabalho.</translation>
+    </message>
+    <message>
+        <source>NOTIFICATIONS</source>
+        <translation>NOTIFICAÇÕES</translation>
+    </message>
+    <message>
+        <source>Alert 5 minutes before deadline</source>
+        <translation>Alertar 5 minutos antes do prazo</translation>
+    </message>
+    <message>
+        <source>Your desktop will show a notification with a sound when a reminder is 5 minutes away. Allow notifications for Tollvik Reminder in your desktop&apos;s settings.</source>
+        <translation>Sua área de trabalho mostrará uma notificação com som quando faltarem 5 minutos para um lembrete. Permita as notificações do Tollvik Reminder nos ajustes da sua área de trabalho.</translation>
+    </message>
+    <message>
+        <source>GENERAL</source>
+        <translation>GERAL</translation>
+    </message>
+    <message>
+        <source>Show countdown in the tray</source>
+        <translation>Mostrar contagem regressiva na bandeja</translation>
+    </message>
+    <message>
+        <source>Drag sensitivity</source>
+        <translation>Sensibilidade do arraste</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>Fina</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Hold Alt while dragging to fine-tune the duration.</source>
+        <translation>Mantenha Alt pressionada ao arrastar para ajustar a duração com precisão.</translation>
+    </message>
+    <message>
+        <source>Sync with desktop tasks</source>
+        <translation>Sincronizar com as tarefas da área de trabalho</translation>
+    </message>
+    <message>
+        <source>List for new reminders</source>
+        <translation>Lista para novos lembretes</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>Abrir ao iniciar sessão</translation>
+    </message>
+    <message>
+        <source>UPDATES</source>
+        <translation>ATUALIZAÇÕES</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Buscar atualizações…</translation>
+    </message>
+    <message>
+        <source>Checks the signed update feed for a newer version of Tollvik Reminder.</source>
+        <translation>Consulta o feed de atualizações assinado em busca de uma versão mais recente do Tollvik Reminder.</translation>
+    </message>
+    <message>
+        <source>Updates need an update feed URL and a public signing key in the build configuration.</source>
+        <translation>As atualizações precisam da URL de um feed de atualizações e de uma chave pública de assinatura na configuração de compilação.</translation>
+    </message>
+    <message>
+        <source>Updates are checked against signed releases and offered for secure installation.</source>
+        <translation>As atualizações são verificadas com versões assinadas e oferecidas para instalação segura.</translation>
+    </message>
+    <message>
+        <source>Updates are not configured yet. Add a secure update feed URL and the public signing key to the build configuration to enable them.</source>
+        <translation>As atualizações ainda não estão configuradas. Adicione a URL segura de um feed de atualizações e a chave pública de assinatura à configuração de compilação para ativá-las.</translation>
+    </message>
+    <message>
+        <source>Default list</source>
+        <translation>Lista padrão</translation>
+    </message>
+    <message>
+        <source>Drag to create</source>
+        <translation>Arraste para criar</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell downward to choose a timer duration.</source>
+        <translation>Arraste o sino da bandeja para baixo para escolher a duração de um timer.</translation>
+    </message>
+    <message>
+        <source>Alt + drag</source>
+        <translation>Alt + arrastar</translation>
+    </message>
+    <message>
+        <source>Choose a title, date and time from the main menu.</source>
+        <translation>Escolha um título, uma data e um horário no menu principal.</translation>
+    </message>
+    <message>
+        <source>Quick start</source>
+        <translation>Início rápido</translation>
+    </message>
+    <message>
+        <source>Start a timer in 5, 15 or 60 minutes with one click.</source>
+        <translation>Inicie um timer de 5, 15 ou 60 minutos com um clique.</translation>
+    </message>
+    <message>
+        <source>Return / Escape</source>
+        <translation>Return / Esc</translation>
+    </message>
+    <message>
+        <source>Press Return to save a reminder title, or Escape to close the title prompt.</source>
+        <translation>Pressione Return para salvar o título de um lembrete, ou Esc para fechar a janela do título.</translation>
+    </message>
+    <message>
+        <source>In 5 minutes</source>
+        <translation>Em 5 minutos</translation>
+    </message>
+    <message>
+        <source>In an hour</source>
+        <translation>Em uma hora</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Amanhã</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read. They were kept in %@.</source>
+        <translation>Não foi possível ler os lembretes salvos. Eles foram guardados em %@.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read and the defaults are used. The old file was kept as %@.</source>
+        <translation>Não foi possível ler os ajustes; os valores padrão estão em uso. O arquivo antigo foi guardado como %@.</translation>
+    </message>
+    <message>
+        <source>Turn on notifications for Tollvik Reminder in your desktop&apos;s settings to receive alerts.</source>
+        <translation>Ative as notificações do Tollvik Reminder nos ajustes da sua área de trabalho para receber alertas.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders · Drag down to set a timer</source>
+        <translation>Clique para ver os lembretes · Arraste para baixo para definir um timer</translation>
+    </message>
+</context>
+</TS>

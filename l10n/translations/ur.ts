@@ -1,0 +1,383 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ur" sourcelanguage="en">
+<context>
+    <name>L10n</name>
+    <message>
+        <source>Timer</source>
+        <translation>ٹائمر</translation>
+    </message>
+    <message>
+        <source>Reminder in 5 minutes</source>
+        <translation>5 منٹ میں یاددہانی</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>یاددہانی</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read nor kept aside, so changes are not saved yet.</source>
+        <translation>آپ کی محفوظ یاددہانیاں نہ پڑھی جا سکیں اور نہ الگ رکھی جا سکیں، اس لیے ابھی تبدیلیاں محفوظ نہیں ہو رہیں۔</translation>
+    </message>
+    <message>
+        <source>%@ (was due %@)</source>
+        <translation>%@ (مقررہ وقت %@ تھا)</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>%@ میں</translation>
+    </message>
+    <message>
+        <source>At %@</source>
+        <translation>%@ بجے</translation>
+    </message>
+    <message>
+        <source>The notification could not be shown: %@</source>
+        <translation>اطلاع نہیں دکھائی جا سکی: %@</translation>
+    </message>
+    <message>
+        <source>The notification could not be scheduled.</source>
+        <translation>اطلاع کا وقت مقرر نہیں کیا جا سکا۔</translation>
+    </message>
+    <message>
+        <source>MAINTENANCE</source>
+        <translation>دیکھ بھال</translation>
+    </message>
+    <message>
+        <source>Delete expired reminders</source>
+        <translation>ختم شدہ یاددہانیاں حذف کریں</translation>
+    </message>
+    <message>
+        <source>Delete all…</source>
+        <translation>سب حذف کریں…</translation>
+    </message>
+    <message>
+        <source>Reminder title</source>
+        <translation>یاددہانی کا عنوان</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>آخری وقت</translation>
+    </message>
+    <message>
+        <source>Save reminder</source>
+        <translation>یاددہانی محفوظ کریں</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>منسوخ کریں</translation>
+    </message>
+    <message>
+        <source>New reminder</source>
+        <translation>نئی یاددہانی</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>ظاہری شکل</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>خودکار</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ہلکا</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>گہرا</translation>
+    </message>
+    <message>
+        <source>Keyboard &amp; gestures</source>
+        <translation>کی بورڈ اور اشارے</translation>
+    </message>
+    <message>
+        <source>Quick usage guide</source>
+        <translation>استعمال کی مختصر رہنمائی</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>ترتیبات</translation>
+    </message>
+    <message>
+        <source>Personalize your experience</source>
+        <translation>اپنی پسند کے مطابق بنائیں</translation>
+    </message>
+    <message>
+        <source>Your time, beautifully organized</source>
+        <translation>آپ کا وقت، خوبصورتی سے منظم</translation>
+    </message>
+    <message>
+        <source>Back to reminders</source>
+        <translation>یاددہانیوں پر واپس</translation>
+    </message>
+    <message>
+        <source>Delete all reminders?</source>
+        <translation>تمام یاددہانیاں حذف کریں؟</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف کریں</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>واپس</translation>
+    </message>
+    <message>
+        <source>Quit Tollvik Reminder</source>
+        <translation>‏Tollvik Reminder بند کریں</translation>
+    </message>
+    <message>
+        <source>Or pull down to create</source>
+        <translation>یا بنانے کے لیے نیچے کھینچیں</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell to set a timer</source>
+        <translation>ٹائمر لگانے کے لیے ٹرے کی گھنٹی کھینچیں</translation>
+    </message>
+    <message>
+        <source>Press and drag down to choose a duration</source>
+        <translation>دورانیہ چننے کے لیے دبا کر نیچے کھینچیں</translation>
+    </message>
+    <message>
+        <source>Reminder saved</source>
+        <translation>یاددہانی محفوظ ہو گئی</translation>
+    </message>
+    <message>
+        <source>Optional title</source>
+        <translation>عنوان (اختیاری)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>بند کریں</translation>
+    </message>
+    <message>
+        <source>Save title</source>
+        <translation>عنوان محفوظ کریں</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>ختم شدہ</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>عنوان</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>محفوظ کریں</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>نام بدلیں</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>دہرائیں</translation>
+    </message>
+    <message>
+        <source>Notification 5 minutes before deadline</source>
+        <translation>آخری وقت سے 5 منٹ پہلے اطلاع</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>ہٹائیں</translation>
+    </message>
+    <message>
+        <source>ACTIVE REMINDERS</source>
+        <translation>فعال یاددہانیاں</translation>
+    </message>
+    <message>
+        <source>QUICK START</source>
+        <translation>فوری آغاز</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 منٹ</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 منٹ</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 گھنٹہ</translation>
+    </message>
+    <message>
+        <source>YOUR REMINDERS</source>
+        <translation>آپ کی یاددہانیاں</translation>
+    </message>
+    <message>
+        <source>On track</source>
+        <translation>سب ٹھیک چل رہا ہے</translation>
+    </message>
+    <message>
+        <source>All clear</source>
+        <translation>کچھ باقی نہیں</translation>
+    </message>
+    <message>
+        <source>Nothing scheduled yet</source>
+        <translation>ابھی کچھ طے نہیں</translation>
+    </message>
+    <message>
+        <source>Add a reminder to get started</source>
+        <translation>شروع کرنے کے لیے ایک یاددہانی شامل کریں</translation>
+    </message>
+    <message>
+        <source>LANGUAGE &amp; REGION</source>
+        <translation>زبان اور علاقہ</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>ایپ کی زبان</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>سسٹم کی ڈیفالٹ</translation>
+    </message>
+    <message>
+        <source>The interface updates immediately. System default follows your desktop&apos;s language.</source>
+        <translation>انٹرفیس فوراً بدل جاتا ہے۔ سسٹم کی ڈیفالٹ آپ کے ڈیسک ٹاپ کی زبان اپناتی ہے۔</translation>
+    </message>
+    <message>
+        <source>NOTIFICATIONS</source>
+        <translation>اطلاعات</translation>
+    </message>
+    <message>
+        <source>Alert 5 minutes before deadline</source>
+        <translation>آخری وقت سے 5 منٹ پہلے الرٹ</translation>
+    </message>
+    <message>
+        <source>Your desktop will show a notification with a sound when a reminder is 5 minutes away. Allow notifications for Tollvik Reminder in your desktop&apos;s settings.</source>
+        <translation>یاددہانی میں 5 منٹ رہ جانے پر آپ کا ڈیسک ٹاپ آواز کے ساتھ اطلاع دکھائے گا۔ ڈیسک ٹاپ کی ترتیبات میں Tollvik Reminder کی اطلاعات کی اجازت دیں۔</translation>
+    </message>
+    <message>
+        <source>GENERAL</source>
+        <translation>عمومی</translation>
+    </message>
+    <message>
+        <source>Show countdown in the tray</source>
+        <translation>ٹرے میں الٹی گنتی دکھائیں</translation>
+    </message>
+    <message>
+        <source>Drag sensitivity</source>
+        <translation>کھینچنے کی حساسیت</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>باریک</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>زیادہ</translation>
+    </message>
+    <message>
+        <source>Hold Alt while dragging to fine-tune the duration.</source>
+        <translation>دورانیہ باریکی سے طے کرنے کے لیے کھینچتے وقت Alt دبائے رکھیں۔</translation>
+    </message>
+    <message>
+        <source>Sync with desktop tasks</source>
+        <translation>ڈیسک ٹاپ ٹاسکس کے ساتھ ہم آہنگ کریں</translation>
+    </message>
+    <message>
+        <source>List for new reminders</source>
+        <translation>نئی یاددہانیوں کی فہرست</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>لاگ ان پر کھولیں</translation>
+    </message>
+    <message>
+        <source>UPDATES</source>
+        <translation>اپ ڈیٹس</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>اپ ڈیٹس دیکھیں…</translation>
+    </message>
+    <message>
+        <source>Checks the signed update feed for a newer version of Tollvik Reminder.</source>
+        <translation>‏Tollvik Reminder کے نئے ورژن کے لیے دستخط شدہ اپ ڈیٹ فیڈ دیکھتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Updates need an update feed URL and a public signing key in the build configuration.</source>
+        <translation>اپ ڈیٹس کے لیے بلڈ کنفیگریشن میں اپ ڈیٹ فیڈ کا URL اور عوامی دستخطی کلید درکار ہے۔</translation>
+    </message>
+    <message>
+        <source>Updates are checked against signed releases and offered for secure installation.</source>
+        <translation>اپ ڈیٹس کو دستخط شدہ ریلیزز سے ملا کر جانچا جاتا ہے اور محفوظ تنصیب کے لیے پیش کیا جاتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Updates are not configured yet. Add a secure update feed URL and the public signing key to the build configuration to enable them.</source>
+        <translation>اپ ڈیٹس ابھی ترتیب نہیں دی گئیں۔ انہیں فعال کرنے کے لیے بلڈ کنفیگریشن میں محفوظ اپ ڈیٹ فیڈ کا URL اور عوامی دستخطی کلید شامل کریں۔</translation>
+    </message>
+    <message>
+        <source>Default list</source>
+        <translation>ڈیفالٹ فہرست</translation>
+    </message>
+    <message>
+        <source>Drag to create</source>
+        <translation>بنانے کے لیے کھینچیں</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell downward to choose a timer duration.</source>
+        <translation>ٹائمر کا دورانیہ چننے کے لیے ٹرے کی گھنٹی نیچے کی طرف کھینچیں۔</translation>
+    </message>
+    <message>
+        <source>Alt + drag</source>
+        <translation>‏Alt + کھینچیں</translation>
+    </message>
+    <message>
+        <source>Choose a title, date and time from the main menu.</source>
+        <translation>مرکزی مینو سے عنوان، تاریخ اور وقت چنیں۔</translation>
+    </message>
+    <message>
+        <source>Quick start</source>
+        <translation>فوری آغاز</translation>
+    </message>
+    <message>
+        <source>Start a timer in 5, 15 or 60 minutes with one click.</source>
+        <translation>ایک کلک میں 5، 15 یا 60 منٹ کا ٹائمر شروع کریں۔</translation>
+    </message>
+    <message>
+        <source>Return / Escape</source>
+        <translation>‏Return / Escape</translation>
+    </message>
+    <message>
+        <source>Press Return to save a reminder title, or Escape to close the title prompt.</source>
+        <translation>یاددہانی کا عنوان محفوظ کرنے کے لیے Return دبائیں، یا عنوان کا خانہ بند کرنے کے لیے Escape دبائیں۔</translation>
+    </message>
+    <message>
+        <source>In 5 minutes</source>
+        <translation>5 منٹ میں</translation>
+    </message>
+    <message>
+        <source>In an hour</source>
+        <translation>ایک گھنٹے میں</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>کل</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read. They were kept in %@.</source>
+        <translation>آپ کی محفوظ یاددہانیاں پڑھی نہیں جا سکیں۔ انہیں %@ میں رکھا گیا ہے۔</translation>
+    </message>
+    <message>
+        <source>The settings could not be read and the defaults are used. The old file was kept as %@.</source>
+        <translation>ترتیبات پڑھی نہیں جا سکیں، اس لیے ڈیفالٹ استعمال ہو رہے ہیں۔ پرانی فائل %@ کے نام سے رکھی گئی ہے۔</translation>
+    </message>
+    <message>
+        <source>Turn on notifications for Tollvik Reminder in your desktop&apos;s settings to receive alerts.</source>
+        <translation>الرٹس پانے کے لیے ڈیسک ٹاپ کی ترتیبات میں Tollvik Reminder کی اطلاعات آن کریں۔</translation>
+    </message>
+    <message>
+        <source>Click to view reminders · Drag down to set a timer</source>
+        <translation>یاددہانیاں دیکھنے کے لیے کلک کریں · ٹائمر لگانے کے لیے نیچے کھینچیں</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,383 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>L10n</name>
+    <message>
+        <source>Timer</source>
+        <translation>计时器</translation>
+    </message>
+    <message>
+        <source>Reminder in 5 minutes</source>
+        <translation>5 分钟后有提醒</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read nor kept aside, so changes are not saved yet.</source>
+        <translation>无法读取已存储的提醒，也无法将其另行保留，因此更改暂不保存。</translation>
+    </message>
+    <message>
+        <source>%@ (was due %@)</source>
+        <translation>%@（原定于 %@）</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>%@后</translation>
+    </message>
+    <message>
+        <source>At %@</source>
+        <translation>于 %@</translation>
+    </message>
+    <message>
+        <source>The notification could not be shown: %@</source>
+        <translation>无法显示通知：%@</translation>
+    </message>
+    <message>
+        <source>The notification could not be scheduled.</source>
+        <translation>无法安排通知。</translation>
+    </message>
+    <message>
+        <source>MAINTENANCE</source>
+        <translation>维护</translation>
+    </message>
+    <message>
+        <source>Delete expired reminders</source>
+        <translation>删除已过期的提醒</translation>
+    </message>
+    <message>
+        <source>Delete all…</source>
+        <translation>全部删除…</translation>
+    </message>
+    <message>
+        <source>Reminder title</source>
+        <translation>提醒标题</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>截止时间</translation>
+    </message>
+    <message>
+        <source>Save reminder</source>
+        <translation>保存提醒</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>New reminder</source>
+        <translation>新建提醒</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Keyboard &amp; gestures</source>
+        <translation>键盘与手势</translation>
+    </message>
+    <message>
+        <source>Quick usage guide</source>
+        <translation>快速使用指南</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Personalize your experience</source>
+        <translation>打造专属体验</translation>
+    </message>
+    <message>
+        <source>Your time, beautifully organized</source>
+        <translation>让时间井井有条</translation>
+    </message>
+    <message>
+        <source>Back to reminders</source>
+        <translation>返回提醒</translation>
+    </message>
+    <message>
+        <source>Delete all reminders?</source>
+        <translation>删除所有提醒？</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Quit Tollvik Reminder</source>
+        <translation>退出 Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Or pull down to create</source>
+        <translation>或向下拖动来创建</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell to set a timer</source>
+        <translation>拖动托盘中的铃铛来设置计时器</translation>
+    </message>
+    <message>
+        <source>Press and drag down to choose a duration</source>
+        <translation>按住并向下拖动以选择时长</translation>
+    </message>
+    <message>
+        <source>Reminder saved</source>
+        <translation>提醒已保存</translation>
+    </message>
+    <message>
+        <source>Optional title</source>
+        <translation>标题（可选）</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Save title</source>
+        <translation>保存标题</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>已过期</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Notification 5 minutes before deadline</source>
+        <translation>截止前 5 分钟通知</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>ACTIVE REMINDERS</source>
+        <translation>进行中的提醒</translation>
+    </message>
+    <message>
+        <source>QUICK START</source>
+        <translation>快速开始</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 分钟</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 分钟</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 小时</translation>
+    </message>
+    <message>
+        <source>YOUR REMINDERS</source>
+        <translation>你的提醒</translation>
+    </message>
+    <message>
+        <source>On track</source>
+        <translation>一切顺利</translation>
+    </message>
+    <message>
+        <source>All clear</source>
+        <translation>暂无待办</translation>
+    </message>
+    <message>
+        <source>Nothing scheduled yet</source>
+        <translation>尚无安排</translation>
+    </message>
+    <message>
+        <source>Add a reminder to get started</source>
+        <translation>添加一个提醒来开始吧</translation>
+    </message>
+    <message>
+        <source>LANGUAGE &amp; REGION</source>
+        <translation>语言与地区</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>应用语言</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>The interface updates immediately. System default follows your desktop&apos;s language.</source>
+        <translation>界面会立即更新。“跟随系统”使用桌面的语言。</translation>
+    </message>
+    <message>
+        <source>NOTIFICATIONS</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Alert 5 minutes before deadline</source>
+        <translation>截止前 5 分钟提醒</translation>
+    </message>
+    <message>
+        <source>Your desktop will show a notification with a sound when a reminder is 5 minutes away. Allow notifications for Tollvik Reminder in your desktop&apos;s settings.</source>
+        <translation>距离提醒还有 5 分钟时，桌面会显示一条带提示音的通知。请在桌面设置中允许 Tollvik Reminder 发送通知。</translation>
+    </message>
+    <message>
+        <source>GENERAL</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Show countdown in the tray</source>
+        <translation>在托盘中显示倒计时</translation>
+    </message>
+    <message>
+        <source>Drag sensitivity</source>
+        <translation>拖动灵敏度</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>精细</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Hold Alt while dragging to fine-tune the duration.</source>
+        <translation>拖动时按住 Alt 键可微调时长。</translation>
+    </message>
+    <message>
+        <source>Sync with desktop tasks</source>
+        <translation>与桌面任务同步</translation>
+    </message>
+    <message>
+        <source>List for new reminders</source>
+        <translation>新提醒所在列表</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>登录时打开</translation>
+    </message>
+    <message>
+        <source>UPDATES</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>检查更新…</translation>
+    </message>
+    <message>
+        <source>Checks the signed update feed for a newer version of Tollvik Reminder.</source>
+        <translation>从已签名的更新源检查 Tollvik Reminder 的新版本。</translation>
+    </message>
+    <message>
+        <source>Updates need an update feed URL and a public signing key in the build configuration.</source>
+        <translation>更新需要在构建配置中提供更新源 URL 和签名公钥。</translation>
+    </message>
+    <message>
+        <source>Updates are checked against signed releases and offered for secure installation.</source>
+        <translation>更新会与已签名的发布版本核对，并提供安全安装。</translation>
+    </message>
+    <message>
+        <source>Updates are not configured yet. Add a secure update feed URL and the public signing key to the build configuration to enable them.</source>
+        <translation>尚未配置更新。请在构建配置中添加安全的更新源 URL 和签名公钥以启用更新。</translation>
+    </message>
+    <message>
+        <source>Default list</source>
+        <translation>默认列表</translation>
+    </message>
+    <message>
+        <source>Drag to create</source>
+        <translation>拖动创建</translation>
+    </message>
+    <message>
+        <source>Drag the tray bell downward to choose a timer duration.</source>
+        <translation>向下拖动托盘中的铃铛，选择计时时长。</translation>
+    </message>
+    <message>
+        <source>Alt + drag</source>
+        <translation>Alt + 拖动</translation>
+    </message>
+    <message>
+        <source>Choose a title, date and time from the main menu.</source>
+        <translation>在主菜单中选择标题、日期和时间。</translation>
+    </message>
+    <message>
+        <source>Quick start</source>
+        <translation>快速开始</translation>
+    </message>
+    <message>
+        <source>Start a timer in 5, 15 or 60 minutes with one click.</source>
+        <translation>一键启动 5、15 或 60 分钟的计时器。</translation>
+    </message>
+    <message>
+        <source>Return / Escape</source>
+        <translation>回车 / Esc</translation>
+    </message>
+    <message>
+        <source>Press Return to save a reminder title, or Escape to close the title prompt.</source>
+        <translation>按回车键保存提醒标题，按 Esc 键关闭标题输入框。</translation>
+    </message>
+    <message>
+        <source>In 5 minutes</source>
+        <translation>5 分钟后</translation>
+    </message>
+    <message>
+        <source>In an hour</source>
+        <translation>1 小时后</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>明天</translation>
+    </message>
+    <message>
+        <source>Your saved reminders could not be read. They were kept in %@.</source>
+        <translation>无法读取已存储的提醒。它们已保留在 %@ 中。</translation>
+    </message>
+    <message>
+        <source>The settings could not be read and the defaults are used. The old file was kept as %@.</source>
+        <translation>无法读取设置，已改用默认值。旧文件已保留为 %@。</translation>
+    </message>
+    <message>
+        <source>Turn on notifications for Tollvik Reminder in your desktop&apos;s settings to receive alerts.</source>
+        <translation>请在桌面设置中为 Tollvik Reminder 开启通知，以便接收提醒。</translation>
+    </message>
+    <message>
+        <source>Click to view reminders · Drag down to set a timer</source>
+        <translation>点按查看提醒 · 向下拖动设置计时器</translation>
+    </message>
+</context>
+</TS>
