@@ -93,7 +93,7 @@ bool Settings::write()
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(QJsonDocument(m_values).toJson(QJsonDocument::Indented));
+        file.write(m_text.document(m_values));
         if (file.commit()) {
             m_writeProblem.clear();
             return true;
@@ -153,14 +153,24 @@ bool Settings::set(StringKey key, const QString& value)
 
 bool Settings::set(DataKey key, const QByteArray& value)
 {
-    return setRaw(QLatin1String(key.name), QJsonObject{{dataMember, QString::fromLatin1(value.toBase64())}});
+    const QByteArray base64 = value.toBase64();
+    return store(QLatin1String(key.name), QJsonObject{{dataMember, QString::fromLatin1(base64)}}, &base64);
 }
 
 bool Settings::setRaw(const QString& key, const QJsonValue& value)
 {
+    return store(key, value, nullptr);
+}
+
+bool Settings::store(const QString& key, const QJsonValue& value, const QByteArray* base64)
+{
     if (m_values.value(key) == value && m_values.contains(key))
         return true;
     m_values.insert(key, value);
+    if (base64)
+        m_text.setData(key, *base64);
+    else
+        m_text.invalidate(key);
     const bool ok = write();
     Q_EMIT changed(key);
     return ok;
@@ -171,6 +181,7 @@ bool Settings::remove(const QString& key)
     if (!m_values.contains(key))
         return true;
     m_values.remove(key);
+    m_text.invalidate(key);
     const bool ok = write();
     Q_EMIT changed(key);
     return ok;

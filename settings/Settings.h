@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/SettingsKeys.h"
+#include "settings/SettingsText.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -56,9 +57,12 @@ Q_SIGNALS:
 private:
     void load();
     bool write();
+    // setRaw(), with the member's file text when the caller has it at hand.
+    bool store(const QString& key, const QJsonValue& value, const QByteArray* base64);
 
     QString m_path;
     QJsonObject m_values;
+    SettingsText m_text;
     QString m_loadProblem;
     QString m_movedAside;
     QString m_writeProblem;

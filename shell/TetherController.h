@@ -38,6 +38,8 @@ public:
     void retractTether(std::function<void()> completion);
 
 private:
+    TetherOverlay* prepareOverlay();
+
     Settings& m_settings;
     const Clock& m_clock;
     const DesktopGeometry& m_desktop;

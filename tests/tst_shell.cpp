@@ -6,6 +6,7 @@
 #include "shell/Tether.h"
 #include "shell/TetherController.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QtTest>
@@ -37,6 +38,54 @@ private Q_SLOTS:
         QVERIFY(h.panelShown());
         QVERIFY(!showsTitlePrompt(h));
         QCOMPARE(h.timers(), 0);
+    }
+
+    void oneClockTickDrivesTrayAndOpenPanel()
+    {
+        Harness h;
+        h.delegate.store().add(QStringLiteral("Tea"), std::nullopt, 125);
+        h.delegate.refreshStatus();
+        h.press(bell);
+        h.release(bell);
+        QVERIFY(h.panelShown());
+        auto* status = h.panel().findChild<QLabel*>(QStringLiteral("statusLine"));
+        QVERIFY(status);
+        QCOMPARE(status->text(), QStringLiteral("In 3m"));
+        // No timer but the program's clock runs while the panel is open.
+        for (QTimer* timer : h.panel().findChildren<QTimer*>())
+            QVERIFY2(!timer->isActive() || timer->interval() < 1000, qPrintable(timer->objectName()));
+        h.clock.advance(100);
+        h.delegate.tick();
+        QCOMPARE(status->text(), QStringLiteral("In 25s"));
+        QCOMPARE(h.item->contents.last().label, QStringLiteral("25s"));
+    }
+
+    // The tether's full-screen window is shown at the press, empty, so the
+    // drag's first frame does not pay for its first show.
+    void tetherWindowIsReadyBeforeTheDrag()
+    {
+        Harness h;
+        h.press(bell);
+        QCoreApplication::processEvents();
+        TetherOverlay* ready = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* overlay = qobject_cast<TetherOverlay*>(window); overlay && overlay->isVisible())
+                ready = overlay;
+        QVERIFY(ready);
+        QVERIFY2(!ready->tether()->drawing() && ready->tether()->drawnRegion().isEmpty(), "nothing drawn yet");
+        QVERIFY(visibleTethers().isEmpty());
+        h.move(bell + QPoint(0, 100));
+        QCOMPARE(visibleTethers(), QList<TetherOverlay*>{ready});
+        h.release(bell + QPoint(0, 100));
+        h.finishRetractions();
+        // A click shows nothing and leaves no window behind.
+        h.press(bell);
+        QCoreApplication::processEvents();
+        h.clock.advance(0.05);
+        h.release(bell);
+        QCoreApplication::processEvents();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<TetherOverlay*>(window) || !window->isVisible());
     }
 
     void dropAddsATimerAndAsksForItsTitle()
