@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The reminder list as a keyboard and screen-reader user meets it.
 
 Runs inside scripts/test-desktop with an accessibility bus of its own. The
@@ -8,6 +8,8 @@ tree (AT-SPI) names every Tab stop, tells which row is expanded, and leaves
 the logo out; expanding a row with the keyboard keeps the focus on it; rows
 stay ahead of "Quit" in Tab order; the long title shows two lines ending in
 "..."; Escape closes the panel.
+
+Runs with the system python, which has the AT-SPI bindings (python3-pyatspi).
 
 Usage: accessibility.py path/to/tollvik-reminder
 """
@@ -156,14 +158,14 @@ for _ in range(40):
     run("xdotool", "key", "Tab")
     current = wait_until("a focused control", focused, 5)
     stops.append((current.getRoleName(), current.name))
-    if current.name == "Quit":
+    if current.name.startswith("Quit"):
         break
 print("tab stops:", [(r, n[:30]) for r, n in stops])
 check(all(n for _, n in stops), "every Tab stop has a name (%r)" %
       [r for r, n in stops if not n])
 stop_names = [n for _, n in stops]
-check("Quit" in stop_names and all(stop_names.index(n) < stop_names.index("Quit") for n in names if n in stop_names)
-      and all(n in stop_names for n in names), "the rows are reached before Quit")
+quit_at = next((i for i, n in enumerate(stop_names) if n.startswith("Quit")), -1)
+check(quit_at > 0 and all(n in stop_names[:quit_at] for n in names), "the rows are reached before Quit")
 
 # Expand the first row from the keyboard: the focus stays on its header,
 # which now says it is expanded; Tab goes on to its Rename button.
