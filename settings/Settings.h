@@ -39,7 +39,7 @@ public:
     bool set(DataKey key, const QByteArray& value);
 
     // Untyped access, for values of unexpected types (and for tests).
-    QJsonValue raw(const QString& key) const { return m_values.value(key); }
+    QJsonValue raw(const QString& key) const;
     bool setRaw(const QString& key, const QJsonValue& value);
     bool remove(const QString& key);
 
@@ -57,11 +57,14 @@ Q_SIGNALS:
 private:
     void load();
     bool write();
-    // setRaw(), with the member's file text when the caller has it at hand.
-    bool store(const QString& key, const QJsonValue& value, const QByteArray* base64);
+    bool changedAndWritten(const QString& key);
 
     QString m_path;
     QJsonObject m_values;
+    // Bytes set since the file was read, as Base64, kept out of m_values: a
+    // JSON string of a few megabytes costs more to build and compare than
+    // the save itself.
+    QMap<QString, QByteArray> m_base64;
     SettingsText m_text;
     QString m_loadProblem;
     QString m_movedAside;

@@ -13,37 +13,46 @@ QByteArray memberText(const QString& key, const QJsonValue& value)
 
 } // namespace
 
-void SettingsText::setData(const QString& key, const QByteArray& base64)
+const QByteArray& SettingsText::member(const QString& key, const QJsonValue& value)
 {
-    // The key as Qt writes it; Base64 needs no escaping inside a JSON string.
-    QByteArray text = memberText(key, QJsonValue());
-    text.chop(4); // "null"
-    text.reserve(text.size() + base64.size() + 12);
-    text += "{\"data\":\"";
-    text += base64;
-    text += "\"}";
-    m_members.insert(key, text);
+    auto text = m_members.find(key);
+    if (text == m_members.end())
+        text = m_members.insert(key, memberText(key, value));
+    return *text;
 }
 
-QByteArray SettingsText::document(const QJsonObject& values)
+QByteArray SettingsText::document(const QJsonObject& values, const QMap<QString, QByteArray>& data)
 {
+    // Members in key order, the plain values and the bytes merged.
+    QMap<QString, QByteArray> parts;
     qsizetype size = 4;
-    QList<const QByteArray*> members;
-    members.reserve(values.size());
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-        auto text = m_members.find(it.key());
-        if (text == m_members.end())
-            text = m_members.insert(it.key(), memberText(it.key(), it.value()));
-        members.append(&*text);
-        size += text->size() + 6;
+        if (data.contains(it.key()))
+            continue;
+        const QByteArray& text = member(it.key(), it.value());
+        parts.insert(it.key(), text);
+        size += text.size() + 6;
+    }
+    for (auto it = data.constBegin(); it != data.constEnd(); ++it) {
+        // The key's text without the "null" of an empty value.
+        QByteArray text = member(it.key(), QJsonValue());
+        text.chop(4);
+        parts.insert(it.key(), text);
+        size += text.size() + it.value().size() + 18;
     }
     QByteArray out;
     out.reserve(size);
     out += "{\n";
-    for (qsizetype i = 0; i < members.size(); ++i) {
+    qsizetype i = 0;
+    for (auto it = parts.constBegin(); it != parts.constEnd(); ++it, ++i) {
         out += "    ";
-        out += *members[i];
-        out += i + 1 < members.size() ? ",\n" : "\n";
+        out += *it;
+        if (const auto bytes = data.constFind(it.key()); bytes != data.constEnd()) {
+            out += "{\"data\":\"";
+            out += *bytes;
+            out += "\"}";
+        }
+        out += i + 1 < parts.size() ? ",\n" : "\n";
     }
     out += "}\n";
     return out;
