@@ -73,7 +73,6 @@ void Tether::setEnd(QPointF end)
 {
     invalidate();
     m_end = end;
-    m_drawing = true;
 }
 
 void Tether::setCaption(const QString& caption)
@@ -262,8 +261,6 @@ QPolygonF band(QPointF a, QPointF b, double half)
 
 QRegion Tether::drawnRegion() const
 {
-    if (!m_drawing)
-        return QRegion();
     QRegion region = segmentRegion(m_start, m_end, 5, 64);
     region += dotRect(m_start, 9);
     region += dotRect(m_end, 10);
@@ -275,8 +272,6 @@ QRegion Tether::drawnRegion() const
 
 QRegion Tether::shapeRegion() const
 {
-    if (!m_drawing)
-        return QRegion();
     // The line's shadow with its antialiased edge is 3.5 points either side
     // of the line. Per-pixel precision would take one rectangle per scan
     // line, a thousand on a tall screen, and the window system then spends
@@ -313,10 +308,6 @@ void Tether::paint(QPainter& painter, const QRegion& dirty) const
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : pieces)
         painter.fillRect(r, background);
-    if (!m_drawing) {
-        painter.restore();
-        return;
-    }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::Antialiasing);
 

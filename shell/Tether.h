@@ -22,9 +22,6 @@ public:
     QString caption() const { return m_caption; }
     QString deadline() const { return m_deadline; }
     bool retracting() const { return m_retracting; }
-    // Nothing is drawn until the first end is set: the window can be shown
-    // ahead of the drag, empty.
-    bool drawing() const { return m_drawing; }
 
     // Each setter remembers what has to be repainted; displayNow() paints it
     // at once, without waiting for the next event loop pass.
@@ -71,7 +68,6 @@ private:
     QString m_caption;
     QString m_deadline;
     bool m_retracting = false;
-    bool m_drawing = false;
     bool m_shapeMasked = false;
     QRegion m_pending;
     QRegion m_shape;

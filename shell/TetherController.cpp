@@ -24,29 +24,6 @@ void TetherController::start(QScreen* display, QPoint origin)
     discardTether();
     m_display = display;
     m_origin = origin;
-    // The full-screen window's first show (with a compositor: its first
-    // full-screen paint, flush and redirection) costs several frames' time.
-    // It is paid at the press, with nothing drawn yet, so the drag's first
-    // frame costs no more than the next ones.
-    if (m_display)
-        QMetaObject::invokeMethod(
-            this,
-            [this, origin] {
-                if (m_origin == origin && !m_overlay && m_display)
-                    prepareOverlay()->orderFrontRegardless();
-            },
-            Qt::QueuedConnection);
-}
-
-TetherOverlay* TetherController::prepareOverlay()
-{
-    if (!m_overlay) {
-        // Created once per press; the compositor is asked then, so starting
-        // or stopping one between drags is followed.
-        m_overlay = std::make_unique<TetherOverlay>(m_display, m_desktop.compositorActive());
-        m_overlay->tether()->setStart(QPointF(*m_origin - m_display->geometry().topLeft()));
-    }
-    return m_overlay.get();
 }
 
 void TetherController::updateTether(Qt::KeyboardModifiers flags, QPoint p)
@@ -54,7 +31,13 @@ void TetherController::updateTether(Qt::KeyboardModifiers flags, QPoint p)
     if (!m_origin || !m_display)
         return;
     const QPoint screenOrigin = m_display->geometry().topLeft();
-    Tether* tether = prepareOverlay()->tether();
+    if (!m_overlay) {
+        // Created once per drag; the compositor is asked then, so starting
+        // or stopping one between drags is followed.
+        m_overlay = std::make_unique<TetherOverlay>(m_display, m_desktop.compositorActive());
+        m_overlay->tether()->setStart(QPointF(*m_origin - screenOrigin));
+    }
+    Tether* tether = m_overlay->tether();
     const double length = dragDuration(flags, p, *m_origin, m_settings);
     tether->setEnd(QPointF(p - screenOrigin));
     tether->setCaption(relativePhrase(durationText(length)));

@@ -38,8 +38,6 @@ public:
     void retractTether(std::function<void()> completion);
 
 private:
-    TetherOverlay* prepareOverlay();
-
     Settings& m_settings;
     const Clock& m_clock;
     const DesktopGeometry& m_desktop;

@@ -9,7 +9,6 @@
 #include "shell/AnchoredPanel.h"
 #include "shell/Gesture.h"
 #include "shell/PanelPresenter.h"
-#include "shell/Tether.h"
 #include "shell/TetherController.h"
 #include "shell/TetherOverlay.h"
 #include "shell/TetherRetraction.h"
@@ -31,14 +30,12 @@ inline void quietRaise()
     });
 }
 
-// The tether windows on the screen now, as a person would see them: a window
-// shown ahead of the drag with nothing drawn on it is not seen.
+// The tether windows on the screen now, as a person would see them.
 inline QList<TetherOverlay*> visibleTethers()
 {
     QList<TetherOverlay*> shown;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* overlay = qobject_cast<TetherOverlay*>(window);
-            overlay && overlay->isVisible() && overlay->tether()->drawing())
+        if (auto* overlay = qobject_cast<TetherOverlay*>(window); overlay && overlay->isVisible())
             shown.append(overlay);
     return shown;
 }

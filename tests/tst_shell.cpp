@@ -60,34 +60,6 @@ private Q_SLOTS:
         QCOMPARE(h.item->contents.last().label, QStringLiteral("25s"));
     }
 
-    // The tether's full-screen window is shown at the press, empty, so the
-    // drag's first frame does not pay for its first show.
-    void tetherWindowIsReadyBeforeTheDrag()
-    {
-        Harness h;
-        h.press(bell);
-        QCoreApplication::processEvents();
-        TetherOverlay* ready = nullptr;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* overlay = qobject_cast<TetherOverlay*>(window); overlay && overlay->isVisible())
-                ready = overlay;
-        QVERIFY(ready);
-        QVERIFY2(!ready->tether()->drawing() && ready->tether()->drawnRegion().isEmpty(), "nothing drawn yet");
-        QVERIFY(visibleTethers().isEmpty());
-        h.move(bell + QPoint(0, 100));
-        QCOMPARE(visibleTethers(), QList<TetherOverlay*>{ready});
-        h.release(bell + QPoint(0, 100));
-        h.finishRetractions();
-        // A click shows nothing and leaves no window behind.
-        h.press(bell);
-        QCoreApplication::processEvents();
-        h.clock.advance(0.05);
-        h.release(bell);
-        QCoreApplication::processEvents();
-        for (QWidget* window : QApplication::topLevelWidgets())
-            QVERIFY(!qobject_cast<TetherOverlay*>(window) || !window->isVisible());
-    }
-
     void dropAddsATimerAndAsksForItsTitle()
     {
         Harness h;
