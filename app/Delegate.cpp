@@ -66,7 +66,7 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
     // The one-second clock: the only timer that runs while nothing moves.
     m_clockTimer.setInterval(1000);
     m_clockTimer.setTimerType(Qt::CoarseTimer);
-    connect(&m_clockTimer, &QTimer::timeout, this, &Delegate::refreshStatus);
+    connect(&m_clockTimer, &QTimer::timeout, this, &Delegate::tick);
     m_clockTimer.start();
 }
 
@@ -113,6 +113,8 @@ void Delegate::makePanelContent()
         auto* main = new Panel(*m_store, m_settings, m_clock, {},
                                [pullPressed](QWidget* card) { return PullTarget::over(card, pullPressed); });
         connect(main, &Panel::quitRequested, QCoreApplication::instance(), &QCoreApplication::quit);
+        connect(this, &Delegate::ticked, main, &Panel::tick);
+        connect(main, &Panel::closeRequested, m_presenter.get(), &PanelPresenter::hidePanel);
         return main;
     });
     // The prompt's answer names the new timer; closed empty, it removes it.
@@ -187,6 +189,12 @@ void Delegate::refreshStatus()
         m_currentCountdownLabel.reset();
     }
     applyStatusContent();
+}
+
+void Delegate::tick()
+{
+    refreshStatus();
+    Q_EMIT ticked();
 }
 
 void Delegate::applyStatusContent()

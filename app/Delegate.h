@@ -45,6 +45,8 @@ public:
     void applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusItem);
     // Recomputes the tray countdown and redraws the item when its text changed.
     void refreshStatus();
+    // What the one-second clock runs: the tray, then whatever listens to ticked().
+    void tick();
     // Asks for notification permission and starts following the task lists, once.
     void prepareReminderServices();
 
@@ -54,6 +56,10 @@ public:
     TetherController& tether() const { return *m_tether; }
     PanelPresenter& presenter() const { return *m_presenter; }
     SnoozeResponder& snoozeResponder() const { return *m_snooze; }
+
+Q_SIGNALS:
+    // After each tick of the one-second clock: the open panel follows it.
+    void ticked();
 
 private:
     void connectShell();

@@ -11,15 +11,22 @@
 #include "settings/Settings.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -154,6 +161,129 @@ template <typename F> double microsecondsPerCall(int calls, F&& call)
     return double(timer.nsecsElapsed()) / 1e3 / calls;
 }
 
+QList<Entry> sampleEntries(const Clock& clock)
+{
+    // The nearest a day away, so nothing expires while measuring.
+    QList<Entry> entries;
+    for (int i = 0; i < entryCount; ++i) {
+        Entry e;
+        e.id = QUuid::createUuid();
+        e.title = QStringLiteral("Entry %1").arg(i);
+        e.duration = 86400.0 + i * 60.0;
+        e.due = clock.now() + e.duration;
+        entries.append(e);
+    }
+    return entries;
+}
+
+// What start-up cannot do without: read the settings file and decode the entries.
+double readAndDecodeMs(const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QJsonObject values = QJsonDocument::fromJson(file.readAll()).object();
+    const QByteArray data = QByteArray::fromBase64(
+        values.value(QLatin1String(Keys::entries.name)).toObject().value(QStringLiteral("data")).toString().toLatin1());
+    const auto entries = EntryCodec::decode(data);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    return entries && entries->size() == entryCount ? ms : -1;
+}
+
+// From the start of the program to its first answer on the session bus (an
+// introspection, answered on the main thread), and to the first answer
+// within 20 ms of asking: before that the program is busy.
+struct Answers {
+    double firstMs = -1;
+    double promptMs = -1;
+};
+
+Answers measureAnswers(const QString& program, const QString& configHome)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.tollvik.Reminder"), QStringLiteral("/org/tollvik/Reminder"),
+        QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, {});
+    Answers result;
+    while (clock.elapsed() < 60000 && result.promptMs < 0) {
+        const qint64 asked = clock.nsecsElapsed();
+        const QDBusMessage reply = bus.call(ask, QDBus::Block, 30000);
+        const qint64 answered = clock.nsecsElapsed();
+        if (reply.type() == QDBusMessage::ReplyMessage) {
+            if (result.firstMs < 0)
+                result.firstMs = double(answered) / 1e6;
+            if (answered - asked < 20000000)
+                result.promptMs = double(answered) / 1e6;
+        }
+        QThread::usleep(2000);
+    }
+    process.terminate();
+    process.waitForFinished(5000);
+    return result;
+}
+
+void startupWithEntries(const QList<Entry>& entries)
+{
+    QTemporaryDir home;
+    const QString path = home.path() + QStringLiteral("/tollvik-reminder/settings.json");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        Settings file(path);
+        file.set(Keys::entries, EntryCodec::encode(entries).value());
+    }
+    std::vector<double> reads;
+    std::vector<double> firsts;
+    std::vector<double> prompts;
+    for (int run = 0; run < 5; ++run) {
+        reads.push_back(readAndDecodeMs(path));
+        const Answers a = measureAnswers(QStringLiteral(TOLLVIK_PROGRAM), home.path());
+        if (a.firstMs >= 0)
+            firsts.push_back(a.firstMs);
+        if (a.promptMs >= 0)
+            prompts.push_back(a.promptMs);
+    }
+    const double read = median(reads);
+    std::printf("\n%-44s %13s\n", "Start-up with 10,000 entries", "median of 5");
+    std::printf("%-44s %10.0f ms\n", "read and decode the file", read);
+    std::printf("%-44s %10.0f ms  (%.2fx the file, goal 1.5x)\n", "start to first answer on the session bus",
+                median(firsts), median(firsts) / read);
+    std::printf("%-44s %10.0f ms\n", "start to an answer within 20 ms", median(prompts));
+}
+
+// Writing the same bytes as a save: write, sync, rename.
+double rawWriteUs(const QString& dir, const QByteArray& bytes)
+{
+    const QByteArray temporary = QFile::encodeName(dir + QStringLiteral("/raw.json.tmp"));
+    const QByteArray target = QFile::encodeName(dir + QStringLiteral("/raw.json"));
+    QElapsedTimer timer;
+    timer.start();
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        return -1;
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(temporary.constData(), target.constData());
+    return double(timer.nsecsElapsed()) / 1e3;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -171,19 +301,13 @@ int main(int argc, char** argv)
     startupRow("minimal Qt tray program (QSystemTrayIcon)", QStringLiteral(MINIMAL_TRAY_PROGRAM));
 
     // A store of 10,000 entries, the nearest a day away, so ticks expire nothing.
+    ManualClock clock;
+    const QList<Entry> entries = sampleEntries(clock);
+    startupWithEntries(entries);
+
     QTemporaryDir dir;
     Settings settings(dir.path() + QStringLiteral("/settings.json"));
     Settings::setStandard(&settings);
-    ManualClock clock;
-    QList<Entry> entries;
-    for (int i = 0; i < entryCount; ++i) {
-        Entry e;
-        e.id = QUuid::createUuid();
-        e.title = QStringLiteral("Entry %1").arg(i);
-        e.duration = 86400.0 + i * 60.0;
-        e.due = clock.now() + e.duration;
-        entries.append(e);
-    }
     settings.set(Keys::entries, EntryCodec::encode(entries).value());
     X11PointerSource pointer;
     X11DesktopGeometry desktop;
@@ -216,7 +340,17 @@ int main(int argc, char** argv)
         delegate.store().save();
         saveNs += timer.nsecsElapsed();
     }
-    std::printf("%-44s %10.1f us\n", "Timers::save (encode and write the file)", double(saveNs) / 1e3 / saves);
+    const double saveUs = double(saveNs) / 1e3 / saves;
+    std::printf("%-44s %10.1f us\n", "Timers::save (encode and write the file)", saveUs);
+    QFile saved(settings.filePath());
+    saved.open(QIODevice::ReadOnly);
+    const QByteArray bytes = saved.readAll();
+    std::vector<double> raw;
+    for (int i = 0; i < saves; ++i)
+        raw.push_back(rawWriteUs(dir.path(), bytes));
+    const double rawUs = median(raw);
+    std::printf("%-44s %10.1f us\n", "the same bytes: write, sync and rename", rawUs);
+    std::printf("%-44s %10.2fx  (goal 3x)\n", "save / raw write", saveUs / rawUs);
     std::printf("\nTray backend: %s; settings file %lld bytes.\n",
                 delegate.status() ? qPrintable(delegate.status()->backendName()) : "none",
                 QFileInfo(settings.filePath()).size());

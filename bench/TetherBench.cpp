@@ -7,9 +7,12 @@
 // (2) on a real display, the overlay window itself, painted, flushed and
 // drawn by the X server. `make bench` runs it on a 3840 x 2160 screen, with
 // and without a compositor.
+#include "ManualClock.h"
+#include "TestSettings.h"
 #include "platform/X11.h"
 #include "platform/X11DesktopGeometry.h"
 #include "shell/Tether.h"
+#include "shell/TetherController.h"
 #include "shell/TetherOverlay.h"
 
 #include <QApplication>
@@ -114,6 +117,36 @@ Stats windowFrames(QScreen* screen, int frames)
     }
     return summarise(ms);
 }
+// The first frame of a drag, as the program draws it: a press on the icon,
+// some moments of nothing, then the pointer crosses the threshold and the
+// tether appears. Counted from that movement until the server has drawn it.
+Stats firstFrames(QScreen* screen, int drags)
+{
+    TestSettings settings;
+    ManualClock clock;
+    X11DesktopGeometry desktop;
+    TetherController controller(*settings, clock, desktop);
+    const QPoint origin = screen->geometry().topLeft() + QPoint(int(screen->geometry().width() * 0.8), 12);
+    std::vector<double> ms;
+    for (int i = 0; i < drags; ++i) {
+        controller.start(screen, origin);
+        // What happens between the press and the first sample below the threshold.
+        QElapsedTimer idle;
+        idle.start();
+        while (idle.elapsed() < 100)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QElapsedTimer frame;
+        frame.start();
+        controller.updateTether(Qt::NoModifier, origin + QPoint(0, 60));
+        waitForServer();
+        QCoreApplication::processEvents();
+        ms.push_back(double(frame.nsecsElapsed()) / 1e6);
+        controller.discardTether();
+        QCoreApplication::processEvents();
+    }
+    return summarise(ms);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -134,6 +167,8 @@ int main(int argc, char** argv)
                    .arg(X11DesktopGeometry().compositorActive() ? QStringLiteral("composited")
                                                                 : QStringLiteral("shape mask")),
                windowFrames(screen, frames));
+        report(out, QStringLiteral("first frame of a drag (the window's first show), 20 drags"),
+               firstFrames(screen, 20));
     }
     return 0;
 }

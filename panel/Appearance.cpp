@@ -1,6 +1,7 @@
 #include "panel/Appearance.h"
 
 #include "l10n/L10n.h"
+#include "platform/DesktopColorScheme.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -19,6 +20,14 @@ std::optional<ColorScheme> preferredScheme(const QString& stored)
 
 ColorScheme systemScheme()
 {
+    switch (DesktopColorScheme::instance().preference()) {
+    case DesktopColorScheme::Preference::Dark:
+        return ColorScheme::Dark;
+    case DesktopColorScheme::Preference::Light:
+        return ColorScheme::Light;
+    case DesktopColorScheme::Preference::None:
+        break;
+    }
     const QPalette p = QGuiApplication::palette();
     return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness() ? ColorScheme::Dark
                                                                                              : ColorScheme::Light;

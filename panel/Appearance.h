@@ -15,8 +15,9 @@ namespace Appearance {
 // "light" and "dark" force a scheme; "automatic" and every other string
 // (compared exactly, so "Dark" too) follow the desktop.
 std::optional<ColorScheme> preferredScheme(const QString& stored);
-// The desktop's scheme, judged from the application palette's window colour
-// (Qt 6.4 has no colour-scheme hint of its own).
+// The desktop's scheme: its stated preference (the settings portal), else
+// judged from the application palette's window colour (Qt 6.4 has no
+// colour-scheme hint of its own).
 ColorScheme systemScheme();
 ColorScheme effectiveScheme(const QString& stored);
 

@@ -8,6 +8,9 @@ CappedScrollArea::CappedScrollArea(int maxHeight, QWidget* parent)
     , m_cap(maxHeight)
 {
     setFrameShape(QFrame::NoFrame);
+    // Tab goes to the controls inside, never to the area itself: a stop
+    // without a name that screen readers can only call "scroll pane".
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -12,8 +12,10 @@
 #include "panel/SettingsPage.h"
 #include "panel/ShapeButton.h"
 #include "panel/SymbolView.h"
+#include "panel/TabChain.h"
 #include "panel/Text.h"
 #include "panel/UsageGuide.h"
+#include "platform/DesktopColorScheme.h"
 #include "reminders/Clock.h"
 #include "reminders/Timers.h"
 #include "settings/Settings.h"
@@ -71,6 +73,8 @@ Panel::Panel(Timers& store, Settings& settings, const Clock& clock, PanelService
     });
 
     connect(&m_settings, &Settings::changed, this, &Panel::settingChanged);
+    // "Automatic" follows the desktop while the panel is up.
+    connect(&DesktopColorScheme::instance(), &DesktopColorScheme::changed, this, &Panel::applyScheme);
     m_shownHeight = contentHeight();
     placeContent();
     resize(sizeHint());
@@ -222,9 +226,9 @@ void Panel::buildPage()
     // Shown now, not at the next event loop turn, so the size is right at once.
     m_page->show();
     m_builtPage = shown;
-    // Keep the keyboard order: header, page, bottom bar.
-    setTabOrder(m_backButton, m_page);
-    setTabOrder(m_page, m_bottomBar->firstControl());
+    // Keep the keyboard order: header, page, bottom bar (the page's widgets
+    // were added to the chain last).
+    TabChain::placeAfter(m_backButton, TabChain::stops(m_page));
 }
 
 void Panel::navigate(const std::function<void()>& change)
@@ -375,6 +379,12 @@ void Panel::contentChanged(int ms)
     Q_EMIT contentSizeChanged(sizeHint());
 }
 
+void Panel::tick()
+{
+    if (auto* reminders = qobject_cast<RemindersPage*>(m_page))
+        reminders->refreshStatusLines();
+}
+
 void Panel::finishAnimation()
 {
     if (m_heightAnimation.state() != QAbstractAnimation::Running)
@@ -421,6 +431,10 @@ void Panel::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && m_confirmation) {
         answerDeleteAll(false);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT closeRequested();
         return;
     }
     GlassWidget::keyPressEvent(event);

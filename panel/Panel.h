@@ -63,6 +63,11 @@ public:
     void askDeleteAll();
     void answerDeleteAll(bool remove);
 
+    // One tick of the program's one-second clock: the shown page brings its
+    // countdowns up to date. The panel keeps no timer of its own, so an open
+    // panel wakes the program no more often than a closed one.
+    void tick();
+
     // Something inside changed its size: follow it, animated over `ms`.
     void contentChanged(int ms);
     // Ends a running height animation at its target (tests, screenshots).
@@ -75,6 +80,8 @@ Q_SIGNALS:
     void contentSizeChanged(QSize size);
     // The quit button: the program ends at once; every change is already saved.
     void quitRequested();
+    // Escape: the panel wants to be closed.
+    void closeRequested();
     // The interface language changed while this panel was up.
     void languageChanged();
 

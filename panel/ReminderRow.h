@@ -3,35 +3,55 @@
 #include "panel/GlassCard.h"
 #include "reminders/Entry.h"
 
+class ClampedText;
 class Panel;
 class QLabel;
 class QLineEdit;
 class ShapeButton;
+class SymbolView;
 
 // One entry of the reminder list: a header button with the status line and
 // the title, and, while expanded, the deadline and Rename / Repeat / Delete
-// (or the rename editor).
+// (or the rename editor). A row lives as long as its entry is listed and is
+// updated in place, so the keyboard focus and the Tab order stay where they are.
 class ReminderRow : public GlassCard {
     Q_OBJECT
 public:
     ReminderRow(Panel& panel, const Entry& entry, QWidget* parent = nullptr);
     const Entry& entry() const { return m_entry; }
+    // Takes the entry's present values (title, deadline, expiry).
+    void setEntry(const Entry& entry);
+    // Follows the panel's expansion and editing state: shows, rebuilds or
+    // drops the details below the header.
+    void syncState();
     // Re-evaluates "In 5m" / "Expired" at the clock's current instant.
     void refreshStatus();
     QLineEdit* renameField() const { return m_renameField; }
     ShapeButton* header() const { return m_header; }
+    ClampedText* title() const { return m_title; }
+    bool isExpanded() const { return m_details != nullptr; }
+    // What Tab reaches in this row, top to bottom.
+    QList<QWidget*> tabStops() const;
 
 Q_SIGNALS:
     // The panel's expansion or editing state changed; the list must follow.
     void stateChanged(int animationMs);
 
 private:
-    void buildDetails();
+    void buildDetails(bool editing);
+    void dropDetails();
     void commitRename();
+    void setHeaderExpanded(bool expanded);
 
     Panel& m_panel;
     Entry m_entry;
     ShapeButton* m_header = nullptr;
+    QWidget* m_bar = nullptr;
     QLabel* m_status = nullptr;
+    ClampedText* m_title = nullptr;
+    SymbolView* m_chevron = nullptr;
+    QWidget* m_details = nullptr;
+    bool m_detailsEditing = false;
+    Instant m_detailsDue;
     QLineEdit* m_renameField = nullptr;
 };

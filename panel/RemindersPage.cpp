@@ -13,6 +13,7 @@
 #include "panel/ReminderRow.h"
 #include "panel/ShapeButton.h"
 #include "panel/SymbolView.h"
+#include "panel/TabChain.h"
 #include "panel/Text.h"
 #include "reminders/Timers.h"
 #include "settings/Settings.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -95,7 +97,7 @@ RemindersPage::RemindersPage(Panel& panel, QWidget* parent)
     Timers& store = m_panel.store();
     connect(&store, &Timers::itemsChanged, this, [this] {
         refreshSummary();
-        rebuildList(0);
+        updateList(0);
     });
     connect(&store, &Timers::messageChanged, this, &RemindersPage::refreshMessage);
     connect(&m_panel.settings(), &Settings::changed, this, [this](const QString& key) {
@@ -103,12 +105,9 @@ RemindersPage::RemindersPage(Panel& panel, QWidget* parent)
             refreshAdvanceLine();
     });
 
-    m_tick.setInterval(1000);
-    connect(&m_tick, &QTimer::timeout, this, &RemindersPage::refreshStatusLines);
-
     refreshSummary();
     refreshAdvanceLine();
-    rebuildList(0);
+    updateList(0);
     refreshMessage();
 }
 
@@ -168,6 +167,7 @@ QWidget* RemindersPage::buildQuickStart()
         connect(b, &QAbstractButton::clicked, &m_panel.store(),
                 [store = &m_panel.store(), seconds] { store->add(QString(), std::nullopt, seconds); });
         buttons->addWidget(b, 1);
+        m_beforeList = b;
     }
     l->addLayout(buttons);
     return box;
@@ -208,74 +208,134 @@ void RemindersPage::refreshMessage()
     m_messageRow->setVisible(!message.isEmpty());
 }
 
-void RemindersPage::rebuildList(int animationMs)
+void RemindersPage::updateList(int animationMs)
 {
-    // A row being edited keeps the keyboard across the rebuild.
-    bool editorHadFocus = false;
-    int scroll = 0;
-    if (m_list) {
-        if (QWidget* f = focusWidget(); f && f->objectName() == QLatin1String("renameField"))
-            editorHadFocus = m_list->isAncestorOf(f);
-        if (auto* area = qobject_cast<CappedScrollArea*>(m_list.data()))
-            scroll = area->verticalScrollBar()->value();
-        // The old rows may be sending the click that brought us here.
-        m_listSlot->removeWidget(m_list);
-        m_list->hide();
-        m_list->setParent(nullptr);
-        m_list->deleteLater();
+    const QList<Entry> entries = displayOrder(m_panel.store().items());
+    QWidget* focused = window()->focusWidget();
+    qsizetype focusedIndex = -1;
+    const QList<ReminderRow*> before = rows();
+    for (qsizetype i = 0; i < before.size() && focused; ++i)
+        if (before[i]->isAncestorOf(focused))
+            focusedIndex = i;
+
+    // Rows of entries that are gone. They may be sending the click that
+    // brought us here, so they go once the event loop is back.
+    QSet<QUuid> listed;
+    for (const Entry& e : entries)
+        listed.insert(e.id);
+    bool lostFocus = false;
+    for (auto it = m_rows.begin(); it != m_rows.end();) {
+        if (listed.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        ReminderRow* gone = it.value();
+        lostFocus = lostFocus || (focused && gone->isAncestorOf(focused));
+        m_rowsLayout->removeWidget(gone);
+        gone->hide();
+        gone->setParent(nullptr);
+        gone->deleteLater();
+        it = m_rows.erase(it);
     }
 
-    const QList<Entry> entries = displayOrder(m_panel.store().items());
     if (entries.isEmpty()) {
-        auto* empty = new GlassCard(15, this);
-        empty->setObjectName(QStringLiteral("emptyState"));
-        auto* l = Layouts::column(6);
-        empty->setLayout(l);
-        l->setContentsMargins(0, 22, 0, 22);
-        l->addWidget(new SymbolView(QStringLiteral("sparkle"), 20, SymbolView::Tint::Accent), 0, Qt::AlignHCenter);
-        QLabel* title = Text::label(L10n::text("Nothing scheduled yet"), Appearance::font(13, QFont::Medium));
-        QLabel* hint =
-            Text::label(L10n::text("Add a reminder to get started"), Appearance::font(11), Text::Tone::Secondary);
-        l->addWidget(title, 0, Qt::AlignHCenter);
-        l->addWidget(hint, 0, Qt::AlignHCenter);
-        m_list = empty;
-        m_listSlot->addWidget(empty);
-        empty->show();
+        if (!m_emptyState) {
+            auto* empty = new GlassCard(15, this);
+            empty->setObjectName(QStringLiteral("emptyState"));
+            auto* l = Layouts::column(6);
+            empty->setLayout(l);
+            l->setContentsMargins(0, 22, 0, 22);
+            l->addWidget(new SymbolView(QStringLiteral("sparkle"), 20, SymbolView::Tint::Accent), 0, Qt::AlignHCenter);
+            QLabel* title = Text::label(L10n::text("Nothing scheduled yet"), Appearance::font(13, QFont::Medium));
+            QLabel* hint =
+                Text::label(L10n::text("Add a reminder to get started"), Appearance::font(11), Text::Tone::Secondary);
+            l->addWidget(title, 0, Qt::AlignHCenter);
+            l->addWidget(hint, 0, Qt::AlignHCenter);
+            m_emptyState = empty;
+            m_listSlot->addWidget(empty);
+        }
+        if (m_listArea)
+            m_listArea->hide();
+        m_emptyState->show();
     } else {
-        auto* area = new CappedScrollArea(260, this);
-        area->setObjectName(QStringLiteral("reminderList"));
-        auto* rows = new QWidget;
-        auto* l = Layouts::column(7);
-        rows->setLayout(l);
-        l->setContentsMargins(0, 1, 0, 1);
-        QLineEdit* editor = nullptr;
-        for (const Entry& e : entries) {
-            auto* row = new ReminderRow(m_panel, e, rows);
-            connect(row, &ReminderRow::stateChanged, this, &RemindersPage::rebuildList);
-            l->addWidget(row);
+        if (!m_listArea) {
+            m_listArea = new CappedScrollArea(260, this);
+            m_listArea->setObjectName(QStringLiteral("reminderList"));
+            auto* box = new QWidget;
+            m_rowsLayout = Layouts::column(7);
+            box->setLayout(m_rowsLayout);
+            m_rowsLayout->setContentsMargins(0, 1, 0, 1);
+            m_listArea->setContent(box);
+            m_listSlot->addWidget(m_listArea);
+        }
+        QWidget* box = m_listArea->widget();
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const Entry& e = entries[i];
+            ReminderRow*& row = m_rows[e.id];
+            if (!row) {
+                row = new ReminderRow(m_panel, e, box);
+                connect(row, &ReminderRow::stateChanged, this, &RemindersPage::updateList);
+            } else {
+                row->setEntry(e);
+                row->syncState();
+            }
+            const int at = int(i);
+            QLayoutItem* item = m_rowsLayout->itemAt(at);
+            if (!item || item->widget() != row) {
+                m_rowsLayout->removeWidget(row);
+                m_rowsLayout->insertWidget(at, row);
+            }
+            row->show();
+        }
+        if (m_emptyState)
+            m_emptyState->hide();
+        m_listArea->show();
+        placeRowsInTabOrder();
+        // The keyboard stays in the list: on the row that took the place of
+        // a deleted one, and on an open editor.
+        const QList<ReminderRow*> now = rows();
+        if (lostFocus && !now.isEmpty())
+            now[std::min(focusedIndex, now.size() - 1)]->header()->setFocus(Qt::OtherFocusReason);
+        for (ReminderRow* row : now)
             if (row->renameField())
-                editor = row->renameField();
-        }
-        area->setContent(rows);
-        area->verticalScrollBar()->setValue(scroll);
-        m_list = area;
-        m_listSlot->addWidget(area);
-        area->show();
-        if (editor && (editorHadFocus || m_panel.state().editing)) {
-            editor->setFocus(Qt::OtherFocusReason);
-            area->ensureWidgetVisible(editor);
-        }
+                m_listArea->ensureWidgetVisible(row->renameField());
+    }
+    if (lostFocus && entries.isEmpty() && m_beforeList)
+        m_beforeList->setFocus(Qt::OtherFocusReason);
+    // Rows change size in place: every layout up to the panel learns of it
+    // now, so the panel's height follows in this same turn.
+    QWidget* changed = m_listArea && m_listArea->isVisibleTo(this) ? m_listArea->widget() : m_listSlot->parentWidget();
+    for (QWidget* w = changed; w && w != &m_panel; w = w->parentWidget()) {
+        if (QLayout* l = w->layout())
+            l->invalidate();
+        w->updateGeometry();
     }
     m_panel.contentChanged(animationMs);
 }
 
+void RemindersPage::placeRowsInTabOrder()
+{
+    QList<QWidget*> stops;
+    for (ReminderRow* row : rows())
+        stops += row->tabStops();
+    TabChain::placeAfter(m_beforeList, stops);
+}
+
 QList<ReminderRow*> RemindersPage::rows() const
 {
-    return m_list ? m_list->findChildren<ReminderRow*>() : QList<ReminderRow*>();
+    QList<ReminderRow*> result;
+    if (!m_rowsLayout)
+        return result;
+    for (int i = 0; i < m_rowsLayout->count(); ++i)
+        if (auto* row = qobject_cast<ReminderRow*>(m_rowsLayout->itemAt(i)->widget()))
+            result.append(row);
+    return result;
 }
 
 void RemindersPage::refreshStatusLines()
 {
+    if (!isVisible())
+        return;
     for (ReminderRow* row : rows())
         row->refreshStatus();
     m_form->refreshSaveEnabled();
@@ -285,11 +345,4 @@ void RemindersPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     refreshStatusLines();
-    m_tick.start();
-}
-
-void RemindersPage::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    m_tick.stop();
 }

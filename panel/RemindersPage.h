@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QPointer>
-#include <QTimer>
+#include <QHash>
+#include <QUuid>
 #include <QWidget>
 
 class CappedScrollArea;
@@ -16,35 +16,37 @@ class SymbolView;
 
 // The panel's default page: summary, new reminder form, pull card, quick
 // start, the list of entries with live countdowns, and maintenance. It
-// follows the store's announcements; the status lines refresh every second
-// while the page is shown, and only then.
+// follows the store's announcements; the status lines refresh at every tick
+// of the program's one-second clock while the page is shown, and only then.
 class RemindersPage : public QWidget {
     Q_OBJECT
 public:
     explicit RemindersPage(Panel& panel, QWidget* parent = nullptr);
 
-    // One tick of the status lines (and of the form's save button).
+    // One tick of the status lines (and of the form's save button); nothing
+    // while the page is hidden.
     void refreshStatusLines();
     QList<ReminderRow*> rows() const;
     NewReminderForm* form() const { return m_form; }
     MaintenanceSection* maintenance() const { return m_maintenance; }
-    bool isTicking() const { return m_tick.isActive(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     QWidget* buildSummary();
     QWidget* buildQuickStart();
     QWidget* buildListHeader();
-    void rebuildList(int animationMs);
+    // Brings the rows in line with the store and the panel's state: rows
+    // are kept by entry id and updated in place, new ones are made, gone
+    // ones dropped, so focus and Tab order stay put.
+    void updateList(int animationMs);
+    void placeRowsInTabOrder();
     void refreshSummary();
     void refreshMessage();
     void refreshAdvanceLine();
 
     Panel& m_panel;
-    QTimer m_tick;
     QLabel* m_activeCount = nullptr;
     QLabel* m_summaryStatus = nullptr;
     SymbolView* m_summarySymbol = nullptr;
@@ -52,7 +54,12 @@ private:
     QLabel* m_totalCount = nullptr;
     QWidget* m_advanceLine = nullptr;
     QVBoxLayout* m_listSlot = nullptr;
-    QPointer<QWidget> m_list;
+    QWidget* m_emptyState = nullptr;
+    CappedScrollArea* m_listArea = nullptr;
+    QVBoxLayout* m_rowsLayout = nullptr;
+    QHash<QUuid, ReminderRow*> m_rows;
+    // The last Tab stop above the list.
+    QWidget* m_beforeList = nullptr;
     QWidget* m_messageRow = nullptr;
     QLabel* m_message = nullptr;
     MaintenanceSection* m_maintenance = nullptr;

@@ -7,6 +7,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+#include <QSet>
 #include <cmath>
 
 namespace {
@@ -110,7 +111,10 @@ void DesktopNotificationCenter::add(const NotificationRequest& request, AddCompl
 void DesktopNotificationCenter::removePending(const QStringList& identifiers)
 {
     m_pending.remove(identifiers);
-    m_waitingForCapabilities.removeIf([&](const NotificationRequest& r) { return identifiers.contains(r.identifier); });
+    if (!m_waitingForCapabilities.isEmpty()) {
+        const QSet<QString> gone(identifiers.cbegin(), identifiers.cend());
+        m_waitingForCapabilities.removeIf([&](const NotificationRequest& r) { return gone.contains(r.identifier); });
+    }
     armTimer();
 }
 

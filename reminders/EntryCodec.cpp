@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -13,8 +14,15 @@ namespace {
 void appendString(QByteArray& out, const QString& text)
 {
     static const char hex[] = "0123456789abcdef";
+    const QByteArray utf8 = text.toUtf8();
     out += '"';
-    for (const char c : text.toUtf8()) {
+    // Most titles need no escaping: copied whole.
+    if (std::none_of(utf8.cbegin(), utf8.cend(), [](char c) { return c == '"' || c == '\\' || uchar(c) < 0x20; })) {
+        out += utf8;
+        out += '"';
+        return;
+    }
+    for (const char c : utf8) {
         const auto u = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             out += '\\';
@@ -70,8 +78,9 @@ std::optional<QByteArray> encode(const QList<Entry>& entries)
         out += ",\"duration\":";
         if (!appendNumber(out, e.duration))
             return std::nullopt;
-        out += ",\"id\":";
-        appendString(out, e.idText());
+        out += ",\"id\":\"";
+        out += e.id.toByteArray(QUuid::WithoutBraces).toUpper();
+        out += '"';
         if (e.reminderID) {
             out += ",\"reminderID\":";
             appendString(out, *e.reminderID);

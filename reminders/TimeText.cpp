@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unicode/datefmt.h>
 #include <unicode/measfmt.h>
 #include <unicode/measunit.h>
 #include <unicode/measure.h>
@@ -42,6 +43,18 @@ double bounded(double seconds)
 {
     constexpr double longest = 1e15;
     return std::isnan(seconds) ? 0.0 : std::clamp(seconds, -longest, longest);
+}
+
+QString fromIcu(const icu::UnicodeString& text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+icu::Locale icuLocale()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = icu::Locale::forLanguageTag(AppLanguage::localeTag().toStdString(), status);
+    return U_FAILURE(status) ? icu::Locale::getRoot() : locale;
 }
 
 } // namespace
@@ -86,7 +99,7 @@ QString formatInterval(std::int64_t seconds, UnitSet units)
         icu::FieldPosition pos(icu::FieldPosition::DONT_CARE);
         format->formatMeasures(measures.data(), int32_t(measures.size()), text, pos, status);
         if (U_SUCCESS(status) && !text.isEmpty())
-            return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+            return fromIcu(text);
     }
     return QString::number(seconds);
 }
@@ -119,4 +132,21 @@ QString clockPhrase(const Instant& instant)
 {
     const QString time = QLocale::system().toString(instant.toDateTime().toLocalTime().time(), QLocale::ShortFormat);
     return L10n::format("At %@", {time});
+}
+
+QString deadlineText(const Instant& instant)
+{
+    const icu::Locale locale = icuLocale();
+    const std::unique_ptr<icu::DateFormat> date(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, locale));
+    const std::unique_ptr<icu::DateFormat> time(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
+    const QDateTime local = instant.toDateTime().toLocalTime();
+    if (!date || !time)
+        return QLocale::system().toString(local, QLocale::ShortFormat);
+    // ICU counts milliseconds since 1970 in the process's time zone, as Qt does.
+    const UDate when = instant.unixSeconds() * 1000.0;
+    icu::UnicodeString dateText;
+    icu::UnicodeString timeText;
+    date->format(when, dateText);
+    time->format(when, timeText);
+    return fromIcu(dateText) + QLatin1Char(' ') + fromIcu(timeText);
 }

@@ -25,3 +25,6 @@ QString durationText(double seconds);
 QString relativePhrase(const QString& interval);
 // "At 14:05": the time of day of the instant in the desktop's short format.
 QString clockPhrase(const Instant& instant);
+// "Jan 5, 2025 3:04 PM": the abbreviated date and the short time of the
+// instant in the local time zone, in the interface language's formats.
+QString deadlineText(const Instant& instant);

@@ -93,7 +93,7 @@ bool Settings::write()
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(QJsonDocument(m_values).toJson(QJsonDocument::Indented));
+        file.write(m_text.document(m_values, m_base64));
         if (file.commit()) {
             m_writeProblem.clear();
             return true;
@@ -124,6 +124,8 @@ QString Settings::value(StringKey key) const
 
 std::optional<QByteArray> Settings::value(DataKey key) const
 {
+    if (const auto set = m_base64.constFind(QLatin1String(key.name)); set != m_base64.constEnd())
+        return QByteArray::fromBase64(*set);
     const QJsonValue v = m_values.value(QLatin1String(key.name));
     if (!v.isObject())
         return std::nullopt;
@@ -153,14 +155,39 @@ bool Settings::set(StringKey key, const QString& value)
 
 bool Settings::set(DataKey key, const QByteArray& value)
 {
-    return setRaw(QLatin1String(key.name), QJsonObject{{dataMember, QString::fromLatin1(value.toBase64())}});
+    const QString name = QLatin1String(key.name);
+    QByteArray base64 = value.toBase64();
+    if (const auto set = m_base64.constFind(name); set != m_base64.constEnd() && *set == base64)
+        return true;
+    if (!m_base64.contains(name)) {
+        const QJsonValue data = m_values.value(name).toObject().value(dataMember);
+        if (data.isString() && data.toString() == QLatin1String(base64))
+            return true;
+    }
+    m_values.remove(name);
+    m_base64.insert(name, std::move(base64));
+    return changedAndWritten(name);
+}
+
+QJsonValue Settings::raw(const QString& key) const
+{
+    if (const auto set = m_base64.constFind(key); set != m_base64.constEnd())
+        return QJsonObject{{dataMember, QString::fromLatin1(*set)}};
+    return m_values.value(key);
 }
 
 bool Settings::setRaw(const QString& key, const QJsonValue& value)
 {
-    if (m_values.value(key) == value && m_values.contains(key))
+    if (raw(key) == value && (m_values.contains(key) || m_base64.contains(key)))
         return true;
+    m_base64.remove(key);
     m_values.insert(key, value);
+    return changedAndWritten(key);
+}
+
+bool Settings::changedAndWritten(const QString& key)
+{
+    m_text.invalidate(key);
     const bool ok = write();
     Q_EMIT changed(key);
     return ok;
@@ -168,10 +195,9 @@ bool Settings::setRaw(const QString& key, const QJsonValue& value)
 
 bool Settings::remove(const QString& key)
 {
-    if (!m_values.contains(key))
+    if (!m_values.contains(key) && !m_base64.contains(key))
         return true;
     m_values.remove(key);
-    const bool ok = write();
-    Q_EMIT changed(key);
-    return ok;
+    m_base64.remove(key);
+    return changedAndWritten(key);
 }

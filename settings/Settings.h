@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/SettingsKeys.h"
+#include "settings/SettingsText.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -38,7 +39,7 @@ public:
     bool set(DataKey key, const QByteArray& value);
 
     // Untyped access, for values of unexpected types (and for tests).
-    QJsonValue raw(const QString& key) const { return m_values.value(key); }
+    QJsonValue raw(const QString& key) const;
     bool setRaw(const QString& key, const QJsonValue& value);
     bool remove(const QString& key);
 
@@ -56,9 +57,15 @@ Q_SIGNALS:
 private:
     void load();
     bool write();
+    bool changedAndWritten(const QString& key);
 
     QString m_path;
     QJsonObject m_values;
+    // Bytes set since the file was read, as Base64, kept out of m_values: a
+    // JSON string of a few megabytes costs more to build and compare than
+    // the save itself.
+    QMap<QString, QByteArray> m_base64;
+    SettingsText m_text;
     QString m_loadProblem;
     QString m_movedAside;
     QString m_writeProblem;

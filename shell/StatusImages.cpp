@@ -26,6 +26,64 @@ QFont fontOfPixels(double px, QFont::Weight weight)
     return font;
 }
 
+// The countdown's digits each take the advance of the widest digit of their
+// script, so the badge keeps its width from minute to minute ("11m" as wide
+// as "10m") also in fonts whose digits are proportional.
+double digitCell(const QFontMetricsF& metrics, QChar digit)
+{
+    const char16_t zero = char16_t(digit.unicode() - digit.digitValue());
+    double widest = 0;
+    for (char16_t d = zero; d < zero + 10; ++d)
+        widest = std::max(widest, metrics.horizontalAdvance(QChar(d)));
+    return widest;
+}
+
+// Runs of the text, each either all digits or free of digits.
+QStringList digitRuns(const QString& text)
+{
+    QStringList runs;
+    for (const QChar c : text) {
+        if (runs.isEmpty() || runs.last().back().isDigit() != c.isDigit())
+            runs.append(QString());
+        runs.last().append(c);
+    }
+    return runs;
+}
+
+double fixedDigitAdvance(const QFontMetricsF& metrics, const QString& text)
+{
+    double width = 0;
+    for (const QString& run : digitRuns(text))
+        width += run.front().isDigit() ? digitCell(metrics, run.front()) * double(run.size())
+                                       : metrics.horizontalAdvance(run);
+    return width;
+}
+
+// Draws the text from `left`, vertically centred in `box`, digits centred in
+// their cells. Right-to-left texts are drawn whole, in their own order.
+void drawFixedDigits(QPainter& p, const QRectF& box, const QString& text)
+{
+    if (text.isRightToLeft()) {
+        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+        return;
+    }
+    const QFontMetricsF metrics(p.font(), p.device());
+    double x = box.left();
+    for (const QString& run : digitRuns(text)) {
+        if (!run.front().isDigit()) {
+            p.drawText(QRectF(x, box.top(), metrics.horizontalAdvance(run) + 1, box.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, run);
+            x += metrics.horizontalAdvance(run);
+            continue;
+        }
+        const double cell = digitCell(metrics, run.front());
+        for (const QChar digit : run) {
+            p.drawText(QRectF(x, box.top(), cell, box.height()), Qt::AlignHCenter | Qt::AlignVCenter, QString(digit));
+            x += cell;
+        }
+    }
+}
+
 QImage canvas(QSize size, qreal dpr)
 {
     QImage image(QSize(qCeil(size.width() * dpr), qCeil(size.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
@@ -132,7 +190,7 @@ QFont badgeFont()
 int badgeWidth(const QString& text)
 {
     const QFontMetricsF metrics(badgeFont(), &measuringDevice());
-    return int(std::ceil(metrics.horizontalAdvance(text))) + 30 + 10;
+    return int(std::ceil(fixedDigitAdvance(metrics, text))) + 30 + 10;
 }
 
 QImage countdownBadge(const QString& text, int width, qreal dpr)
@@ -150,7 +208,7 @@ QImage countdownBadge(const QString& text, int width, qreal dpr)
     p.setFont(badgeFont());
     p.setPen(Palette::ink());
     // 30 = the bell's inset 6 + its width 18 + a gap of 6.
-    p.drawText(QRectF(30, 0, width - 30.0, 22), Qt::AlignLeft | Qt::AlignVCenter, text);
+    drawFixedDigits(p, QRectF(30, 0, width - 30.0, 22), text);
     return image;
 }
 

@@ -1,6 +1,7 @@
 // The panel's pages and their rules, under the offscreen platform.
 #include "PanelFixture.h"
 #include "panel/Appearance.h"
+#include "panel/ClampedText.h"
 #include "panel/ConfirmationSheet.h"
 #include "panel/DisplayOrder.h"
 #include "panel/MaintenanceSection.h"
@@ -11,6 +12,7 @@
 #include "panel/ShapeButton.h"
 #include "settings/Settings.h"
 
+#include <QAccessible>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,9 +49,33 @@ struct PanelUnderTest : PanelFixture {
     {
         return (in ? in : panel.get())->findChild<T*>(QString::fromLatin1(name));
     }
-    QString text(const char* name, QWidget* in = nullptr) const { return find<QLabel>(name, in)->text(); }
+    QString text(const char* name, QWidget* in = nullptr) const
+    {
+        QWidget* w = find<QWidget>(name, in);
+        if (auto* clamped = qobject_cast<ClampedText*>(w))
+            return clamped->text();
+        return qobject_cast<QLabel*>(w)->text();
+    }
     void clickIn(ReminderRow* r, const char* button) { find<QAbstractButton>(button, r)->click(); }
 };
+
+// The widgets Tab reaches, in order, from `from` on, until it comes back.
+QList<QWidget*> tabChain(QWidget* from)
+{
+    QList<QWidget*> chain;
+    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(from->window()))
+            chain.append(w);
+    return chain;
+}
+
+QStringList namesOf(const QList<QWidget*>& widgets)
+{
+    QStringList names;
+    for (QWidget* w : widgets)
+        names.append(w->objectName());
+    return names;
+}
 
 } // namespace
 
@@ -83,6 +109,11 @@ private Q_SLOTS:
     void heightFollowsExpandedRow();
     void languageChangeIsAnnounced();
     void quitIsRequested();
+    void rowsUpdateInPlace();
+    void tabOrderFollowsTheList();
+    void assistiveTechnologiesHearTheList();
+    void escapeAsksToClose();
+    void longTitlesShowTwoLines();
 };
 
 void TestPanel::displayOrderSortsActiveThenExpired_data()
@@ -400,25 +431,32 @@ void TestPanel::statusLinesFollowTheClock()
     PanelUnderTest t;
     const Entry e = t.addIn(QStringLiteral("a"), 125);
     Panel& panel = t.open();
-    QVERIFY(t.page()->isTicking());
     QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("In 3m"));
+    // The program's one-second clock drives the lines; the panel has no timer.
     t.clock.advance(100);
-    t.page()->refreshStatusLines();
+    panel.tick();
     QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("In 25s"));
     // Past the deadline the line reads 0s until the store marks it expired.
     t.clock.advance(30);
-    t.page()->refreshStatusLines();
+    panel.tick();
     QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("In 0s"));
     t.store->completeExpired();
     QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("Expired"));
 
-    // The once-a-second refresh runs only while the page is shown.
+    // Ticks reach the lines only while the page is shown; showing it again
+    // brings them up to date at once.
+    const Entry f = t.addIn(QStringLiteral("f"), 600);
     panel.toggleSettings();
     QCoreApplication::processEvents();
+    panel.tick();
     panel.back();
-    QVERIFY(t.page()->isTicking());
+    QCOMPARE(t.text("statusLine", t.row(f.id)), QStringLiteral("In 10m"));
     panel.hide();
-    QVERIFY(!t.page()->isTicking());
+    t.clock.advance(300);
+    panel.tick();
+    QCOMPARE(t.text("statusLine", t.row(f.id)), QStringLiteral("In 10m"));
+    panel.show();
+    QCOMPARE(t.text("statusLine", t.row(f.id)), QStringLiteral("In 5m"));
 }
 
 void TestPanel::messageRowShowsAndDismisses()
@@ -570,6 +608,169 @@ void TestPanel::quitIsRequested()
     QCOMPARE(button->accessibleName(), QStringLiteral("Quit Tollvik Reminder"));
     button->click();
     QCOMPARE(quit.size(), 1);
+}
+
+// Expanding, collapsing and store changes keep the row widgets (and with them
+// the keyboard focus): rows are updated in place by entry id.
+void TestPanel::rowsUpdateInPlace()
+{
+    PanelUnderTest t;
+    const Entry a = t.addIn(QStringLiteral("a"), 300);
+    const Entry b = t.addIn(QStringLiteral("b"), 600);
+    Panel& panel = t.open();
+    ReminderRow* rowA = t.row(a.id);
+    ReminderRow* rowB = t.row(b.id);
+    rowB->header()->setFocus();
+    QCOMPARE(panel.window()->focusWidget(), rowB->header());
+
+    rowB->header()->click();
+    QCOMPARE(t.row(a.id), rowA);
+    QCOMPARE(t.row(b.id), rowB);
+    QVERIFY(rowB->isExpanded());
+    QCOMPARE(panel.window()->focusWidget(), rowB->header());
+
+    // A new entry, a rename, an expiry: the same rows, the focus where it was.
+    const Entry c = t.addIn(QStringLiteral("c"), 60);
+    t.store->rename(a.id, QStringLiteral("a, renamed"));
+    t.clock.advance(400);
+    t.store->completeExpired();
+    // b is still ahead; a and c have expired, a the later.
+    QCOMPARE(t.rows(), (QList<ReminderRow*>{rowB, rowA, t.row(c.id)}));
+    QCOMPARE(t.text("rowTitle", rowA), QStringLiteral("a, renamed"));
+    QCOMPARE(t.text("statusLine", rowA), QStringLiteral("Expired"));
+    QCOMPARE(panel.window()->focusWidget(), rowB->header());
+    QVERIFY(rowB->isExpanded());
+
+    rowB->header()->click();
+    QCOMPARE(t.row(b.id), rowB);
+    QVERIFY(!rowB->isExpanded());
+    QCOMPARE(panel.window()->focusWidget(), rowB->header());
+
+    // Deleting the focused row's entry gives the keyboard to the row in its
+    // place, or to the last one.
+    t.row(c.id)->header()->setFocus();
+    t.store->remove({c.id});
+    QCOMPARE(t.rows(), (QList<ReminderRow*>{rowB, rowA}));
+    QCOMPARE(panel.window()->focusWidget(), rowA->header());
+}
+
+// Tab goes from the quick-start buttons through the rows, top to bottom, an
+// expanded row's buttons right after its header, then on to the maintenance
+// buttons and the bottom bar, whatever was built later.
+void TestPanel::tabOrderFollowsTheList()
+{
+    PanelUnderTest t;
+    const Entry a = t.addIn(QStringLiteral("a"), 300);
+    const Entry b = t.addIn(QStringLiteral("b"), 600);
+    Panel& panel = t.open();
+    t.row(b.id)->header()->click();
+    const Entry c = t.addIn(QStringLiteral("c"), 60);
+    QCoreApplication::processEvents();
+
+    const QStringList chain = namesOf(tabChain(t.find<QWidget>("quick-3600")));
+    // c (due in a minute), a, then b with its buttons.
+    const QStringList rows{"rowHeader", "rowHeader", "rowHeader", "renameButton", "repeatButton", "deleteButton"};
+    QCOMPARE(chain.mid(0, rows.size()), rows);
+    const QList<QWidget*> stops = tabChain(t.find<QWidget>("quick-3600"));
+    QCOMPARE(stops.at(0), t.row(c.id)->header());
+    QCOMPARE(stops.at(1), t.row(a.id)->header());
+    QCOMPARE(stops.at(2), t.row(b.id)->header());
+    QVERIFY2(chain.indexOf(QStringLiteral("quitButton")) > chain.lastIndexOf(QStringLiteral("rowHeader")),
+             qPrintable(chain.join(QLatin1Char(' '))));
+    QVERIFY2(chain.indexOf(QStringLiteral("deleteExpired")) > chain.lastIndexOf(QStringLiteral("rowHeader")) ||
+                 chain.indexOf(QStringLiteral("deleteExpired")) < 0,
+             qPrintable(chain.join(QLatin1Char(' '))));
+
+    // The rename editor takes the buttons' place in the chain.
+    t.clickIn(t.row(b.id), "renameButton");
+    const QStringList editing = namesOf(tabChain(t.find<QWidget>("quick-3600")));
+    QCOMPARE(editing.mid(0, 5), (QStringList{"rowHeader", "rowHeader", "rowHeader", "renameField", "renameSave"}));
+    Q_UNUSED(panel);
+}
+
+// Every Tab stop has a name, a row says whether it is expanded, the logo is
+// left out.
+void TestPanel::assistiveTechnologiesHearTheList()
+{
+    PanelUnderTest t;
+    const Entry a = t.addIn(QStringLiteral("Tea"), 300);
+    for (int i = 0; i < 12; ++i)
+        t.addIn(QStringLiteral("Entry %1").arg(i), 600 + i); // enough to scroll
+    Panel& panel = t.open();
+
+    for (QWidget* w : tabChain(t.find<QWidget>("quick-3600"))) {
+        QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(
+            ai && !ai->text(QAccessible::Name).isEmpty(),
+            qPrintable(QStringLiteral("unnamed Tab stop: %1 (%2)").arg(w->objectName(), w->metaObject()->className())));
+    }
+
+    QAccessibleInterface* header = QAccessible::queryAccessibleInterface(t.row(a.id)->header());
+    QCOMPARE(header->role(), QAccessible::Button);
+    QCOMPARE(header->text(QAccessible::Name), QStringLiteral("In 5m, Tea"));
+    QVERIFY(header->state().expandable);
+    QVERIFY(header->state().collapsed && !header->state().expanded);
+    header->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(t.row(a.id)->isExpanded());
+    QVERIFY(header->state().expanded && !header->state().collapsed);
+
+    const QList<QWidget*> all = panel.findChildren<QWidget*>();
+    for (QWidget* w : all) {
+        if (qstrcmp(w->metaObject()->className(), "BrandLogo") != 0)
+            continue;
+        QAccessibleInterface* logo = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(logo->state().invisible);
+        QVERIFY(logo->text(QAccessible::Name).isEmpty());
+    }
+}
+
+void TestPanel::escapeAsksToClose()
+{
+    PanelUnderTest t;
+    t.addIn(QStringLiteral("a"), 300);
+    Panel& panel = t.open();
+    QSignalSpy close(&panel, &Panel::closeRequested);
+    QTest::keyClick(t.rows().first()->header(), Qt::Key_Escape);
+    QCOMPARE(close.size(), 1);
+    // With the question up, Escape answers it and the panel stays.
+    panel.askDeleteAll();
+    QTest::keyClick(&panel, Qt::Key_Escape);
+    QCOMPARE(close.size(), 1);
+    QVERIFY(!panel.state().confirm);
+}
+
+// Two lines at most, the second ending in "…"; a word longer than a line is
+// broken inside; a megabyte of title is laid out only as far as it shows.
+void TestPanel::longTitlesShowTwoLines()
+{
+    PanelUnderTest t;
+    QString huge;
+    huge.reserve(1 << 20);
+    while (huge.size() < (1 << 20))
+        huge += QStringLiteral("Pick up the parcel at the post office ");
+    const QString word = QString(300, QLatin1Char('W'));
+    const Entry big = t.addIn(huge, 300);
+    const Entry longWord = t.addIn(word, 400);
+    const Entry shortTitle = t.addIn(QStringLiteral("Tea"), 500);
+    t.open();
+
+    ClampedText* bigTitle = t.row(big.id)->title();
+    const QStringList bigLines = bigTitle->shownLines();
+    QCOMPARE(bigLines.size(), 2);
+    QVERIFY2(bigLines.last().endsWith(QChar(0x2026)), qPrintable(bigLines.last()));
+    QVERIFY2(bigTitle->laidOutLength() < 10000, qPrintable(QString::number(bigTitle->laidOutLength())));
+    QCOMPARE(bigTitle->height(), 2 * QFontMetrics(bigTitle->font()).lineSpacing());
+    const QFontMetrics metrics(bigTitle->font());
+    for (const QString& line : bigLines)
+        QVERIFY(metrics.horizontalAdvance(line) <= bigTitle->width());
+    QVERIFY(t.row(big.id)->header()->accessibleName().size() < 300);
+
+    const QStringList wordLines = t.row(longWord.id)->title()->shownLines();
+    QCOMPARE(wordLines.size(), 2);
+    QVERIFY2(wordLines.first().size() > 5 && word.startsWith(wordLines.first()), qPrintable(wordLines.first()));
+    QVERIFY(wordLines.last().endsWith(QChar(0x2026)));
+
+    QCOMPARE(t.row(shortTitle.id)->title()->shownLines(), QStringList{QStringLiteral("Tea")});
 }
 
 QTEST_MAIN(TestPanel)

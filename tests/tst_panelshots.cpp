@@ -134,7 +134,7 @@ void TestPanelShots::panel_data()
     QTest::addColumn<QString>("appearance");
     QTest::addColumn<QString>("page");
     for (const char* scheme : {"light", "dark"})
-        for (const char* page : {"reminders", "empty", "form", "settings", "guide", "confirm"})
+        for (const char* page : {"reminders", "empty", "form", "settings", "guide", "confirm", "longtitles"})
             QTest::addRow("%s-%s", scheme, page) << QString::fromLatin1(scheme) << QString::fromLatin1(page);
 }
 
@@ -144,7 +144,15 @@ void TestPanelShots::panel()
     QFETCH(QString, page);
     PanelFixture f;
     f.settings->set(Keys::appearance, appearance);
-    if (page != QLatin1String("empty")) {
+    if (page == QLatin1String("longtitles")) {
+        // A megabyte of title, and one word longer than a line.
+        QString huge;
+        while (huge.size() < (1 << 20))
+            huge += QStringLiteral("Pick up the parcel at the post office before six ");
+        f.addIn(huge, 25 * 60);
+        f.addIn(QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitänsmützenabzeichenherstellungsbetrieb"),
+                40 * 60);
+    } else if (page != QLatin1String("empty")) {
         f.addIn(QStringLiteral("Stand-up meeting"), 25 * 60);
         f.addIn(QString(), 5 * 60 + 30);
         f.addIn(QStringLiteral("Call the dentist about next week's appointment"), 26 * 3600);

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
 
@@ -46,6 +48,30 @@ private Q_SLOTS:
         QVERIFY(again.raw(QStringLiteral("uiLanguage")).isString()); // "" stored, not removed
         QCOMPARE(again.value(Keys::appearance), QStringLiteral("dark"));
         QCOMPARE(again.value(Keys::entries).value_or(QByteArray()), bytes);
+    }
+
+    // The file is written member by member, each member's text kept until it
+    // changes: after any sequence of changes it reads back as the values.
+    void everyChangeKeepsTheFileWhole()
+    {
+        TestSettings s;
+        const QString odd = QStringLiteral("odd \"key\"\\\n");
+        s->set(Keys::entries, QByteArray("first"));
+        s->setRaw(odd, QJsonObject{{QStringLiteral("nested"), QJsonArray{1, QStringLiteral("two"), true}}});
+        s->set(Keys::entries, QByteArray("second, longer"));
+        s->set(Keys::dragScale, 2.5);
+        s->remove(odd);
+        s->setRaw(odd, QStringLiteral("\u00e9 \u2028 \"quoted\""));
+        const QJsonObject written = [&] {
+            QFile file(s.path());
+            file.open(QIODevice::ReadOnly);
+            return QJsonDocument::fromJson(file.readAll()).object();
+        }();
+        Settings& again = s.reopen();
+        QCOMPARE(again.value(Keys::entries).value_or(QByteArray()), QByteArray("second, longer"));
+        QCOMPARE(again.value(Keys::dragScale), 2.5);
+        QCOMPARE(again.raw(odd), QJsonValue(QStringLiteral("\u00e9 \u2028 \"quoted\"")));
+        QCOMPARE(written.keys(), (QStringList{QStringLiteral("dragScale"), QStringLiteral("entries"), odd}));
     }
 
     // A value of another type yields the default, for every typed reader.

@@ -10,6 +10,7 @@
 #include "shell/TetherController.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -44,6 +45,26 @@ private Q_SLOTS:
         QVERIFY(h.panelShown());
         QVERIFY(!showsTitlePrompt(h));
         QCOMPARE(h.timers(), 0);
+    }
+
+    void oneClockTickDrivesTrayAndOpenPanel()
+    {
+        Harness h;
+        h.delegate.store().add(QStringLiteral("Tea"), std::nullopt, 125);
+        h.delegate.refreshStatus();
+        h.press(bell);
+        h.release(bell);
+        QVERIFY(h.panelShown());
+        auto* status = h.panel().findChild<QLabel*>(QStringLiteral("statusLine"));
+        QVERIFY(status);
+        QCOMPARE(status->text(), QStringLiteral("In 3m"));
+        // No timer but the program's clock runs while the panel is open.
+        for (QTimer* timer : h.panel().findChildren<QTimer*>())
+            QVERIFY2(!timer->isActive() || timer->interval() < 1000, qPrintable(timer->objectName()));
+        h.clock.advance(100);
+        h.delegate.tick();
+        QCOMPARE(status->text(), QStringLiteral("In 25s"));
+        QCOMPARE(h.item->contents.last().label, QStringLiteral("25s"));
     }
 
     void dropAddsATimerAndAsksForItsTitle()

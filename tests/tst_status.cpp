@@ -165,7 +165,24 @@ private Q_SLOTS:
         const QString text = QStringLiteral("12m");
         const QImage device(1, 1, QImage::Format_ARGB32);
         const QFontMetricsF metrics(StatusImages::badgeFont(), &device);
-        QCOMPARE(StatusImages::badgeWidth(text), int(std::ceil(metrics.horizontalAdvance(text))) + 40);
+        // The digits in cells of the widest digit, the unit as the font has it.
+        double widest = 0;
+        for (char d = '0'; d <= '9'; ++d)
+            widest = std::max(widest, metrics.horizontalAdvance(QLatin1Char(d)));
+        QCOMPARE(StatusImages::badgeWidth(text),
+                 int(std::ceil(2 * widest + metrics.horizontalAdvance(QStringLiteral("m")))) + 40);
+    }
+
+    // From minute to minute the badge keeps its width: the tray does not
+    // shift the icons beside it every minute.
+    void badgeKeepsItsWidthWhileCounting()
+    {
+        for (const char* form : {"%1m", "1h %1m", "%1s"}) {
+            const QString pattern = QString::fromLatin1(form);
+            const int first = StatusImages::badgeWidth(pattern.arg(10));
+            for (int n = 11; n < 60; ++n)
+                QCOMPARE(StatusImages::badgeWidth(pattern.arg(n)), first);
+        }
     }
 
     void imagesAreSharpAtBothRatios_data()

@@ -97,6 +97,37 @@ private Q_SLOTS:
         const QString expected = QLocale::system().toString(QTime(9, 5), QLocale::ShortFormat);
         QCOMPARE(clockPhrase(at), QStringLiteral("At ") + expected);
     }
+
+    // The expanded row's deadline: the abbreviated date, never the numeric
+    // short one, in the interface language.
+    void deadlineInAbbreviatedStyle_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("English") << "en"
+                                 << "Jan 5, 2025"
+                                 << "3:04";
+        QTest::newRow("German") << "de"
+                                << "05.01.2025"
+                                << "15:04";
+        QTest::newRow("French") << "fr"
+                                << "5 janv. 2025"
+                                << "15:04";
+    }
+    void deadlineInAbbreviatedStyle()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        TestSettings settings;
+        settings->set(Keys::uiLanguage, language);
+        // 2025-01-05T15:04:00Z in the pinned time zone (UTC).
+        const QString text = deadlineText(Instant::fromUnixSeconds(1736089440.0));
+        QVERIFY2(text.startsWith(date + QLatin1Char(' ')), qPrintable(text));
+        QVERIFY2(text.contains(time), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("1/5/25")), qPrintable(text));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTimeText)

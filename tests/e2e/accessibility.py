@@ -1,0 +1,204 @@
+#!/usr/bin/python3
+"""The reminder list as a keyboard and screen-reader user meets it.
+
+Runs inside scripts/test-desktop with an accessibility bus of its own. The
+program starts with saved entries (one titled with five megabytes of text);
+the panel is opened over D-Bus as a second start would; the accessibility
+tree (AT-SPI) names every Tab stop, tells which row is expanded, and leaves
+the logo out; expanding a row with the keyboard keeps the focus on it; rows
+stay ahead of "Quit" in Tab order; the long title shows two lines ending in
+"..."; Escape closes the panel.
+
+Runs with the system python, which has the AT-SPI bindings (python3-pyatspi).
+
+Usage: accessibility.py path/to/tollvik-reminder
+"""
+import base64
+import json
+import os
+import subprocess
+import sys
+import time
+import uuid
+
+PROGRAM = sys.argv[1]
+HOME = os.environ["TEST_DESKTOP_HOME"]
+CONFIG = os.path.join(os.environ["XDG_CONFIG_HOME"], "tollvik-reminder")
+failures = []
+
+
+def run(*args, check=True):
+    return subprocess.run(args, check=check, capture_output=True, text=True).stdout
+
+
+def wait_until(what, predicate, seconds=10):
+    """Polls (the program answers asynchronously); never a fixed sleep."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError("timed out waiting for " + what)
+
+
+def check(condition, message):
+    print(("ok: " if condition else "FAIL: ") + message)
+    if not condition:
+        failures.append(message)
+
+
+def keep(name):
+    folder = os.environ.get("TOLLVIK_ARTIFACTS")
+    if folder:
+        os.makedirs(folder, exist_ok=True)
+        run("import", "-window", "root", os.path.join(folder, "e2e-accessibility-%s.png" % name))
+
+
+def remember(pid):
+    with open(os.path.join(HOME, "extra-pids"), "a") as f:
+        f.write("%d\n" % pid)
+
+
+def save_entries():
+    now = time.time() - 978307200
+    huge = ("Pick up the parcel at the post office before six " * 110000)[:5 * 1024 * 1024]
+    titles = [("Tea", 300), (huge, 600), ("Stand-up meeting", 1500)]
+    entries = [{"completed": False, "due": now + s, "duration": s, "id": str(uuid.uuid4()).upper(), "title": t}
+               for t, s in titles]
+    data = base64.b64encode(json.dumps(entries).encode()).decode()
+    os.makedirs(CONFIG, exist_ok=True)
+    with open(os.path.join(CONFIG, "settings.json"), "w") as f:
+        json.dump({"entries": {"data": data}}, f)
+
+
+def panel_shown(pid):
+    for w in run("xdotool", "search", "--all", "--pid", str(pid), "--name", "^Tollvik Reminder panel",
+                 check=False).split():
+        if "IsViewable" in run("xwininfo", "-id", w, check=False):
+            return w
+    return None
+
+
+# The accessibility bus, private to this desktop; Qt joins it when asked to.
+bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+remember(bus.pid)
+os.environ["QT_ACCESSIBILITY"] = "1"
+os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+import pyatspi  # noqa: E402  (after the bus exists)
+
+save_entries()
+program = subprocess.Popen([PROGRAM], stdout=open(os.path.join(HOME, "program.log"), "w"), stderr=subprocess.STDOUT)
+remember(program.pid)
+wait_until("the program on the session bus", lambda: "org.tollvik.Reminder" in run(
+    "dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+    "org.freedesktop.DBus.ListNames", check=False), 30)
+
+
+def show_panel():
+    run("dbus-send", "--session", "--print-reply", "--dest=org.tollvik.Reminder", "/org/tollvik/Reminder",
+        "org.tollvik.Reminder.ShowPanel", check=False)
+    # A five-megabyte title must not hold the panel up (it took half a minute).
+    return wait_until("the panel", lambda: panel_shown(program.pid), 10)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == program.pid:
+            return app
+    return None
+
+
+def find_all(node, predicate, found=None):
+    found = [] if found is None else found
+    try:
+        if predicate(node):
+            found.append(node)
+        for child in node:
+            if child is not None:
+                find_all(child, predicate, found)
+    except Exception:
+        pass
+    return found
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def focused():
+    app = application()
+    hits = find_all(app, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED)) if app else []
+    return hits[-1] if hits else None
+
+
+def row_headers():
+    return find_all(application(), lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and
+                    n.name.startswith("In ") and showing(n))
+
+
+window = show_panel()
+app = wait_until("the program in the accessibility tree", application, 20)
+headers = wait_until("the rows", lambda: len(row_headers()) == 3 and row_headers())
+keep("panel")
+names = [h.name for h in headers]
+print("rows:", [n[:40] for n in names])
+check(names[0] == "In 5m, Tea", "the first row reads its status and title (%r)" % names[0][:60])
+check(all(len(n) < 400 for n in names), "a five-megabyte title is read out shortened")
+check(all(h.getState().contains(pyatspi.STATE_EXPANDABLE) and not h.getState().contains(pyatspi.STATE_EXPANDED)
+          for h in headers), "every row says it can be expanded and is not")
+images = find_all(app, lambda n: n.getRole() in (pyatspi.ROLE_IMAGE, pyatspi.ROLE_ICON) and showing(n))
+check(not images, "the logo is left out of the tree (%r)" % [i.name for i in images])
+
+# Tab through the panel: every stop has a name, the rows come before Quit.
+run("xdotool", "windowactivate", "--sync", window, check=False)
+run("xdotool", "windowfocus", "--sync", window, check=False)
+stops = []
+for _ in range(40):
+    run("xdotool", "key", "Tab")
+    current = wait_until("a focused control", focused, 5)
+    stops.append((current.getRoleName(), current.name))
+    if current.name.startswith("Quit"):
+        break
+print("tab stops:", [(r, n[:30]) for r, n in stops])
+check(all(n for _, n in stops), "every Tab stop has a name (%r)" %
+      [r for r, n in stops if not n])
+stop_names = [n for _, n in stops]
+quit_at = next((i for i, n in enumerate(stop_names) if n.startswith("Quit")), -1)
+check(quit_at > 0 and all(n in stop_names[:quit_at] for n in names), "the rows are reached before Quit")
+
+# Expand the first row from the keyboard: the focus stays on its header,
+# which now says it is expanded; Tab goes on to its Rename button.
+for _ in range(40):
+    if (focused().name or "") == names[0]:
+        break
+    run("xdotool", "key", "Tab")
+run("xdotool", "key", "space")
+wait_until("the row to expand", lambda: focused() is not None and
+           focused().getState().contains(pyatspi.STATE_EXPANDED))
+check(focused().name == names[0], "the expanded row keeps the keyboard focus")
+keep("expanded")
+run("xdotool", "key", "Tab")
+check(wait_until("the next stop", focused).name == "Rename", "Tab goes from the row to its Rename button")
+run("xdotool", "key", "shift+Tab", "space")
+wait_until("the row to collapse", lambda: focused() is not None and
+           focused().getState().contains(pyatspi.STATE_COLLAPSED))
+check(focused().name == names[0], "collapsing keeps the focus too")
+
+# The long title: two lines, the second ending in an ellipsis (read back as
+# the header's height: a title of two lines, not of thousands).
+long_row = headers[1]
+extent = long_row.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+check(extent.height < 120, "the long title's row stays two lines high (%d)" % extent.height)
+
+run("xdotool", "key", "Escape")
+wait_until("Escape to close the panel", lambda: not panel_shown(program.pid))
+check(True, "Escape closes the panel")
+
+program.terminate()
+program.wait(10)
+bus.terminate()
+bus.wait(10)
+if failures:
+    print("%d check(s) failed" % len(failures))
+    sys.exit(1)
