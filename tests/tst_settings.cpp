@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QtTest>
+#include <unistd.h>
 
 namespace {
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -101,6 +102,41 @@ private Q_SLOTS:
         QVERIFY(s.set(Keys::countdown, false));
         QCOMPARE(Settings(path).value(Keys::countdown), false);
         QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("settings.json.corrupt-*")}).size(), 1);
+    }
+
+    // A file that cannot be opened is not damaged: it stays where it is,
+    // the user is told, and nothing is written over it.
+    void unopenableFileIsLeftAlone_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a folder in its place") << true;
+        QTest::newRow("no read permission") << false;
+    }
+    void unopenableFileIsLeftAlone()
+    {
+        QFETCH(bool, folder);
+        if (!folder && geteuid() == 0)
+            QSKIP("permissions do not stop root");
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/settings.json");
+        if (folder) {
+            QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+        } else {
+            writeFile(path, "{\"countdown\": false}");
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        }
+        Settings s(path);
+        QVERIFY(s.loadProblem().contains(QStringLiteral("could not be opened")));
+        QVERIFY(s.movedAsidePath().isEmpty());
+        QVERIFY(!s.set(Keys::countdown, true));
+        QVERIFY(!s.writeProblem().isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("settings.json")});
+        QCOMPARE(QFileInfo(path).isDir(), folder);
+        if (!folder) {
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QCOMPARE(Settings(path).value(Keys::countdown), false);
+        }
     }
 
     void nonObjectFileIsCorrupt()
