@@ -1,4 +1,5 @@
 #include "TestSettings.h"
+#include "settings/SettingsLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,6 +138,28 @@ private Q_SLOTS:
             QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
             QCOMPARE(Settings(path).value(Keys::countdown), false);
         }
+    }
+
+    // The lock keeps a second writer out; once held, the temporary files of
+    // saves a killed process never finished are removed, nothing else.
+    void lockKeepsOneWriterAndClearsUnfinishedSaves()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/settings.json");
+        const QStringList kept{"settings.json", "settings.json.corrupt-20261216-120000", "settings.json.bak",
+                               "entries-unreadable-20261216-120000.json", "settings.json.AbC12"};
+        for (const QString& name : kept + QStringList{"settings.json.AbC123", "settings.json.zz9ZZ9"})
+            writeFile(dir.filePath(name), "{}");
+        SettingsLock lock(path);
+        QVERIFY(lock.acquire());
+        QStringList left = QDir(dir.path()).entryList(QDir::Files);
+        left.removeAll(QStringLiteral("settings.json.lock"));
+        QCOMPARE(QSet<QString>(left.cbegin(), left.cend()), QSet<QString>(kept.cbegin(), kept.cend()));
+
+        SettingsLock second(path);
+        QVERIFY(!second.acquire());
+        QVERIFY2(second.problem().contains(QString::number(QCoreApplication::applicationPid())),
+                 qPrintable(second.problem()));
     }
 
     void nonObjectFileIsCorrupt()

@@ -8,7 +8,9 @@ entries. Every cycle starts the program, opens its panel over D-Bus
 again and again (each click adds a timer and saves the whole list), and kills the
 program at a random moment, also while it starts or writes. Then the file
 must read, hold every entry it held before the cycle unchanged (a timer may
-only have run out), and no temporary file may be left beside it.
+only have run out), and temporary files must not pile up: a kill during a
+save may leave one, which the next start removes, so there is never more
+than one.
 
 Prints "N cycles, M entries lost" and fails on any loss.
 
@@ -148,8 +150,8 @@ def cycle(rng, presses):
     problem = None
     if lost:
         problem = "%d entries lost or changed, e.g. %r" % (len(lost), before[lost[0]])
-    elif stray:
-        problem = "files left beside the settings: %s" % ", ".join(stray)
+    elif len(stray) > 1 or any(not name.startswith("settings.json.") for name in stray):
+        problem = "files pile up beside the settings: %s" % ", ".join(stray)
     return len(lost), problem, after
 
 
