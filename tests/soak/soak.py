@@ -107,6 +107,12 @@ def panel_origin(pid):
     return None
 
 
+def file_version():
+    """Changes with every save (each one renames a new file over the old)."""
+    info = os.stat(SETTINGS)
+    return info.st_ino, info.st_mtime_ns
+
+
 def same_or_ran_out(before, after, now):
     """Unchanged, or only marked completed once its deadline had come."""
     if before == after:
@@ -132,9 +138,13 @@ def cycle(rng, presses):
         if origin:
             # The "5 min" button, first of the quick-start row.
             x, y = origin[0] + QUICK_BUTTON[0], origin[1] + QUICK_BUTTON[1]
+            saved = file_version()
             clicks = subprocess.Popen(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(presses),
                                        "--delay", "10", "1"])
-            time.sleep(rng.random() * presses * 0.012)
+            # Once the first click has been saved, the others keep the program
+            # saving: the kill comes at a random moment among those saves.
+            wait_until(lambda: file_version() != saved, 5)
+            time.sleep(rng.random() * 0.4)
             clicks.kill()
             clicks.wait()
     process.send_signal(signal.SIGKILL)
