@@ -37,7 +37,7 @@ fuzz: deps-test
 sanitize: deps-test
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTOLLVIK_SANITIZE=ON
 	cmake --build build-sanitize -j$(JOBS)
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	scripts/test-desktop -- ctest --test-dir build-sanitize -L unit --output-on-failure -j$(JOBS)
 
