@@ -2,7 +2,10 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps deps-test bench package clean
+.PHONY: run test build deps deps-test bench package fuzz sanitize soak clean
+# Seconds per fuzz target, and the soak's cycles (make test runs both briefly).
+FUZZ_TIME ?= 60
+SOAK_CYCLES ?= 1000
 
 deps:
 	@scripts/install-deps build
@@ -23,6 +26,24 @@ run: build
 
 test: deps-test build
 	scripts/test-desktop -- ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	scripts/fuzz 3
+	scripts/test-desktop -- tests/soak/soak.py $(BUILD)/tollvik-reminder 20
+
+# Each fuzz target (fuzz/) for FUZZ_TIME seconds, built with clang, ASan and UBSan.
+fuzz: deps-test
+	scripts/fuzz $(FUZZ_TIME)
+
+# The unit tests built with ASan and UBSan in a folder of their own.
+sanitize: deps-test
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTOLLVIK_SANITIZE=ON
+	cmake --build build-sanitize -j$(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	scripts/test-desktop -- ctest --test-dir build-sanitize -L unit --output-on-failure -j$(JOBS)
+
+# SOAK_CYCLES restarts of the program, each killed with SIGKILL at a random moment while it saves.
+soak: deps-test build
+	scripts/test-desktop -- tests/soak/soak.py $(BUILD)/tollvik-reminder $(SOAK_CYCLES)
 
 bench: deps-test build
 	scripts/test-desktop -- $(BUILD)/bench/tollvik-bench

@@ -92,7 +92,12 @@ void Delegate::connectShell()
         const int n = m_gesture->gestureNumber();
         QPointer<Delegate> self(this);
         m_tether->retractTether([self, n, entry] {
-            if (self && self->m_gesture->gestureNumber() == n)
+            if (!self || self->m_gesture->gestureNumber() != n)
+                return;
+            // A refused timer gets no title prompt; the panel says why.
+            if (entry.id.isNull())
+                self->m_presenter->showPanel();
+            else
                 self->m_presenter->showPanel(entry);
         });
     });
@@ -138,7 +143,10 @@ void Delegate::reportStartupProblems()
 {
     // What was unreadable on disk has been kept aside; say where, in the panel,
     // since people never see the program's standard error.
-    if (const QString kept = m_store->unreadableEntriesBackup(); !kept.isEmpty())
+    if (m_store->unreadableEntriesUnkept())
+        m_store->setMessage(
+            L10n::text("Your saved reminders could not be read nor kept aside, so changes are not saved yet."));
+    else if (const QString kept = m_store->unreadableEntriesBackup(); !kept.isEmpty())
         m_store->setMessage(L10n::format("Your saved reminders could not be read. They were kept in %@.", {kept}));
     else if (const QString moved = m_settings.movedAsidePath(); !moved.isEmpty())
         m_store->setMessage(L10n::format(
@@ -155,15 +163,15 @@ void Delegate::prepareReminderServices()
     NotificationCenter* center = m_store->center();
     if (!center)
         return;
+    // The requests live in this process, not in the desktop: they are planned
+    // now, before the service answers (it may be started on demand, or hang
+    // until the call times out), so a deadline that comes meanwhile is
+    // still shown. The answer only decides the message.
+    m_store->rescheduleAfterAuth();
     center->requestAuthorization([self = QPointer<Delegate>(this)](bool granted) {
-        if (!self)
-            return;
-        if (!granted)
+        if (self && !granted)
             self->m_store->setMessage(
                 L10n::text("Turn on notifications for Tollvik Reminder in your desktop's settings to receive alerts."));
-        // The requests live in this process, not in the desktop: plan them
-        // even when refused, so they are there once a notification service runs.
-        self->m_store->rescheduleAfterAuth();
     });
     // Nothing else would tell about a deadline that passed while the program
     // was not running; this comes before the first completeExpired.

@@ -11,6 +11,7 @@
 #include "platform/XInputPressMonitor.h"
 #include "reminders/Clock.h"
 #include "settings/Settings.h"
+#include "settings/SettingsLock.h"
 #include "shell/PanelPresenter.h"
 
 #include <QApplication>
@@ -45,6 +46,12 @@ int main(int argc, char** argv)
             return 0;
         std::fprintf(stderr, "tollvik-reminder: already running, but it did not answer: %s\n",
                      qPrintable(instance.problem()));
+        return 1;
+    }
+    // Also without a session bus, only one process writes the settings.
+    SettingsLock settingsLock(Settings::defaultFilePath());
+    if (!settingsLock.acquire()) {
+        std::fprintf(stderr, "tollvik-reminder: %s\n", qPrintable(settingsLock.problem()));
         return 1;
     }
 

@@ -51,7 +51,8 @@ void blurAlpha(QImage& image, int radius)
             for (int i = -radius - 1; i < inner; ++i) {
                 const int add = i + radius;
                 const int sub = i - radius - 1;
-                if (add < inner)
+                // The window starts before the line: its first step adds nothing.
+                if (add >= 0 && add < inner)
                     sum += line[std::size_t(add)];
                 if (sub >= 0)
                     sum -= line[std::size_t(sub)];

@@ -23,10 +23,12 @@ const icu::MeasureFormat* formatterFor(const QString& tag)
     static std::unique_ptr<icu::MeasureFormat> cached;
     if (cached && tag == cachedTag)
         return cached.get();
+    UErrorCode tagStatus = U_ZERO_ERROR;
+    const icu::Locale locale = icu::Locale::forLanguageTag(tag.toStdString(), tagStatus);
+    // A tag ICU cannot read gives the root locale's units, not none at all.
+    const bool unreadable = U_FAILURE(tagStatus) || locale.isBogus();
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale = icu::Locale::forLanguageTag(tag.toStdString(), status);
-    status = U_ZERO_ERROR;
-    auto format = std::make_unique<icu::MeasureFormat>(U_FAILURE(status) ? icu::Locale::getRoot() : locale,
+    auto format = std::make_unique<icu::MeasureFormat>(unreadable ? icu::Locale::getRoot() : locale,
                                                        UMEASFMT_WIDTH_NARROW, status);
     if (U_FAILURE(status))
         return nullptr;

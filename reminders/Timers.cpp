@@ -10,10 +10,13 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QSaveFile>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -56,13 +59,25 @@ Timers::Timers(Settings& settings, const Clock& clock, QObject* parent)
 {
     m_syncing = m_settings.value(Keys::sync);
     load();
+    // Whatever fails to save, in the settings page too, is said in the panel.
+    connect(&m_settings, &Settings::writeFailed, this, &Timers::setMessage);
 }
 
 void Timers::load()
 {
     const std::optional<QByteArray> bytes = m_settings.value(Keys::entries);
-    if (!bytes)
+    if (!bytes) {
+        // A value that is not bytes at all (a plain array, a number, base64
+        // with a stray character) is as unreadable as a bad list: kept as
+        // the JSON it is, under its key, so it can be put back by hand.
+        const QJsonValue raw = m_settings.raw(QLatin1String(Keys::entries.name));
+        if (!raw.isUndefined() && !raw.isNull()) {
+            m_unreadable =
+                QJsonDocument(QJsonObject{{QLatin1String(Keys::entries.name), raw}}).toJson(QJsonDocument::Indented);
+            keepUnreadableAside();
+        }
         return;
+    }
     if (auto decoded = EntryCodec::decode(*bytes)) {
         m_items = std::move(*decoded);
         // Entries are found, removed and notified by id: a repeated id (a
@@ -136,21 +151,31 @@ void Timers::save()
         setMessage(L10n::text("Your saved reminders could not be read nor kept aside, so changes are not saved yet."));
         return;
     }
-    // A list that cannot be encoded is not written: the last good one stays saved.
+    // A list that cannot be encoded is not written: the last good one stays
+    // saved, and the panel says that changes are not.
     const std::optional<QByteArray> bytes = EntryCodec::encode(m_items);
-    if (!bytes)
+    if (!bytes) {
+        setMessage(L10n::text("Your reminders could not be saved: one of them has a time out of range."));
         return;
-    if (!m_settings.set(Keys::entries, *bytes))
-        setMessage(m_settings.writeProblem());
+    }
+    // A failed write is said through Settings::writeFailed.
+    m_settings.set(Keys::entries, *bytes);
 }
 
 Entry Timers::add(const QString& title, std::optional<Instant> due, double duration)
 {
+    // An endless or undefined time cannot be saved, and would keep every
+    // later change from being saved too.
+    const Instant deadline = due ? *due : m_clock.now() + duration;
+    if (!std::isfinite(duration) || !std::isfinite(deadline.sinceReference())) {
+        setMessage(L10n::text("This reminder could not be set: its time is out of range."));
+        return {};
+    }
     Entry entry;
     entry.id = QUuid::createUuid();
     entry.title = title;
     entry.duration = duration;
-    entry.due = due ? *due : m_clock.now() + duration;
+    entry.due = deadline;
     m_items.append(entry);
     Q_EMIT itemsChanged();
     save();

@@ -28,7 +28,8 @@ public:
     void setSyncing(bool syncing);
 
     // Creates, stores and returns a new entry. Without a deadline it is due
-    // `duration` seconds from now.
+    // `duration` seconds from now. A time that is not finite is refused with
+    // a message: nothing is added and the returned entry has a null id.
     Entry add(const QString& title, std::optional<Instant> due, double duration);
     void rename(const QUuid& id, const QString& title);
     void remove(const QSet<QUuid>& ids);
@@ -51,7 +52,7 @@ public:
     // Removes all pending advance notifications and schedules every active
     // entry again (the advance alert was switched on or off).
     void rescheduleAll();
-    // Re-plans every active entry once notifications were allowed.
+    // Plans every active entry at start-up (clearing the legacy requests).
     void rescheduleAfterAuth();
     // Shows at once the deadline notification of every active entry whose
     // deadline passed while the program was not running. Called at start-up
@@ -64,6 +65,8 @@ public:
     Settings& settings() const { return m_settings; }
     // Where the unreadable saved entries were kept at start-up, or "".
     QString unreadableEntriesBackup() const { return m_backupPath; }
+    // True while unreadable saved entries could not be kept aside: saves wait.
+    bool unreadableEntriesUnkept() const { return m_unreadable.has_value(); }
 
 Q_SIGNALS:
     void itemsChanged();

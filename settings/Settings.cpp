@@ -50,20 +50,26 @@ void Settings::load()
     QFile file(m_path);
     if (!file.exists())
         return;
-    QString problem;
     if (!file.open(QIODevice::ReadOnly)) {
-        problem = file.errorString();
-    } else {
-        QJsonParseError error{};
-        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-        file.close();
-        if (error.error != QJsonParseError::NoError)
-            problem = error.errorString();
-        else if (!doc.isObject())
-            problem = QStringLiteral("not a JSON object");
-        else
-            m_values = doc.object();
+        // Not a damaged file but one we may not open (permissions, a folder in
+        // its place): it stays where it is, and nothing is written over it.
+        m_writable = false;
+        m_loadProblem = QStringLiteral("The settings file %1 could not be opened (%2); the defaults are used and "
+                                       "nothing will be saved until it can be opened.")
+                            .arg(m_path, file.errorString());
+        warn(m_loadProblem);
+        return;
     }
+    QString problem;
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    file.close();
+    if (error.error != QJsonParseError::NoError)
+        problem = error.errorString();
+    else if (!doc.isObject())
+        problem = QStringLiteral("not a JSON object");
+    else
+        m_values = doc.object();
     if (problem.isEmpty())
         return;
 
@@ -88,19 +94,29 @@ bool Settings::write()
 {
     if (!m_writable) {
         m_writeProblem = m_loadProblem;
+        Q_EMIT writeFailed(m_writeProblem);
         return false;
     }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
+    const QByteArray bytes = m_text.document(m_values, m_base64);
     QSaveFile file(m_path);
+    QString error;
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(m_text.document(m_values, m_base64));
-        if (file.commit()) {
+        // The new file replaces the old one only once every byte of it is
+        // written: a full disk cuts a write short, and a cut-off file renamed
+        // over the good one would lose the entries it no longer holds.
+        if (file.write(bytes) == bytes.size() && file.flush() && file.commit()) {
             m_writeProblem.clear();
             return true;
         }
+        error = file.errorString();
+        file.cancelWriting();
+    } else {
+        error = file.errorString();
     }
-    m_writeProblem = QStringLiteral("Could not save %1: %2").arg(m_path, file.errorString());
+    m_writeProblem = QStringLiteral("Could not save %1: %2").arg(m_path, error);
     warn(m_writeProblem);
+    Q_EMIT writeFailed(m_writeProblem);
     return false;
 }
 

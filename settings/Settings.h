@@ -14,7 +14,8 @@
 //
 // Every change is written at once through a temporary file and a rename. A
 // file that cannot be read is moved aside (never overwritten) and the program
-// starts from the defaults.
+// starts from the defaults; one that cannot be opened is left where it is and
+// never written over.
 class Settings : public QObject {
     Q_OBJECT
 public:
@@ -53,6 +54,9 @@ public:
 
 Q_SIGNALS:
     void changed(const QString& key);
+    // A change could not be written (the old file stays as it was); `problem`
+    // is writeProblem().
+    void writeFailed(const QString& problem);
 
 private:
     void load();

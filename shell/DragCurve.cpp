@@ -50,5 +50,9 @@ double dragDuration(Qt::KeyboardModifiers modifiers, QPointF current, QPointF or
     const double factor = modifiers.testFlag(Qt::AltModifier) ? 0.5 : 1.0;
     const QPointF delta = current - origin;
     const double distance = std::hypot(delta.x(), delta.y());
-    return mapDragDistance(distance, settings.value(Keys::dragScale) * factor);
+    // A hand-edited scale stays within the picker's choices; one that is not
+    // a number at all acts as the default.
+    double scale = settings.value(Keys::dragScale);
+    scale = std::isfinite(scale) ? std::clamp(scale, 0.7, 1.4) : Keys::dragScale.defaultValue;
+    return mapDragDistance(distance, scale * factor);
 }

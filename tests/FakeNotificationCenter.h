@@ -35,7 +35,10 @@ public:
     void requestAuthorization(std::function<void(bool granted)> reply) override
     {
         ++authorizationRequests;
-        reply(granted);
+        if (answerAtOnce)
+            reply(granted);
+        else
+            heldAnswer = std::move(reply);
     }
     void recheckDue() override { ++rechecks; }
 
@@ -55,6 +58,9 @@ public:
     QList<NotificationCategory> categories;
     QString addError; // every add fails with this text when set
     bool granted = true;
+    // Off: the answer waits in heldAnswer (a service that is slow to start).
+    bool answerAtOnce = true;
+    std::function<void(bool granted)> heldAnswer;
     int authorizationRequests = 0;
     int rechecks = 0;
 };

@@ -12,6 +12,7 @@
 #include <QDBusMessage>
 #include <QFile>
 #include <QProcess>
+#include <QTimeZone>
 #include <QtTest>
 
 // Runs under tests/with-notification-server: a private session bus with
@@ -181,6 +182,56 @@ private Q_SLOTS:
         QCOMPARE(center.deliveredIdentifiers(), QStringList({walk.idText(), walk.idText() + ".fiveMinutes"}));
         QVERIFY(center.pending().dueOf(later.idText()));
         QDBusConnection::disconnectFromBus("login1-stand-in");
+    }
+
+    // The wall clock set an hour forward or back, and the hours around both
+    // daylight-saving changes: every deadline is shown once, when the clock
+    // has passed it, and nothing is left to show it again.
+    void clockJumpsShowEveryDeadlineOnce_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QList<double>>("moves"); // seconds; the clock ticks after each
+        const QTimeZone copenhagen("Europe/Copenhagen");
+        const QList<double> tenMinuteSteps(20, 600.0);
+        QTest::newRow("an hour forward") << QDateTime(QDate(2026, 5, 8), QTime(12, 0), Qt::UTC)
+                                         << QList<double>{3600, 60, -120, 600, 600, 600, 600, 600};
+        QTest::newRow("an hour back") << QDateTime(QDate(2026, 5, 8), QTime(12, 0), Qt::UTC)
+                                      << QList<double>{900, -3600, 1800, 1800, 1800, 1800, 1800, 1800};
+        QTest::newRow("into summer time") << QDateTime(QDate(2026, 3, 29), QTime(1, 30), copenhagen) << tenMinuteSteps;
+        QTest::newRow("out of summer time")
+            << QDateTime(QDate(2026, 10, 25), QTime(1, 30), copenhagen) << tenMinuteSteps;
+    }
+    void clockJumpsShowEveryDeadlineOnce()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(QList<double>, moves);
+        Program p;
+        p.settings->set(Keys::advanceAlert, false);
+        p.clock.set(Instant::fromDateTime(start));
+        QList<Instant> deadlines;
+        // Told apart by title: dunst shows identical notifications as one.
+        for (const double minutes : {10.0, 40.0, 70.0, 100.0})
+            deadlines << p.store().add(QString::number(minutes), std::nullopt, minutes * 60).due;
+        Instant latest = p.clock.now();
+        int shown = 0;
+        for (const double move : moves) {
+            p.passTime(move);
+            // Those the clock has newly passed; none again after a step back.
+            const Instant now = p.clock.now();
+            const auto fresh =
+                std::count_if(deadlines.cbegin(), deadlines.cend(), [&](Instant d) { return latest < d && d <= now; });
+            latest = std::max(latest, now);
+            if (fresh > 0) {
+                QTRY_COMPARE(shownByServer(), int(fresh));
+                shown += int(fresh);
+                dunstctl({"close-all"});
+                QTRY_COMPARE(shownByServer(), 0);
+            }
+        }
+        QCOMPARE(shown, deadlines.size());
+        QCOMPARE(p.center.pending().size(), 0);
+        for (const Entry& e : p.store().items())
+            QVERIFY(e.completed);
     }
 
     void sameIdentifierUpdatesInPlace()

@@ -43,6 +43,11 @@ private Q_SLOTS:
         QTest::newRow("Alt halves it") << QJsonValue(QJsonValue::Undefined) << int(Qt::AltModifier) << 180.0;
         QTest::newRow("High") << QJsonValue(1.4) << 0 << 1200.0;
         QTest::newRow("Fine") << QJsonValue(0.7) << 0 << 300.0;
+        // Hand-edited scales stay within the picker's choices: a huge one
+        // would make every drag endless, and its entry unsaveable.
+        QTest::newRow("1e308 acts as High") << QJsonValue(1e308) << 0 << 1200.0;
+        QTest::newRow("-1e308 acts as Fine") << QJsonValue(-1e308) << 0 << 300.0;
+        QTest::newRow("0 acts as Fine") << QJsonValue(0.0) << 0 << 300.0;
         QTest::newRow("stored as text acts as 1.0") << QJsonValue(QStringLiteral("1.4")) << 0 << 600.0;
         QTest::newRow("Shift does nothing") << QJsonValue(QJsonValue::Undefined) << int(Qt::ShiftModifier) << 600.0;
     }

@@ -271,6 +271,19 @@ private Q_SLOTS:
         store.notifyMissedDeadlines(); // once marked, never again
         QVERIFY(center.added.isEmpty());
     }
+
+    // A hand-edited deadline far in the past reads as a real date.
+    void missedDeadlineOfAnyAgeReadsAsADate()
+    {
+        Fixture f;
+        auto& [settings, clock, center, store] = f;
+        store.add(QStringLiteral("ancient"), Instant(-1e300), 60);
+        center.clearRecords();
+        store.notifyMissedDeadlines();
+        QCOMPARE(center.added.size(), 1);
+        const QString body = center.added.at(0).body;
+        QVERIFY2(body.startsWith(QStringLiteral("ancient (was due 1/1/01")), qPrintable(body));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNotifications)

@@ -1,4 +1,5 @@
 #include "TestSettings.h"
+#include "settings/SettingsLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+#include <unistd.h>
 
 namespace {
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -127,6 +129,63 @@ private Q_SLOTS:
         QVERIFY(s.set(Keys::countdown, false));
         QCOMPARE(Settings(path).value(Keys::countdown), false);
         QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("settings.json.corrupt-*")}).size(), 1);
+    }
+
+    // A file that cannot be opened is not damaged: it stays where it is,
+    // the user is told, and nothing is written over it.
+    void unopenableFileIsLeftAlone_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a folder in its place") << true;
+        QTest::newRow("no read permission") << false;
+    }
+    void unopenableFileIsLeftAlone()
+    {
+        QFETCH(bool, folder);
+        if (!folder && geteuid() == 0)
+            QSKIP("permissions do not stop root");
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/settings.json");
+        if (folder) {
+            QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+        } else {
+            writeFile(path, "{\"countdown\": false}");
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        }
+        Settings s(path);
+        QVERIFY(s.loadProblem().contains(QStringLiteral("could not be opened")));
+        QVERIFY(s.movedAsidePath().isEmpty());
+        QVERIFY(!s.set(Keys::countdown, true));
+        QVERIFY(!s.writeProblem().isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("settings.json")});
+        QCOMPARE(QFileInfo(path).isDir(), folder);
+        if (!folder) {
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QCOMPARE(Settings(path).value(Keys::countdown), false);
+        }
+    }
+
+    // The lock keeps a second writer out; once held, the temporary files of
+    // saves a killed process never finished are removed, nothing else.
+    void lockKeepsOneWriterAndClearsUnfinishedSaves()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/settings.json");
+        const QStringList kept{"settings.json", "settings.json.corrupt-20261216-120000", "settings.json.bak",
+                               "entries-unreadable-20261216-120000.json", "settings.json.AbC12"};
+        for (const QString& name : kept + QStringList{"settings.json.AbC123", "settings.json.zz9ZZ9"})
+            writeFile(dir.filePath(name), "{}");
+        SettingsLock lock(path);
+        QVERIFY(lock.acquire());
+        QStringList left = QDir(dir.path()).entryList(QDir::Files);
+        left.removeAll(QStringLiteral("settings.json.lock"));
+        QCOMPARE(QSet<QString>(left.cbegin(), left.cend()), QSet<QString>(kept.cbegin(), kept.cend()));
+
+        SettingsLock second(path);
+        QVERIFY(!second.acquire());
+        QVERIFY2(second.problem().contains(QString::number(QCoreApplication::applicationPid())),
+                 qPrintable(second.problem()));
     }
 
     void nonObjectFileIsCorrupt()

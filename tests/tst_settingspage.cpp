@@ -61,6 +61,7 @@ private Q_SLOTS:
     void dragSensitivityChoices();
     void languagePickerStoresCode();
     void togglesWriteTheirKeys();
+    void failedWriteIsShown();
     void servicesAbsentShowOffAndDisabled();
     void syncToggleAndListPicker();
     void loginToggleShowsDesktopState();
@@ -133,6 +134,22 @@ void TestSettingsPage::togglesWriteTheirKeys()
     // Written elsewhere, shown here at once.
     t.settings->set(Keys::countdown, true);
     QVERIFY(countdown->isChecked());
+}
+
+// A choice that cannot be saved is not passed over in silence.
+void TestSettingsPage::failedWriteIsShown()
+{
+    SettingsUnderTest t;
+    t.open(false);
+    QVERIFY(t.store->message().isEmpty());
+    // The settings' folder turns into a file: nothing can be written there.
+    QVERIFY(QDir(t.settings.dirPath()).removeRecursively());
+    QFile blocker(t.settings.dirPath());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    t.find<QCheckBox>("countdownToggle")->click();
+    QVERIFY2(t.store->message().contains(QStringLiteral("Could not save")), qPrintable(t.store->message()));
+    QVERIFY(QFile::remove(t.settings.dirPath()));
 }
 
 void TestSettingsPage::servicesAbsentShowOffAndDisabled()

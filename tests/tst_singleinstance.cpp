@@ -12,10 +12,12 @@
 
 namespace {
 // The real program with its own empty configuration directory.
-void startProgram(QProcess& process, const QString& configHome)
+void startProgram(QProcess& process, const QString& configHome, bool withBus = true)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    if (!withBus)
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(TOLLVIK_BINARY), {});
@@ -87,6 +89,40 @@ private Q_SLOTS:
         QVERIFY2(second.state() == QProcess::Running, second.readAllStandardError().constData());
         second.kill();
         QVERIFY(second.waitForFinished(10000));
+    }
+
+    // Without a session bus the name cannot keep a second program out; the
+    // lock file beside the settings does, and a dead owner's lock is taken over.
+    void lockFileKeepsOneWriterWithoutABus()
+    {
+        QTemporaryDir config;
+        const QString lock = config.path() + QStringLiteral("/tollvik-reminder/settings.json.lock");
+        QProcess first;
+        startProgram(first, config.path(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock) || first.state() == QProcess::NotRunning, 10000);
+        QVERIFY2(first.state() == QProcess::Running, first.readAllStandardError().constData());
+
+        QProcess second;
+        startProgram(second, config.path(), false);
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 1);
+        const QByteArray said = second.readAllStandardError();
+        QVERIFY2(said.contains(QByteArray::number(first.processId())), said.constData());
+        QCOMPARE(first.state(), QProcess::Running);
+
+        first.kill(); // SIGKILL: the lock file stays behind
+        QVERIFY(first.waitForFinished(10000));
+        QVERIFY(QFile::exists(lock));
+        QProcess third;
+        startProgram(third, config.path(), false);
+        const auto lockOwner = [&lock] {
+            QFile file(lock);
+            return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed().toLongLong() : 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(lockOwner() == third.processId() || third.state() == QProcess::NotRunning, 10000);
+        QVERIFY2(third.state() == QProcess::Running, third.readAllStandardError().constData());
+        third.kill();
+        QVERIFY(third.waitForFinished(10000));
     }
 
     // A name owner that does not answer: the second start says so and fails.

@@ -1,3 +1,4 @@
+#include "FakeNotificationCenter.h"
 #include "FakeShellServices.h"
 #include "FakeTrayItem.h"
 #include "ManualClock.h"
@@ -5,6 +6,7 @@
 #include "app/Delegate.h"
 #include "platform/SniTypes.h"
 #include "platform/StatusNotifierItem.h"
+#include "reminders/NotificationIdentifiers.h"
 #include "reminders/Timers.h"
 #include "shell/Palette.h"
 #include "shell/StatusImages.h"
@@ -158,6 +160,54 @@ private Q_SLOTS:
             QVERIFY(!reopened.movedAsidePath().isEmpty());
             QVERIFY(f.delegate->store().message().contains(reopened.movedAsidePath()));
         }
+        {
+            // Entries stored as a plain list instead of bytes.
+            Fixture f;
+            f.settings->setRaw(QStringLiteral("entries"), QJsonArray{1, 2});
+            f.settings.reopen();
+            f.start();
+            QVERIFY(!f.delegate->store().unreadableEntriesBackup().isEmpty());
+            QVERIFY(f.delegate->store().message().contains(f.delegate->store().unreadableEntriesBackup()));
+        }
+        {
+            // No copy can be written: said at once, not at the first change.
+            Fixture f;
+            f.settings->set(Keys::entries, QByteArray("[{\"id\":1}]"));
+            Settings& reopened = f.settings.reopen();
+            QVERIFY(QDir(f.settings.dirPath()).removeRecursively());
+            QFile blocker(f.settings.dirPath());
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blocker.close();
+            Q_UNUSED(reopened);
+            f.start();
+            QVERIFY(f.delegate->store().message().contains(QStringLiteral("nor kept aside")));
+            QVERIFY(QFile::remove(f.settings.dirPath()));
+        }
+    }
+
+    // Deadlines are planned at start-up, not when the notification service
+    // first answers: one that comes before that answer is still shown.
+    void startupPlansBeforeTheServiceAnswers()
+    {
+        Fixture f;
+        Entry soon;
+        {
+            Timers earlier(*f.settings, f.clock);
+            soon = earlier.add(QStringLiteral("soon"), std::nullopt, 30);
+        }
+        f.settings.reopen();
+        FakeNotificationCenter center;
+        center.answerAtOnce = false;
+        f.delegate = std::make_unique<Delegate>(*f.settings, f.clock, f.desktop.services());
+        f.delegate->setNotificationCenter(&center);
+        f.delegate->applicationDidFinishLaunching(std::make_unique<FakeTrayItem>());
+        QVERIFY(center.heldAnswer);
+        QVERIFY(center.pending.contains(NotificationIdentifiers(soon).deadline));
+
+        // A refusal only sets the message; the plan stays.
+        center.heldAnswer(false);
+        QVERIFY(f.delegate->store().message().contains(QStringLiteral("Turn on notifications")));
+        QVERIFY(center.pending.contains(NotificationIdentifiers(soon).deadline));
     }
 
     void badgeWidthIsTextPlusForty()

@@ -1,4 +1,5 @@
 #include "ManualClock.h"
+#include "SmallDisk.h"
 #include "TestSettings.h"
 #include "reminders/EntryCodec.h"
 #include "reminders/Timers.h"
@@ -82,11 +83,61 @@ private Q_SLOTS:
         Entry broken;
         broken.duration = std::nan("");
         QVERIFY(!EntryCodec::encode({broken}));
-        store.add(QStringLiteral("bad"), std::nullopt, std::numeric_limits<double>::infinity());
-        QCOMPARE(store.items().size(), 2); // the change is kept in memory
+        // An endless time is refused at once, with a word in the panel: it
+        // would keep every later change from being saved.
+        const double inf = std::numeric_limits<double>::infinity();
+        QVERIFY(store.add(QStringLiteral("bad"), std::nullopt, inf).id.isNull());
+        QVERIFY(store.add(QStringLiteral("bad"), Instant(std::nan("")), 60).id.isNull());
+        QVERIFY(store.add(QStringLiteral("bad"), clock.now() + inf, 60).id.isNull());
+        QCOMPARE(store.items().size(), 1);
+        QVERIFY(store.message().contains(QStringLiteral("out of range")));
+        store.add(QStringLiteral("later"), std::nullopt, 1e308); // far, but finite: saved
         const QList<Entry> saved = Timers(settings.reopen(), clock).items();
-        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.size(), 2);
         QCOMPARE(saved.at(0).title, QStringLiteral("kept"));
+    }
+
+    // A save that runs out of room keeps the file it would have replaced,
+    // and says so; no temporary file is left behind.
+    void fullDiskKeepsTheSavedEntries_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("tmpfs with 4 KB free") << int(SmallDisk::Kind::Tmpfs);
+        QTest::newRow("file size limit of 4 KB") << int(SmallDisk::Kind::SizeLimit);
+    }
+    void fullDiskKeepsTheSavedEntries()
+    {
+        QFETCH(int, kind);
+        SmallDisk disk{SmallDisk::Kind(kind)};
+        if (!disk.ready())
+            QSKIP("this machine does not allow mounting a tmpfs");
+        const QString path = disk.path() + QStringLiteral("/settings.json");
+        ManualClock clock;
+        QByteArray before;
+        {
+            Settings settings(path);
+            Timers store(settings, clock);
+            for (int i = 0; i < 212; ++i)
+                store.add(QStringLiteral("entry %1").arg(i), std::nullopt, 600 + i);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            before = file.readAll();
+            QVERIFY(before.size() > 16 * 1024);
+
+            disk.fill(4096);
+            QSignalSpy failed(&settings, &Settings::writeFailed);
+            store.add(QStringLiteral("one too many"), std::nullopt, 60);
+            QCOMPARE(failed.size(), 1);
+            QVERIFY(!settings.writeProblem().isEmpty());
+            QCOMPARE(store.message(), settings.writeProblem());
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("settings")),
+                 QStringList{QStringLiteral("settings.json")});
+        Settings reread(path);
+        QCOMPARE(Timers(reread, clock).items().size(), 212);
     }
 
     void codecAcceptsAndRejects_data()
@@ -278,6 +329,41 @@ private Q_SLOTS:
         QVERIFY(backup.open(QIODevice::ReadOnly));
         QCOMPARE(backup.readAll(), broken);
         QCOMPARE(settings->value(Keys::dragScale), 1.4);
+    }
+
+    // An "entries" value that is not base64 bytes at all is kept aside
+    // like a list that does not decode, never dropped.
+    void wronglyWrappedEntriesAreKeptAside_data()
+    {
+        const QByteArray list = QJsonDocument(QJsonArray{validObject()}).toJson(QJsonDocument::Compact);
+        const QString base64 = QString::fromLatin1(list.toBase64());
+        QTest::addColumn<QJsonValue>("stored");
+        QTest::newRow("plain array") << QJsonValue(QJsonArray{validObject()});
+        QTest::newRow("plain object") << QJsonValue(validObject());
+        QTest::newRow("number") << QJsonValue(212);
+        QTest::newRow("text") << QJsonValue(base64);
+        QTest::newRow("one bad character")
+            << QJsonValue(QJsonObject{{"data", QString(base64).replace(4, 1, QLatin1Char('*'))}});
+        QTest::newRow("line breaks") << QJsonValue(QJsonObject{{"data", base64.left(20) + "\n" + base64.mid(20)}});
+        QTest::newRow("data as number") << QJsonValue(QJsonObject{{"data", 5}});
+    }
+    void wronglyWrappedEntriesAreKeptAside()
+    {
+        QFETCH(QJsonValue, stored);
+        TestSettings settings;
+        settings->setRaw(QStringLiteral("entries"), stored);
+        ManualClock clock;
+        Timers store(settings.reopen(), clock);
+        QVERIFY(store.items().isEmpty());
+        QVERIFY(!store.unreadableEntriesUnkept());
+        QFile backup(store.unreadableEntriesBackup());
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        const QJsonDocument kept = QJsonDocument::fromJson(backup.readAll());
+        QCOMPARE(kept.object().value(QStringLiteral("entries")), stored);
+
+        store.add(QStringLiteral("new"), std::nullopt, 60);
+        QCOMPARE(Timers(settings.reopen(), clock).items().size(), 1);
+        QVERIFY(QFile::exists(backup.fileName()));
     }
 
     // A saved list that repeats an id (edited by hand, merged from a copy):

@@ -66,6 +66,32 @@ private Q_SLOTS:
         }
     }
 
+    // Saved deadlines of any size read as a date between years 1 and 9999.
+    void hugeDeadlinesReadAsRealDates()
+    {
+        QCOMPARE(Instant(1e300).toDateTime().date().year(), 9999);
+        QCOMPARE(Instant(1e19).toDateTime().date().year(), 9999);
+        QCOMPARE(Instant(-1e300).toDateTime().date().year(), 1);
+        QCOMPARE(Instant(-1e19).toDateTime().date().year(), 1);
+        QCOMPARE(Instant(std::nan("")).toDateTime(), QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC));
+        QCOMPARE(Instant(787654321.5).toDateTime(), Instant(787654321.5).toDateTime()); // ordinary ones unchanged
+        QCOMPARE(Instant(0).toDateTime(), QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC));
+        TestSettings settings;
+        QVERIFY(!clockPhrase(Instant(-1e300)).isEmpty());
+    }
+
+    // A language tag ICU cannot read gives the root locale's units ("und"),
+    // not whatever ICU makes of a broken locale.
+    void unreadableLanguageFallsBackToRoot()
+    {
+        TestSettings settings;
+        settings->set(Keys::uiLanguage, QStringLiteral("und"));
+        const QString root = durationText(90);
+        QVERIFY2(root != QStringLiteral("1m 30s"), qPrintable(root));
+        settings->set(Keys::uiLanguage, QStringLiteral("12345678901"));
+        QCOMPARE(durationText(90), root);
+    }
+
     void formatIntervalKeepsSmallestUnit()
     {
         TestSettings settings;

@@ -1,0 +1,46 @@
+#include "settings/SettingsLock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+SettingsLock::SettingsLock(const QString& settingsPath)
+    : m_settingsPath(settingsPath)
+    , m_path(settingsPath + QStringLiteral(".lock"))
+    , m_lock(m_path)
+{
+    // Held for weeks: only a dead owner makes the lock stale, never its age.
+    m_lock.setStaleLockTime(0);
+}
+
+bool SettingsLock::acquire()
+{
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    if (m_lock.tryLock(0)) {
+        m_problem.clear();
+        removeUnfinishedSaves();
+        return true;
+    }
+    qint64 pid = 0;
+    QString host, application;
+    if (m_lock.error() == QLockFile::LockFailedError && m_lock.getLockInfo(&pid, &host, &application))
+        m_problem = QStringLiteral("another Tollvik Reminder (process %1) is using %2").arg(pid).arg(m_path);
+    else
+        m_problem = QStringLiteral("could not create the lock file %1").arg(m_path);
+    return false;
+}
+
+void SettingsLock::removeUnfinishedSaves() const
+{
+    // A save writes "settings.json.XXXXXX" (six letters or digits) and renames
+    // it over the file; a process killed in between leaves it behind. Only
+    // the lock's holder writes, so no other save can be under way now.
+    const QFileInfo settings(m_settingsPath);
+    const QRegularExpression temporary(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(settings.fileName())));
+    QDir folder = settings.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+        if (temporary.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+}
