@@ -379,5 +379,85 @@
         <source>Click to view reminders · Drag down to set a timer</source>
         <translation>انقر لعرض التذكيرات · اسحب للأسفل لضبط مؤقت</translation>
     </message>
+    <message>
+        <source>Your reminders could not be saved: one of them has a time out of range.</source>
+        <translation>تعذّر حفظ التذكيرات: وقت أحدها خارج النطاق المسموح.</translation>
+    </message>
+    <message>
+        <source>This reminder could not be set: its time is out of range.</source>
+        <translation>تعذّر ضبط هذا التذكير: وقته خارج النطاق المسموح.</translation>
+    </message>
+    <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>‏add يحتاج إلى مدة، مثل 25m أو 90s أو 1h30m أو at 17:30</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
+        <translation>‏«%@» ليست مدة: اكتب الساعات والدقائق والثواني، مثل 25m أو 90s أو 1h30m</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is no time at all: a timer runs at least one second</source>
+        <translation>‏«%@» مدة صفرية: يعمل المؤقت ثانية واحدة على الأقل</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is longer than a year</source>
+        <translation>‏«%@» أطول من سنة</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a time of day: write at 17:30 (hours 0 to 23, minutes 00 to 59)</source>
+        <translation>‏«%@» ليس وقتًا صالحًا: اكتب at 17:30 (الساعات من 0 إلى 23، والدقائق من 00 إلى 59)</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the program on</source>
+        <translation>لا يوجد ناقل جلسة للوصول إلى التطبيق</translation>
+    </message>
+    <message>
+        <source>the program could not be started</source>
+        <translation>تعذّر تشغيل التطبيق</translation>
+    </message>
+    <message>
+        <source>the program quit as it started (is there a display?)</source>
+        <translation>أُغلق التطبيق فور تشغيله (هل توجد شاشة عرض؟)</translation>
+    </message>
+    <message>
+        <source>the program was started but did not appear on the session bus</source>
+        <translation>شُغّل التطبيق لكنه لم يظهر على ناقل الجلسة</translation>
+    </message>
+    <message>
+        <source>the running program did not answer: %@</source>
+        <translation>لم يستجب التطبيق قيد التشغيل: %@</translation>
+    </message>
+    <message>
+        <source>the title is longer than %@ characters</source>
+        <translation>عدد أحرف العنوان يتجاوز %@</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder: countdown timers and reminders in the system tray.
+Without a command it starts in the tray. The commands talk to the running program and start it when it is not running.
+
+Commands:
+  add LENGTH [TITLE]  add a timer; LENGTH is 25m, 90s, 1h30m or at 17:30
+  list                list the entries with their countdowns
+  show                open the panel</source>
+        <translation>‏Tollvik Reminder: مؤقتات عدّ تنازلي وتذكيرات في علبة النظام.
+بدون أمر، يبدأ التطبيق في علبة النظام. تتواصل الأوامر مع التطبيق قيد التشغيل وتشغّله إن لم يكن يعمل.
+
+الأوامر:
+  add LENGTH [TITLE]  إضافة مؤقت؛ LENGTH هو 25m أو 90s أو 1h30m أو at 17:30
+  list                عرض العناصر مع العد التنازلي لكل منها
+  show                فتح اللوحة</translation>
+    </message>
+    <message>
+        <source>add, list or show</source>
+        <translation>‏add أو list أو show</translation>
+    </message>
+    <message>
+        <source>%@ takes no arguments</source>
+        <translation>‏%@ لا يقبل أي وسائط</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%@&quot;; see --help</source>
+        <translation>أمر غير معروف «%@»؛ راجع ‎--help</translation>
+    </message>
 </context>
 </TS>

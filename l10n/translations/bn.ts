@@ -379,5 +379,85 @@
         <source>Click to view reminders · Drag down to set a timer</source>
         <translation>রিমাইন্ডার দেখতে ক্লিক করুন · টাইমার সেট করতে নিচে টানুন</translation>
     </message>
+    <message>
+        <source>Your reminders could not be saved: one of them has a time out of range.</source>
+        <translation>আপনার রিমাইন্ডারগুলো সংরক্ষণ করা যায়নি: এর একটির সময় সীমার বাইরে।</translation>
+    </message>
+    <message>
+        <source>This reminder could not be set: its time is out of range.</source>
+        <translation>এই রিমাইন্ডারটি সেট করা যায়নি: এর সময় সীমার বাইরে।</translation>
+    </message>
+    <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>add-এর জন্য একটি সময়কাল দরকার, যেমন 25m, 90s, 1h30m বা at 17:30</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
+        <translation>“%@” কোনো সময়কাল নয়: ঘণ্টা, মিনিট ও সেকেন্ড লিখুন, যেমন 25m, 90s বা 1h30m</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is no time at all: a timer runs at least one second</source>
+        <translation>“%@”-এর সময়কাল শূন্য: টাইমার অন্তত এক সেকেন্ড চলে</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is longer than a year</source>
+        <translation>“%@” এক বছরের বেশি</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a time of day: write at 17:30 (hours 0 to 23, minutes 00 to 59)</source>
+        <translation>“%@” কোনো বৈধ সময় নয়: at 17:30 লিখুন (ঘণ্টা 0 থেকে 23, মিনিট 00 থেকে 59)</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the program on</source>
+        <translation>অ্যাপে পৌঁছানোর জন্য কোনো সেশন বাস নেই</translation>
+    </message>
+    <message>
+        <source>the program could not be started</source>
+        <translation>অ্যাপ চালু করা যায়নি</translation>
+    </message>
+    <message>
+        <source>the program quit as it started (is there a display?)</source>
+        <translation>অ্যাপ চালু হওয়ার সঙ্গে সঙ্গেই বন্ধ হয়ে গেছে (কোনো ডিসপ্লে আছে কি?)</translation>
+    </message>
+    <message>
+        <source>the program was started but did not appear on the session bus</source>
+        <translation>অ্যাপ চালু হয়েছে, কিন্তু সেশন বাসে দেখা যায়নি</translation>
+    </message>
+    <message>
+        <source>the running program did not answer: %@</source>
+        <translation>চলমান অ্যাপ সাড়া দেয়নি: %@</translation>
+    </message>
+    <message>
+        <source>the title is longer than %@ characters</source>
+        <translation>শিরোনাম %@ অক্ষরের চেয়ে দীর্ঘ</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder: countdown timers and reminders in the system tray.
+Without a command it starts in the tray. The commands talk to the running program and start it when it is not running.
+
+Commands:
+  add LENGTH [TITLE]  add a timer; LENGTH is 25m, 90s, 1h30m or at 17:30
+  list                list the entries with their countdowns
+  show                open the panel</source>
+        <translation>Tollvik Reminder: সিস্টেম ট্রেতে কাউন্টডাউন টাইমার ও রিমাইন্ডার।
+কোনো কমান্ড ছাড়া চালালে এটি ট্রেতে চালু হয়। কমান্ডগুলো চলমান অ্যাপের সাথে যোগাযোগ করে, আর অ্যাপ চালু না থাকলে সেটি চালু করে।
+
+কমান্ড:
+  add LENGTH [TITLE]  একটি টাইমার যোগ করুন; LENGTH হলো 25m, 90s, 1h30m বা at 17:30
+  list                এন্ট্রিগুলো তাদের কাউন্টডাউনসহ দেখান
+  show                প্যানেল খুলুন</translation>
+    </message>
+    <message>
+        <source>add, list or show</source>
+        <translation>add, list বা show</translation>
+    </message>
+    <message>
+        <source>%@ takes no arguments</source>
+        <translation>%@ কোনো আর্গুমেন্ট নেয় না</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%@&quot;; see --help</source>
+        <translation>অজানা কমান্ড “%@”; --help দেখুন</translation>
+    </message>
 </context>
 </TS>

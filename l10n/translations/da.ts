@@ -379,5 +379,85 @@
         <source>Click to view reminders · Drag down to set a timer</source>
         <translation>Klik for at se påmindelser · Træk ned for at sætte en timer</translation>
     </message>
+    <message>
+        <source>Your reminders could not be saved: one of them has a time out of range.</source>
+        <translation>Dine påmindelser kunne ikke gemmes: en af dem har et tidspunkt uden for det gyldige område.</translation>
+    </message>
+    <message>
+        <source>This reminder could not be set: its time is out of range.</source>
+        <translation>Påmindelsen kunne ikke oprettes: tidspunktet er uden for det gyldige område.</translation>
+    </message>
+    <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>add kræver en varighed, f.eks. 25m, 90s, 1h30m eller at 17:30</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
+        <translation>»%@« er ikke en varighed: skriv timer, minutter og sekunder, f.eks. 25m, 90s eller 1h30m</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is no time at all: a timer runs at least one second</source>
+        <translation>»%@« er en varighed på nul: en timer kører mindst ét sekund</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is longer than a year</source>
+        <translation>»%@« er længere end et år</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a time of day: write at 17:30 (hours 0 to 23, minutes 00 to 59)</source>
+        <translation>»%@« er ikke et klokkeslæt: skriv at 17:30 (timer 0 til 23, minutter 00 til 59)</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the program on</source>
+        <translation>der er ingen sessionsbus, som programmet kan nås via</translation>
+    </message>
+    <message>
+        <source>the program could not be started</source>
+        <translation>programmet kunne ikke startes</translation>
+    </message>
+    <message>
+        <source>the program quit as it started (is there a display?)</source>
+        <translation>programmet afsluttede straks efter start (er der en skærm?)</translation>
+    </message>
+    <message>
+        <source>the program was started but did not appear on the session bus</source>
+        <translation>programmet blev startet, men dukkede ikke op på sessionsbussen</translation>
+    </message>
+    <message>
+        <source>the running program did not answer: %@</source>
+        <translation>det kørende program svarede ikke: %@</translation>
+    </message>
+    <message>
+        <source>the title is longer than %@ characters</source>
+        <translation>titlen er længere end %@ tegn</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder: countdown timers and reminders in the system tray.
+Without a command it starts in the tray. The commands talk to the running program and start it when it is not running.
+
+Commands:
+  add LENGTH [TITLE]  add a timer; LENGTH is 25m, 90s, 1h30m or at 17:30
+  list                list the entries with their countdowns
+  show                open the panel</source>
+        <translation>Tollvik Reminder: nedtællingstimere og påmindelser i systembakken.
+Uden en kommando starter programmet i bakken. Kommandoerne kommunikerer med det kørende program og starter det, hvis det ikke kører.
+
+Kommandoer:
+  add LENGTH [TITLE]  tilføj en timer; LENGTH er 25m, 90s, 1h30m eller at 17:30
+  list                vis posterne med deres nedtælling
+  show                åbn panelet</translation>
+    </message>
+    <message>
+        <source>add, list or show</source>
+        <translation>add, list eller show</translation>
+    </message>
+    <message>
+        <source>%@ takes no arguments</source>
+        <translation>%@ tager ingen argumenter</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%@&quot;; see --help</source>
+        <translation>ukendt kommando »%@«; se --help</translation>
+    </message>
 </context>
 </TS>

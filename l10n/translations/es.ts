@@ -379,5 +379,85 @@
         <source>Click to view reminders · Drag down to set a timer</source>
         <translation>Haz clic para ver los recordatorios · Arrastra hacia abajo para poner un temporizador</translation>
     </message>
+    <message>
+        <source>Your reminders could not be saved: one of them has a time out of range.</source>
+        <translation>No se pudieron guardar tus recordatorios: uno de ellos tiene una hora fuera de rango.</translation>
+    </message>
+    <message>
+        <source>This reminder could not be set: its time is out of range.</source>
+        <translation>No se pudo crear este recordatorio: su hora está fuera de rango.</translation>
+    </message>
+    <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>add necesita una duración, como 25m, 90s, 1h30m o at 17:30</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
+        <translation>«%@» no es una duración: escribe horas, minutos y segundos, como 25m, 90s o 1h30m</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is no time at all: a timer runs at least one second</source>
+        <translation>«%@» es una duración nula: un temporizador dura al menos un segundo</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is longer than a year</source>
+        <translation>«%@» dura más de un año</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a time of day: write at 17:30 (hours 0 to 23, minutes 00 to 59)</source>
+        <translation>«%@» no es una hora válida: escribe at 17:30 (horas de 0 a 23, minutos de 00 a 59)</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the program on</source>
+        <translation>no hay ningún bus de sesión para comunicarse con la app</translation>
+    </message>
+    <message>
+        <source>the program could not be started</source>
+        <translation>no se pudo iniciar la app</translation>
+    </message>
+    <message>
+        <source>the program quit as it started (is there a display?)</source>
+        <translation>la app se cerró nada más iniciarse (¿hay una pantalla disponible?)</translation>
+    </message>
+    <message>
+        <source>the program was started but did not appear on the session bus</source>
+        <translation>la app se inició, pero no apareció en el bus de sesión</translation>
+    </message>
+    <message>
+        <source>the running program did not answer: %@</source>
+        <translation>la app en ejecución no respondió: %@</translation>
+    </message>
+    <message>
+        <source>the title is longer than %@ characters</source>
+        <translation>el título tiene más de %@ caracteres</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder: countdown timers and reminders in the system tray.
+Without a command it starts in the tray. The commands talk to the running program and start it when it is not running.
+
+Commands:
+  add LENGTH [TITLE]  add a timer; LENGTH is 25m, 90s, 1h30m or at 17:30
+  list                list the entries with their countdowns
+  show                open the panel</source>
+        <translation>Tollvik Reminder: temporizadores de cuenta atrás y recordatorios en la bandeja del sistema.
+Sin un comando, la app se inicia en la bandeja. Los comandos se comunican con la app en ejecución y la inician si no está abierta.
+
+Comandos:
+  add LENGTH [TITLE]  añade un temporizador; LENGTH es 25m, 90s, 1h30m o at 17:30
+  list                muestra las entradas con su cuenta atrás
+  show                abre el panel</translation>
+    </message>
+    <message>
+        <source>add, list or show</source>
+        <translation>add, list o show</translation>
+    </message>
+    <message>
+        <source>%@ takes no arguments</source>
+        <translation>%@ no admite argumentos</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%@&quot;; see --help</source>
+        <translation>comando desconocido «%@»; consulta --help</translation>
+    </message>
 </context>
 </TS>

@@ -379,5 +379,85 @@
         <source>Click to view reminders · Drag down to set a timer</source>
         <translation>Cliquez pour voir les rappels · Faites glisser vers le bas pour régler un minuteur</translation>
     </message>
+    <message>
+        <source>Your reminders could not be saved: one of them has a time out of range.</source>
+        <translation>Vos rappels n’ont pas pu être enregistrés : l’un d’eux a une heure hors limites.</translation>
+    </message>
+    <message>
+        <source>This reminder could not be set: its time is out of range.</source>
+        <translation>Impossible de créer ce rappel : son heure est hors limites.</translation>
+    </message>
+    <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>add nécessite une durée, par exemple 25m, 90s, 1h30m ou at 17:30</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
+        <translation>« %@ » n’est pas une durée : indiquez des heures, minutes et secondes, par exemple 25m, 90s ou 1h30m</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is no time at all: a timer runs at least one second</source>
+        <translation>« %@ » correspond à une durée nulle : un minuteur dure au moins une seconde</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is longer than a year</source>
+        <translation>« %@ » dépasse un an</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a time of day: write at 17:30 (hours 0 to 23, minutes 00 to 59)</source>
+        <translation>« %@ » n’est pas une heure valide : écrivez at 17:30 (heures de 0 à 23, minutes de 00 à 59)</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the program on</source>
+        <translation>aucun bus de session ne permet de joindre l’app</translation>
+    </message>
+    <message>
+        <source>the program could not be started</source>
+        <translation>impossible de démarrer l’app</translation>
+    </message>
+    <message>
+        <source>the program quit as it started (is there a display?)</source>
+        <translation>l’app s’est fermée dès son démarrage (un affichage est-il disponible ?)</translation>
+    </message>
+    <message>
+        <source>the program was started but did not appear on the session bus</source>
+        <translation>l’app a démarré mais n’est pas apparue sur le bus de session</translation>
+    </message>
+    <message>
+        <source>the running program did not answer: %@</source>
+        <translation>l’app en cours d’exécution n’a pas répondu : %@</translation>
+    </message>
+    <message>
+        <source>the title is longer than %@ characters</source>
+        <translation>le titre dépasse %@ caractères</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder: countdown timers and reminders in the system tray.
+Without a command it starts in the tray. The commands talk to the running program and start it when it is not running.
+
+Commands:
+  add LENGTH [TITLE]  add a timer; LENGTH is 25m, 90s, 1h30m or at 17:30
+  list                list the entries with their countdowns
+  show                open the panel</source>
+        <translation>Tollvik Reminder : minuteurs et rappels dans la zone de notification.
+Sans commande, l’app démarre dans la zone de notification. Les commandes communiquent avec l’app en cours d’exécution et la démarrent si elle n’est pas lancée.
+
+Commandes :
+  add LENGTH [TITLE]  ajoute un minuteur ; LENGTH s’écrit 25m, 90s, 1h30m ou at 17:30
+  list                liste les entrées avec leur compte à rebours
+  show                ouvre le panneau</translation>
+    </message>
+    <message>
+        <source>add, list or show</source>
+        <translation>add, list ou show</translation>
+    </message>
+    <message>
+        <source>%@ takes no arguments</source>
+        <translation>%@ n’accepte aucun argument</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%@&quot;; see --help</source>
+        <translation>commande inconnue « %@ » ; voir --help</translation>
+    </message>
 </context>
 </TS>

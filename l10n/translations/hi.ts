@@ -379,5 +379,85 @@
         <source>Click to view reminders · Drag down to set a timer</source>
         <translation>रिमाइंडर देखने के लिए क्लिक करें · टाइमर लगाने के लिए नीचे खींचें</translation>
     </message>
+    <message>
+        <source>Your reminders could not be saved: one of them has a time out of range.</source>
+        <translation>आपके रिमाइंडर सहेजे नहीं जा सके: उनमें से एक का समय सीमा से बाहर है।</translation>
+    </message>
+    <message>
+        <source>This reminder could not be set: its time is out of range.</source>
+        <translation>यह रिमाइंडर सेट नहीं हो सका: इसका समय सीमा से बाहर है।</translation>
+    </message>
+    <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>add के लिए अवधि चाहिए, जैसे 25m, 90s, 1h30m या at 17:30</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
+        <translation>“%@” कोई अवधि नहीं है: घंटे, मिनट और सेकंड लिखें, जैसे 25m, 90s या 1h30m</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is no time at all: a timer runs at least one second</source>
+        <translation>“%@” की अवधि शून्य है: टाइमर कम से कम एक सेकंड चलता है</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is longer than a year</source>
+        <translation>“%@” एक साल से ज़्यादा है</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a time of day: write at 17:30 (hours 0 to 23, minutes 00 to 59)</source>
+        <translation>“%@” कोई मान्य समय नहीं है: at 17:30 लिखें (घंटे 0 से 23, मिनट 00 से 59)</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the program on</source>
+        <translation>ऐप तक पहुँचने के लिए कोई सेशन बस नहीं है</translation>
+    </message>
+    <message>
+        <source>the program could not be started</source>
+        <translation>ऐप शुरू नहीं किया जा सका</translation>
+    </message>
+    <message>
+        <source>the program quit as it started (is there a display?)</source>
+        <translation>ऐप शुरू होते ही बंद हो गया (क्या कोई डिस्प्ले उपलब्ध है?)</translation>
+    </message>
+    <message>
+        <source>the program was started but did not appear on the session bus</source>
+        <translation>ऐप शुरू तो हुआ, पर सेशन बस पर दिखाई नहीं दिया</translation>
+    </message>
+    <message>
+        <source>the running program did not answer: %@</source>
+        <translation>चल रहे ऐप ने जवाब नहीं दिया: %@</translation>
+    </message>
+    <message>
+        <source>the title is longer than %@ characters</source>
+        <translation>शीर्षक %@ अक्षरों से लंबा है</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder: countdown timers and reminders in the system tray.
+Without a command it starts in the tray. The commands talk to the running program and start it when it is not running.
+
+Commands:
+  add LENGTH [TITLE]  add a timer; LENGTH is 25m, 90s, 1h30m or at 17:30
+  list                list the entries with their countdowns
+  show                open the panel</source>
+        <translation>Tollvik Reminder: सिस्टम ट्रे में उलटी गिनती वाले टाइमर और रिमाइंडर।
+बिना कमांड के यह ट्रे में शुरू होता है। कमांड चल रहे ऐप से संपर्क करती हैं, और ऐप न चल रहा हो तो उसे शुरू कर देती हैं।
+
+कमांड:
+  add LENGTH [TITLE]  टाइमर जोड़ें; LENGTH के रूप में 25m, 90s, 1h30m या at 17:30 दें
+  list                प्रविष्टियों को उनकी उलटी गिनती के साथ दिखाएँ
+  show                पैनल खोलें</translation>
+    </message>
+    <message>
+        <source>add, list or show</source>
+        <translation>add, list या show</translation>
+    </message>
+    <message>
+        <source>%@ takes no arguments</source>
+        <translation>%@ कोई आर्ग्युमेंट नहीं लेता</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%@&quot;; see --help</source>
+        <translation>अज्ञात कमांड “%@”; --help देखें</translation>
+    </message>
 </context>
 </TS>

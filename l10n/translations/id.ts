@@ -379,5 +379,85 @@
         <source>Click to view reminders · Drag down to set a timer</source>
         <translation>Klik untuk melihat pengingat · Seret ke bawah untuk memasang timer</translation>
     </message>
+    <message>
+        <source>Your reminders could not be saved: one of them has a time out of range.</source>
+        <translation>Pengingat tidak dapat disimpan: salah satunya memiliki waktu di luar jangkauan.</translation>
+    </message>
+    <message>
+        <source>This reminder could not be set: its time is out of range.</source>
+        <translation>Pengingat ini tidak dapat dibuat: waktunya di luar jangkauan.</translation>
+    </message>
+    <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>add memerlukan durasi, misalnya 25m, 90s, 1h30m, atau at 17:30</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
+        <translation>“%@” bukan durasi: tulis jam, menit, dan detik, misalnya 25m, 90s, atau 1h30m</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is no time at all: a timer runs at least one second</source>
+        <translation>“%@” berdurasi nol: timer berjalan minimal satu detik</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is longer than a year</source>
+        <translation>“%@” lebih dari setahun</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a time of day: write at 17:30 (hours 0 to 23, minutes 00 to 59)</source>
+        <translation>“%@” bukan jam yang valid: tulis at 17:30 (jam 0 sampai 23, menit 00 sampai 59)</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the program on</source>
+        <translation>tidak ada bus sesi untuk menghubungi aplikasi</translation>
+    </message>
+    <message>
+        <source>the program could not be started</source>
+        <translation>aplikasi tidak dapat dijalankan</translation>
+    </message>
+    <message>
+        <source>the program quit as it started (is there a display?)</source>
+        <translation>aplikasi langsung keluar saat dijalankan (apakah ada layar?)</translation>
+    </message>
+    <message>
+        <source>the program was started but did not appear on the session bus</source>
+        <translation>aplikasi sudah dijalankan, tetapi tidak muncul di bus sesi</translation>
+    </message>
+    <message>
+        <source>the running program did not answer: %@</source>
+        <translation>aplikasi yang sedang berjalan tidak merespons: %@</translation>
+    </message>
+    <message>
+        <source>the title is longer than %@ characters</source>
+        <translation>judul lebih dari %@ karakter</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder: countdown timers and reminders in the system tray.
+Without a command it starts in the tray. The commands talk to the running program and start it when it is not running.
+
+Commands:
+  add LENGTH [TITLE]  add a timer; LENGTH is 25m, 90s, 1h30m or at 17:30
+  list                list the entries with their countdowns
+  show                open the panel</source>
+        <translation>Tollvik Reminder: timer hitung mundur dan pengingat di baki sistem.
+Tanpa perintah, aplikasi dimulai di baki. Perintah-perintah ini berkomunikasi dengan aplikasi yang sedang berjalan dan menjalankannya jika belum berjalan.
+
+Perintah:
+  add LENGTH [TITLE]  tambahkan timer; LENGTH berupa 25m, 90s, 1h30m, atau at 17:30
+  list                tampilkan entri beserta hitung mundurnya
+  show                buka panel</translation>
+    </message>
+    <message>
+        <source>add, list or show</source>
+        <translation>add, list, atau show</translation>
+    </message>
+    <message>
+        <source>%@ takes no arguments</source>
+        <translation>%@ tidak menerima argumen</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%@&quot;; see --help</source>
+        <translation>perintah tidak dikenal “%@”; lihat --help</translation>
+    </message>
 </context>
 </TS>

@@ -379,5 +379,85 @@
         <source>Click to view reminders · Drag down to set a timer</source>
         <translation>Clique para ver os lembretes · Arraste para baixo para definir um timer</translation>
     </message>
+    <message>
+        <source>Your reminders could not be saved: one of them has a time out of range.</source>
+        <translation>Não foi possível salvar os lembretes: um deles tem um horário fora do intervalo.</translation>
+    </message>
+    <message>
+        <source>This reminder could not be set: its time is out of range.</source>
+        <translation>Não foi possível criar este lembrete: o horário está fora do intervalo.</translation>
+    </message>
+    <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>add precisa de uma duração, como 25m, 90s, 1h30m ou at 17:30</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
+        <translation>“%@” não é uma duração: escreva horas, minutos e segundos, como 25m, 90s ou 1h30m</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is no time at all: a timer runs at least one second</source>
+        <translation>“%@” é uma duração nula: um timer dura pelo menos um segundo</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is longer than a year</source>
+        <translation>“%@” ultrapassa um ano</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a time of day: write at 17:30 (hours 0 to 23, minutes 00 to 59)</source>
+        <translation>“%@” não é um horário válido: escreva at 17:30 (horas de 0 a 23, minutos de 00 a 59)</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the program on</source>
+        <translation>não há barramento de sessão para acessar o app</translation>
+    </message>
+    <message>
+        <source>the program could not be started</source>
+        <translation>não foi possível iniciar o app</translation>
+    </message>
+    <message>
+        <source>the program quit as it started (is there a display?)</source>
+        <translation>o app fechou assim que iniciou (há uma tela disponível?)</translation>
+    </message>
+    <message>
+        <source>the program was started but did not appear on the session bus</source>
+        <translation>o app foi iniciado, mas não apareceu no barramento de sessão</translation>
+    </message>
+    <message>
+        <source>the running program did not answer: %@</source>
+        <translation>o app em execução não respondeu: %@</translation>
+    </message>
+    <message>
+        <source>the title is longer than %@ characters</source>
+        <translation>o título tem mais de %@ caracteres</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder: countdown timers and reminders in the system tray.
+Without a command it starts in the tray. The commands talk to the running program and start it when it is not running.
+
+Commands:
+  add LENGTH [TITLE]  add a timer; LENGTH is 25m, 90s, 1h30m or at 17:30
+  list                list the entries with their countdowns
+  show                open the panel</source>
+        <translation>Tollvik Reminder: timers de contagem regressiva e lembretes na bandeja do sistema.
+Sem um comando, o app inicia na bandeja. Os comandos se comunicam com o app em execução e o iniciam se ele não estiver aberto.
+
+Comandos:
+  add LENGTH [TITLE]  adiciona um timer; LENGTH é 25m, 90s, 1h30m ou at 17:30
+  list                lista as entradas com suas contagens regressivas
+  show                abre o painel</translation>
+    </message>
+    <message>
+        <source>add, list or show</source>
+        <translation>add, list ou show</translation>
+    </message>
+    <message>
+        <source>%@ takes no arguments</source>
+        <translation>%@ não aceita argumentos</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%@&quot;; see --help</source>
+        <translation>comando desconhecido “%@”; consulte --help</translation>
+    </message>
 </context>
 </TS>

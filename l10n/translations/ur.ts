@@ -379,5 +379,85 @@
         <source>Click to view reminders · Drag down to set a timer</source>
         <translation>یاددہانیاں دیکھنے کے لیے کلک کریں · ٹائمر لگانے کے لیے نیچے کھینچیں</translation>
     </message>
+    <message>
+        <source>Your reminders could not be saved: one of them has a time out of range.</source>
+        <translation>آپ کی یاددہانیاں محفوظ نہ ہو سکیں: ان میں سے ایک کا وقت حد سے باہر ہے۔</translation>
+    </message>
+    <message>
+        <source>This reminder could not be set: its time is out of range.</source>
+        <translation>یہ یاددہانی سیٹ نہ ہو سکی: اس کا وقت حد سے باہر ہے۔</translation>
+    </message>
+    <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>‏add کے لیے دورانیہ درکار ہے، جیسے 25m، 90s، 1h30m یا at 17:30</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
+        <translation>‏“%@” دورانیہ نہیں ہے: گھنٹے، منٹ اور سیکنڈ لکھیں، جیسے 25m، 90s یا 1h30m</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is no time at all: a timer runs at least one second</source>
+        <translation>‏“%@” کا دورانیہ صفر ہے: ٹائمر کم از کم ایک سیکنڈ چلتا ہے</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is longer than a year</source>
+        <translation>‏“%@” ایک سال سے زیادہ ہے</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a time of day: write at 17:30 (hours 0 to 23, minutes 00 to 59)</source>
+        <translation>‏“%@” درست وقت نہیں ہے: at 17:30 لکھیں (گھنٹے 0 سے 23، منٹ 00 سے 59)</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the program on</source>
+        <translation>ایپ تک پہنچنے کے لیے کوئی سیشن بس نہیں ہے</translation>
+    </message>
+    <message>
+        <source>the program could not be started</source>
+        <translation>ایپ شروع نہیں کی جا سکی</translation>
+    </message>
+    <message>
+        <source>the program quit as it started (is there a display?)</source>
+        <translation>ایپ شروع ہوتے ہی بند ہو گئی (کیا کوئی ڈسپلے موجود ہے؟)</translation>
+    </message>
+    <message>
+        <source>the program was started but did not appear on the session bus</source>
+        <translation>ایپ شروع ہو گئی لیکن سیشن بس پر ظاہر نہیں ہوئی</translation>
+    </message>
+    <message>
+        <source>the running program did not answer: %@</source>
+        <translation>چلتی ہوئی ایپ نے جواب نہیں دیا: %@</translation>
+    </message>
+    <message>
+        <source>the title is longer than %@ characters</source>
+        <translation>عنوان %@ حروف سے زیادہ لمبا ہے</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder: countdown timers and reminders in the system tray.
+Without a command it starts in the tray. The commands talk to the running program and start it when it is not running.
+
+Commands:
+  add LENGTH [TITLE]  add a timer; LENGTH is 25m, 90s, 1h30m or at 17:30
+  list                list the entries with their countdowns
+  show                open the panel</source>
+        <translation>‏Tollvik Reminder: سسٹم ٹرے میں الٹی گنتی والے ٹائمر اور یاددہانیاں۔
+کمانڈ کے بغیر یہ ایپ ٹرے میں شروع ہوتی ہے۔ کمانڈز چلتی ہوئی ایپ سے رابطہ کرتی ہیں، اور اگر ایپ نہ چل رہی ہو تو اسے شروع کر دیتی ہیں۔
+
+کمانڈز:
+  add LENGTH [TITLE]  ٹائمر شامل کریں؛ LENGTH یوں لکھیں: 25m، 90s، 1h30m یا at 17:30
+  list                اندراجات ان کی الٹی گنتی کے ساتھ دکھائیں
+  show                پینل کھولیں</translation>
+    </message>
+    <message>
+        <source>add, list or show</source>
+        <translation>‏add، list یا show</translation>
+    </message>
+    <message>
+        <source>%@ takes no arguments</source>
+        <translation>‏%@ کوئی آرگیومنٹ نہیں لیتا</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%@&quot;; see --help</source>
+        <translation>نامعلوم کمانڈ “%@”؛ ‎--help دیکھیں</translation>
+    </message>
 </context>
 </TS>

@@ -379,5 +379,85 @@
         <source>Click to view reminders · Drag down to set a timer</source>
         <translation>点按查看提醒 · 向下拖动设置计时器</translation>
     </message>
+    <message>
+        <source>Your reminders could not be saved: one of them has a time out of range.</source>
+        <translation>无法保存提醒：其中一个提醒的时间超出范围。</translation>
+    </message>
+    <message>
+        <source>This reminder could not be set: its time is out of range.</source>
+        <translation>无法设置此提醒：时间超出范围。</translation>
+    </message>
+    <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>add 需要一个时长，例如 25m、90s、1h30m 或 at 17:30</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
+        <translation>“%@”不是有效的时长：请用小时、分钟和秒表示，例如 25m、90s 或 1h30m</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is no time at all: a timer runs at least one second</source>
+        <translation>“%@”的时长为零：计时器至少要运行一秒</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is longer than a year</source>
+        <translation>“%@”超过了一年</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a time of day: write at 17:30 (hours 0 to 23, minutes 00 to 59)</source>
+        <translation>“%@”不是有效的时间：请写成 at 17:30（小时为 0 到 23，分钟为 00 到 59）</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the program on</source>
+        <translation>没有可用于连接应用的会话总线</translation>
+    </message>
+    <message>
+        <source>the program could not be started</source>
+        <translation>无法启动应用</translation>
+    </message>
+    <message>
+        <source>the program quit as it started (is there a display?)</source>
+        <translation>应用刚启动就退出了（是否有可用的显示环境？）</translation>
+    </message>
+    <message>
+        <source>the program was started but did not appear on the session bus</source>
+        <translation>应用已启动，但未出现在会话总线上</translation>
+    </message>
+    <message>
+        <source>the running program did not answer: %@</source>
+        <translation>正在运行的应用没有响应：%@</translation>
+    </message>
+    <message>
+        <source>the title is longer than %@ characters</source>
+        <translation>标题超过了 %@ 个字符</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder: countdown timers and reminders in the system tray.
+Without a command it starts in the tray. The commands talk to the running program and start it when it is not running.
+
+Commands:
+  add LENGTH [TITLE]  add a timer; LENGTH is 25m, 90s, 1h30m or at 17:30
+  list                list the entries with their countdowns
+  show                open the panel</source>
+        <translation>Tollvik Reminder：系统托盘中的倒计时器与提醒。
+不带命令运行时，它会在托盘中启动。这些命令会与正在运行的应用通信；应用未运行时会先启动它。
+
+命令：
+  add LENGTH [TITLE]  添加计时器；LENGTH 可以是 25m、90s、1h30m 或 at 17:30
+  list                列出各条目及其倒计时
+  show                打开面板</translation>
+    </message>
+    <message>
+        <source>add, list or show</source>
+        <translation>add、list 或 show</translation>
+    </message>
+    <message>
+        <source>%@ takes no arguments</source>
+        <translation>%@ 不接受任何参数</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%@&quot;; see --help</source>
+        <translation>未知命令“%@”；请参阅 --help</translation>
+    </message>
 </context>
 </TS>
