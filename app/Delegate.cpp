@@ -3,6 +3,7 @@
 #include "l10n/L10n.h"
 #include "panel/Panel.h"
 #include "panel/QuickTitle.h"
+#include "platform/LoginItem.h"
 #include "platform/TrayItem.h"
 #include "reminders/Clock.h"
 #include "reminders/NotificationCenter.h"
@@ -30,6 +31,7 @@ Delegate::Delegate(Settings& settings, const Clock& clock, ShellServices service
     , m_tether(std::make_unique<TetherController>(settings, clock, services.desktop))
     , m_presenter(std::make_unique<PanelPresenter>(services.desktop))
     , m_snooze(std::make_unique<SnoozeResponder>(*m_store, settings, clock))
+    , m_loginItem(LoginItem::forThisSession())
 {
     connectShell();
     makePanelContent();
@@ -109,7 +111,7 @@ void Delegate::makePanelContent()
             if (self)
                 self->m_gesture->beginPress(true, p);
         };
-        auto* main = new Panel(*m_store, m_settings, m_clock, {},
+        auto* main = new Panel(*m_store, m_settings, m_clock, panelServices(),
                                [pullPressed](QWidget* card) { return PullTarget::over(card, pullPressed); });
         connect(main, &Panel::quitRequested, QCoreApplication::instance(), &QCoreApplication::quit);
         return main;
@@ -129,6 +131,18 @@ void Delegate::makePanelContent()
         };
         return new QuickTitle(entry, finish, m_settings);
     });
+}
+
+PanelServices Delegate::panelServices()
+{
+    QPointer<Delegate> self(this);
+    PanelServices services;
+    services.openAtLogin = [self] { return self && self->m_loginItem->status() == LoginItem::Status::Enabled; };
+    services.setOpenAtLogin = [self](bool enabled) {
+        if (self)
+            setOpenAtLogin(*self->m_loginItem, *self->m_store, enabled);
+    };
+    return services;
 }
 
 void Delegate::reportStartupProblems()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panel/PanelServices.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -9,6 +11,7 @@
 class Clock;
 class DesktopGeometry;
 class Gesture;
+class LoginItem;
 class NotificationCenter;
 class OutsidePressMonitor;
 class PanelPresenter;
@@ -58,6 +61,7 @@ public:
 private:
     void connectShell();
     void makePanelContent();
+    PanelServices panelServices();
     void applyStatusContent();
     void reportStartupProblems();
 
@@ -70,6 +74,8 @@ private:
     std::unique_ptr<TetherController> m_tether;
     std::unique_ptr<PanelPresenter> m_presenter;
     std::unique_ptr<SnoozeResponder> m_snooze;
+    // Read and changed only from the settings page, never at start-up.
+    std::unique_ptr<LoginItem> m_loginItem;
     QTimer m_clockTimer;
     bool m_reminderServicesPrepared = false;
     // The countdown the tray shows, absent while it shows the bell.
