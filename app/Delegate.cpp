@@ -1,5 +1,7 @@
 #include "app/Delegate.h"
 
+#include "app/ReminderUpdates.h"
+
 #include "l10n/L10n.h"
 #include "panel/Panel.h"
 #include "panel/QuickTitle.h"
@@ -46,6 +48,8 @@ void Delegate::setNotificationCenter(NotificationCenter* center)
 
 void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusItem)
 {
+    // Before the status item, as the updater may show its window at once.
+    ReminderUpdates::shared().startUpdater();
     m_status = std::move(statusItem);
     applyStatusContent();
     // The presenter first: it notes where the host activated the item
@@ -142,6 +146,8 @@ PanelServices Delegate::panelServices()
         if (self)
             setOpenAtLogin(*self->m_loginItem, *self->m_store, enabled);
     };
+    services.updatesConfigured = [] { return ReminderUpdates::shared().isConfigured(); };
+    services.checkForUpdates = [] { ReminderUpdates::shared().checkForUpdates(); };
     return services;
 }
 
