@@ -2,6 +2,7 @@
 
 #include "l10n/L10n.h"
 #include "platform/SingleInstance.h"
+#include "platform/UpdateConfiguration.h"
 #include "reminders/Instant.h"
 #include "reminders/TimeText.h"
 #include "reminders/TimerLength.h"
@@ -211,7 +212,7 @@ int run(const QStringList& arguments)
     // the desktop's language.
     static Settings noFile{QString()};
     Settings::setStandard(&noFile);
-    QCoreApplication::setApplicationVersion(QStringLiteral(TOLLVIK_VERSION));
+    QCoreApplication::setApplicationVersion(buildVersion());
     QCommandLineParser parser;
     parser.setApplicationDescription(
         L10n::text("Tollvik Reminder: countdown timers and reminders in the system tray.\n"

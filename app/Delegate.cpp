@@ -1,8 +1,11 @@
 #include "app/Delegate.h"
 
+#include "app/ReminderUpdates.h"
+
 #include "l10n/L10n.h"
 #include "panel/Panel.h"
 #include "panel/QuickTitle.h"
+#include "platform/LoginItem.h"
 #include "platform/TrayItem.h"
 #include "reminders/Clock.h"
 #include "reminders/NotificationCenter.h"
@@ -30,6 +33,7 @@ Delegate::Delegate(Settings& settings, const Clock& clock, ShellServices service
     , m_tether(std::make_unique<TetherController>(settings, clock, services.desktop))
     , m_presenter(std::make_unique<PanelPresenter>(services.desktop))
     , m_snooze(std::make_unique<SnoozeResponder>(*m_store, settings, clock))
+    , m_loginItem(LoginItem::forThisSession())
 {
     connectShell();
     makePanelContent();
@@ -44,6 +48,8 @@ void Delegate::setNotificationCenter(NotificationCenter* center)
 
 void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusItem)
 {
+    // Before the status item, as the updater may show its window at once.
+    ReminderUpdates::shared().startUpdater();
     m_status = std::move(statusItem);
     m_iconThemePath = StatusImages::symbolicIconThemePath();
     applyStatusContent();
@@ -115,7 +121,7 @@ void Delegate::makePanelContent()
             if (self)
                 self->m_gesture->beginPress(true, p);
         };
-        auto* main = new Panel(*m_store, m_settings, m_clock, {},
+        auto* main = new Panel(*m_store, m_settings, m_clock, panelServices(),
                                [pullPressed](QWidget* card) { return PullTarget::over(card, pullPressed); });
         connect(main, &Panel::quitRequested, QCoreApplication::instance(), &QCoreApplication::quit);
         connect(this, &Delegate::ticked, main, &Panel::tick);
@@ -137,6 +143,20 @@ void Delegate::makePanelContent()
         };
         return new QuickTitle(entry, finish, m_settings);
     });
+}
+
+PanelServices Delegate::panelServices()
+{
+    QPointer<Delegate> self(this);
+    PanelServices services;
+    services.openAtLogin = [self] { return self && self->m_loginItem->status() == LoginItem::Status::Enabled; };
+    services.setOpenAtLogin = [self](bool enabled) {
+        if (self)
+            setOpenAtLogin(*self->m_loginItem, *self->m_store, enabled);
+    };
+    services.updatesConfigured = [] { return ReminderUpdates::shared().isConfigured(); };
+    services.checkForUpdates = [] { ReminderUpdates::shared().checkForUpdates(); };
+    return services;
 }
 
 void Delegate::reportStartupProblems()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panel/PanelServices.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -9,6 +11,7 @@
 class Clock;
 class DesktopGeometry;
 class Gesture;
+class LoginItem;
 class NotificationCenter;
 class OutsidePressMonitor;
 class PanelPresenter;
@@ -64,6 +67,7 @@ Q_SIGNALS:
 private:
     void connectShell();
     void makePanelContent();
+    PanelServices panelServices();
     void applyStatusContent();
     void reportStartupProblems();
 
@@ -76,6 +80,8 @@ private:
     std::unique_ptr<TetherController> m_tether;
     std::unique_ptr<PanelPresenter> m_presenter;
     std::unique_ptr<SnoozeResponder> m_snooze;
+    // Read and changed only from the settings page, never at start-up.
+    std::unique_ptr<LoginItem> m_loginItem;
     QTimer m_clockTimer;
     bool m_reminderServicesPrepared = false;
     // Where tray hosts find the symbolic bell when it is not installed.
