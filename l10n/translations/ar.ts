@@ -459,5 +459,137 @@ Commands:
         <source>unknown command &quot;%@&quot;; see --help</source>
         <translation>أمر غير معروف «%@»؛ راجع ‎--help</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder when you log in.</source>
+        <translation>فتح Tollvik Reminder عند تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept opening at login: %@</source>
+        <translation>لم يقبل سطح المكتب الفتح عند تسجيل الدخول: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to open at login.</source>
+        <translation>لم يستجب سطح المكتب لطلب الفتح عند تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>The desktop could not change opening at login.</source>
+        <translation>تعذّر على سطح المكتب تغيير إعداد الفتح عند تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>%@ is not a secure (https) address.</source>
+        <translation>‏%@ ليس عنوانًا آمنًا (https).</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>أرسل الخادم بيانات أكثر من المتوقع.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not secure (https).</source>
+        <translation>أعاد الخادم التوجيه إلى عنوان غير آمن (ليس https).</translation>
+    </message>
+    <message>
+        <source>The update feed is not readable.</source>
+        <translation>تتعذّر قراءة موجز التحديثات.</translation>
+    </message>
+    <message>
+        <source>The update feed names no valid version.</source>
+        <translation>لا يذكر موجز التحديثات أي إصدار صالح.</translation>
+    </message>
+    <message>
+        <source>The update feed offers no package for this kind of installation.</source>
+        <translation>لا يوفّر موجز التحديثات أي حزمة لهذا النوع من التثبيت.</translation>
+    </message>
+    <message>
+        <source>The update package is not offered over HTTPS.</source>
+        <translation>لا تُقدَّم حزمة التحديث عبر HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no valid package length.</source>
+        <translation>لا يذكر موجز التحديثات حجمًا صالحًا للحزمة.</translation>
+    </message>
+    <message>
+        <source>The update package has no valid signature.</source>
+        <translation>لا تحمل حزمة التحديث توقيعًا صالحًا.</translation>
+    </message>
+    <message>
+        <source>Could not write %@: %@</source>
+        <translation>تعذّرت كتابة %@: %@</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>فشل البحث عن تحديثات: %@</translation>
+    </message>
+    <message>
+        <source>The download failed: %@</source>
+        <translation>فشل التنزيل: %@</translation>
+    </message>
+    <message>
+        <source>The download is incomplete: %@ of %@ bytes arrived. Nothing was installed.</source>
+        <translation>التنزيل غير مكتمل: وصل %@ من أصل %@ بايت. لم يُثبَّت أي شيء.</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not signed with this program&apos;s key. Nothing was installed.</source>
+        <translation>الحزمة التي نُزّلت غير موقّعة بمفتاح هذا التطبيق. لم يُثبَّت أي شيء.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %@.</source>
+        <translation>تعذّر إنشاء المجلد %@.</translation>
+    </message>
+    <message>
+        <source>Could not remove %@: %@</source>
+        <translation>تعذّرت إزالة %@: %@</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>لاحقًا</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <translation>تخطّي هذا الإصدار</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>إعادة التشغيل</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>تحديث البرامج</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation>ملاحظات الإصدار</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>جارٍ تنزيل التحديث…</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>جارٍ البحث عن تحديثات…</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is the newest version.</source>
+        <translation>‏Tollvik Reminder %@ هو أحدث إصدار.</translation>
+    </message>
+    <message>
+        <source>The update is installed. Restart Tollvik Reminder to use the new version.</source>
+        <translation>تم تثبيت التحديث. أعد تشغيل Tollvik Reminder لاستخدام الإصدار الجديد.</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@ and opened with your software installer.</source>
+        <translation>حُفظ التحديث الذي تم التحقق منه باسم %@ وفُتح في أداة تثبيت البرامج.</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@. Open it to install it.</source>
+        <translation>حُفظ التحديث الذي تم التحقق منه باسم %@. افتحه لتثبيته.</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is available.</source>
+        <translation>‏Tollvik Reminder %@ متوفر الآن.</translation>
+    </message>
 </context>
 </TS>

@@ -459,5 +459,137 @@ Commands:
         <source>unknown command &quot;%@&quot;; see --help</source>
         <translation>অজানা কমান্ড “%@”; --help দেখুন</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder when you log in.</source>
+        <translation>লগইন করার সময় Tollvik Reminder খুলুন।</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept opening at login: %@</source>
+        <translation>ডেস্কটপ লগইনে খোলার অনুরোধ গ্রহণ করেনি: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to open at login.</source>
+        <translation>ডেস্কটপ লগইনে খোলার অনুরোধে সাড়া দেয়নি।</translation>
+    </message>
+    <message>
+        <source>The desktop could not change opening at login.</source>
+        <translation>ডেস্কটপ লগইনে খোলার সেটিং বদলাতে পারেনি।</translation>
+    </message>
+    <message>
+        <source>%@ is not a secure (https) address.</source>
+        <translation>%@ কোনো নিরাপদ (https) ঠিকানা নয়।</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>সার্ভার প্রত্যাশার চেয়ে বেশি ডেটা পাঠিয়েছে।</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not secure (https).</source>
+        <translation>সার্ভার এমন একটি ঠিকানায় রিডাইরেক্ট করেছে যা নিরাপদ (https) নয়।</translation>
+    </message>
+    <message>
+        <source>The update feed is not readable.</source>
+        <translation>আপডেট ফিড পড়া যাচ্ছে না।</translation>
+    </message>
+    <message>
+        <source>The update feed names no valid version.</source>
+        <translation>আপডেট ফিডে কোনো বৈধ সংস্করণের উল্লেখ নেই।</translation>
+    </message>
+    <message>
+        <source>The update feed offers no package for this kind of installation.</source>
+        <translation>আপডেট ফিডে এই ধরনের ইনস্টলেশনের জন্য কোনো প্যাকেজ নেই।</translation>
+    </message>
+    <message>
+        <source>The update package is not offered over HTTPS.</source>
+        <translation>আপডেট প্যাকেজটি HTTPS-এর মাধ্যমে দেওয়া হচ্ছে না।</translation>
+    </message>
+    <message>
+        <source>The update feed gives no valid package length.</source>
+        <translation>আপডেট ফিডে প্যাকেজের কোনো বৈধ আকার দেওয়া নেই।</translation>
+    </message>
+    <message>
+        <source>The update package has no valid signature.</source>
+        <translation>আপডেট প্যাকেজে কোনো বৈধ স্বাক্ষর নেই।</translation>
+    </message>
+    <message>
+        <source>Could not write %@: %@</source>
+        <translation>%@ লেখা যায়নি: %@</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>আপডেট খোঁজা ব্যর্থ হয়েছে: %@</translation>
+    </message>
+    <message>
+        <source>The download failed: %@</source>
+        <translation>ডাউনলোড ব্যর্থ হয়েছে: %@</translation>
+    </message>
+    <message>
+        <source>The download is incomplete: %@ of %@ bytes arrived. Nothing was installed.</source>
+        <translation>ডাউনলোড অসম্পূর্ণ: মাত্র %@ বাইট এসেছে, মোট ছিল %@ বাইট। কিছুই ইনস্টল করা হয়নি।</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not signed with this program&apos;s key. Nothing was installed.</source>
+        <translation>ডাউনলোড করা প্যাকেজটি এই অ্যাপের কী দিয়ে স্বাক্ষরিত নয়। কিছুই ইনস্টল করা হয়নি।</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %@.</source>
+        <translation>ফোল্ডার %@ তৈরি করা যায়নি।</translation>
+    </message>
+    <message>
+        <source>Could not remove %@: %@</source>
+        <translation>%@ সরানো যায়নি: %@</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>ইনস্টল করুন</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>পরে</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <translation>এই সংস্করণ এড়িয়ে যান</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>রিস্টার্ট করুন</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>সফটওয়্যার আপডেট</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation>রিলিজ নোট</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>আপডেট ডাউনলোড হচ্ছে…</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>আপডেট খোঁজা হচ্ছে…</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is the newest version.</source>
+        <translation>Tollvik Reminder %@ সর্বশেষ সংস্করণ।</translation>
+    </message>
+    <message>
+        <source>The update is installed. Restart Tollvik Reminder to use the new version.</source>
+        <translation>আপডেট ইনস্টল হয়েছে। নতুন সংস্করণ ব্যবহার করতে Tollvik Reminder রিস্টার্ট করুন।</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@ and opened with your software installer.</source>
+        <translation>যাচাই করা আপডেটটি %@ নামে সংরক্ষিত হয়েছে এবং আপনার সফটওয়্যার ইনস্টলারে খোলা হয়েছে।</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@. Open it to install it.</source>
+        <translation>যাচাই করা আপডেটটি %@ নামে সংরক্ষিত হয়েছে। ইনস্টল করতে এটি খুলুন।</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is available.</source>
+        <translation>Tollvik Reminder %@ এখন পাওয়া যাচ্ছে।</translation>
+    </message>
 </context>
 </TS>

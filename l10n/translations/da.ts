@@ -459,5 +459,137 @@ Kommandoer:
         <source>unknown command &quot;%@&quot;; see --help</source>
         <translation>ukendt kommando »%@«; se --help</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder when you log in.</source>
+        <translation>Åbn Tollvik Reminder, når du logger ind.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept opening at login: %@</source>
+        <translation>Skrivebordet accepterede ikke åbning ved login: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to open at login.</source>
+        <translation>Skrivebordet svarede ikke på anmodningen om at åbne ved login.</translation>
+    </message>
+    <message>
+        <source>The desktop could not change opening at login.</source>
+        <translation>Skrivebordet kunne ikke ændre åbning ved login.</translation>
+    </message>
+    <message>
+        <source>%@ is not a secure (https) address.</source>
+        <translation>%@ er ikke en sikker adresse (https).</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>Serveren sendte flere data end forventet.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not secure (https).</source>
+        <translation>Serveren omdirigerede til en adresse, der ikke er sikker (https).</translation>
+    </message>
+    <message>
+        <source>The update feed is not readable.</source>
+        <translation>Opdateringsfeedet kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The update feed names no valid version.</source>
+        <translation>Opdateringsfeedet angiver ingen gyldig version.</translation>
+    </message>
+    <message>
+        <source>The update feed offers no package for this kind of installation.</source>
+        <translation>Opdateringsfeedet tilbyder ingen pakke til denne type installation.</translation>
+    </message>
+    <message>
+        <source>The update package is not offered over HTTPS.</source>
+        <translation>Opdateringspakken tilbydes ikke via HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no valid package length.</source>
+        <translation>Opdateringsfeedet angiver ingen gyldig pakkestørrelse.</translation>
+    </message>
+    <message>
+        <source>The update package has no valid signature.</source>
+        <translation>Opdateringspakken har ingen gyldig signatur.</translation>
+    </message>
+    <message>
+        <source>Could not write %@: %@</source>
+        <translation>Kunne ikke skrive %@: %@</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>Søgningen efter opdateringer mislykkedes: %@</translation>
+    </message>
+    <message>
+        <source>The download failed: %@</source>
+        <translation>Overførslen mislykkedes: %@</translation>
+    </message>
+    <message>
+        <source>The download is incomplete: %@ of %@ bytes arrived. Nothing was installed.</source>
+        <translation>Overførslen er ufuldstændig: %@ af %@ byte blev modtaget. Intet blev installeret.</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not signed with this program&apos;s key. Nothing was installed.</source>
+        <translation>Den hentede pakke er ikke signeret med programmets nøgle. Intet blev installeret.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %@.</source>
+        <translation>Kunne ikke oprette mappen %@.</translation>
+    </message>
+    <message>
+        <source>Could not remove %@: %@</source>
+        <translation>Kunne ikke fjerne %@: %@</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installér</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Senere</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <translation>Spring denne version over</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Genstart</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Softwareopdatering</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation>Udgivelsesnoter</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Henter opdateringen…</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Søger efter opdateringer…</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is the newest version.</source>
+        <translation>Tollvik Reminder %@ er den nyeste version.</translation>
+    </message>
+    <message>
+        <source>The update is installed. Restart Tollvik Reminder to use the new version.</source>
+        <translation>Opdateringen er installeret. Genstart Tollvik Reminder for at bruge den nye version.</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@ and opened with your software installer.</source>
+        <translation>Den verificerede opdatering blev gemt som %@ og åbnet i dit installationsprogram.</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@. Open it to install it.</source>
+        <translation>Den verificerede opdatering blev gemt som %@. Åbn den for at installere den.</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is available.</source>
+        <translation>Tollvik Reminder %@ er tilgængelig.</translation>
+    </message>
 </context>
 </TS>

@@ -393,19 +393,19 @@
     </message>
     <message>
         <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
-        <translation>"%@" is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</translation>
+        <translation>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</translation>
     </message>
     <message>
         <source>&quot;%@&quot; is no time at all: a timer runs at least one second</source>
-        <translation>"%@" is no time at all: a timer runs at least one second</translation>
+        <translation>&quot;%@&quot; is no time at all: a timer runs at least one second</translation>
     </message>
     <message>
         <source>&quot;%@&quot; is longer than a year</source>
-        <translation>"%@" is longer than a year</translation>
+        <translation>&quot;%@&quot; is longer than a year</translation>
     </message>
     <message>
         <source>&quot;%@&quot; is not a time of day: write at 17:30 (hours 0 to 23, minutes 00 to 59)</source>
-        <translation>"%@" is not a time of day: write at 17:30 (hours 0 to 23, minutes 00 to 59)</translation>
+        <translation>&quot;%@&quot; is not a time of day: write at 17:30 (hours 0 to 23, minutes 00 to 59)</translation>
     </message>
     <message>
         <source>there is no session bus to reach the program on</source>
@@ -457,7 +457,139 @@ Commands:
     </message>
     <message>
         <source>unknown command &quot;%@&quot;; see --help</source>
-        <translation>unknown command "%@"; see --help</translation>
+        <translation>unknown command &quot;%@&quot;; see --help</translation>
+    </message>
+    <message>
+        <source>Open Tollvik Reminder when you log in.</source>
+        <translation>Open Tollvik Reminder when you log in.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept opening at login: %@</source>
+        <translation>The desktop did not accept opening at login: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to open at login.</source>
+        <translation>The desktop did not answer the request to open at login.</translation>
+    </message>
+    <message>
+        <source>The desktop could not change opening at login.</source>
+        <translation>The desktop could not change opening at login.</translation>
+    </message>
+    <message>
+        <source>%@ is not a secure (https) address.</source>
+        <translation>%@ is not a secure (https) address.</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>The server sent more data than expected.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not secure (https).</source>
+        <translation>The server redirected to an address that is not secure (https).</translation>
+    </message>
+    <message>
+        <source>The update feed is not readable.</source>
+        <translation>The update feed is not readable.</translation>
+    </message>
+    <message>
+        <source>The update feed names no valid version.</source>
+        <translation>The update feed names no valid version.</translation>
+    </message>
+    <message>
+        <source>The update feed offers no package for this kind of installation.</source>
+        <translation>The update feed offers no package for this kind of installation.</translation>
+    </message>
+    <message>
+        <source>The update package is not offered over HTTPS.</source>
+        <translation>The update package is not offered over HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no valid package length.</source>
+        <translation>The update feed gives no valid package length.</translation>
+    </message>
+    <message>
+        <source>The update package has no valid signature.</source>
+        <translation>The update package has no valid signature.</translation>
+    </message>
+    <message>
+        <source>Could not write %@: %@</source>
+        <translation>Could not write %@: %@</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>The update check failed: %@</translation>
+    </message>
+    <message>
+        <source>The download failed: %@</source>
+        <translation>The download failed: %@</translation>
+    </message>
+    <message>
+        <source>The download is incomplete: %@ of %@ bytes arrived. Nothing was installed.</source>
+        <translation>The download is incomplete: %@ of %@ bytes arrived. Nothing was installed.</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not signed with this program&apos;s key. Nothing was installed.</source>
+        <translation>The downloaded package is not signed with this program's key. Nothing was installed.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %@.</source>
+        <translation>Could not create the folder %@.</translation>
+    </message>
+    <message>
+        <source>Could not remove %@: %@</source>
+        <translation>Could not remove %@: %@</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <translation>Skip this version</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Software Update</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation>Release notes</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Downloading the update…</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Checking for updates…</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is the newest version.</source>
+        <translation>Tollvik Reminder %@ is the newest version.</translation>
+    </message>
+    <message>
+        <source>The update is installed. Restart Tollvik Reminder to use the new version.</source>
+        <translation>The update is installed. Restart Tollvik Reminder to use the new version.</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@ and opened with your software installer.</source>
+        <translation>The verified update was saved as %@ and opened with your software installer.</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@. Open it to install it.</source>
+        <translation>The verified update was saved as %@. Open it to install it.</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is available.</source>
+        <translation>Tollvik Reminder %@ is available.</translation>
     </message>
 </context>
 </TS>

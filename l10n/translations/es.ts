@@ -459,5 +459,137 @@ Comandos:
         <source>unknown command &quot;%@&quot;; see --help</source>
         <translation>comando desconocido «%@»; consulta --help</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder when you log in.</source>
+        <translation>Abrir Tollvik Reminder al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept opening at login: %@</source>
+        <translation>El escritorio no aceptó abrir la app al iniciar sesión: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to open at login.</source>
+        <translation>El escritorio no respondió a la solicitud de abrir la app al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>The desktop could not change opening at login.</source>
+        <translation>El escritorio no pudo cambiar la apertura al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>%@ is not a secure (https) address.</source>
+        <translation>%@ no es una dirección segura (https).</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>El servidor envió más datos de lo esperado.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not secure (https).</source>
+        <translation>El servidor redirigió a una dirección que no es segura (https).</translation>
+    </message>
+    <message>
+        <source>The update feed is not readable.</source>
+        <translation>No se puede leer el canal de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>The update feed names no valid version.</source>
+        <translation>El canal de actualizaciones no indica ninguna versión válida.</translation>
+    </message>
+    <message>
+        <source>The update feed offers no package for this kind of installation.</source>
+        <translation>El canal de actualizaciones no ofrece ningún paquete para este tipo de instalación.</translation>
+    </message>
+    <message>
+        <source>The update package is not offered over HTTPS.</source>
+        <translation>El paquete de actualización no se ofrece por HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no valid package length.</source>
+        <translation>El canal de actualizaciones no indica un tamaño de paquete válido.</translation>
+    </message>
+    <message>
+        <source>The update package has no valid signature.</source>
+        <translation>El paquete de actualización no tiene una firma válida.</translation>
+    </message>
+    <message>
+        <source>Could not write %@: %@</source>
+        <translation>No se pudo escribir %@: %@</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>La búsqueda de actualizaciones falló: %@</translation>
+    </message>
+    <message>
+        <source>The download failed: %@</source>
+        <translation>La descarga falló: %@</translation>
+    </message>
+    <message>
+        <source>The download is incomplete: %@ of %@ bytes arrived. Nothing was installed.</source>
+        <translation>La descarga está incompleta: llegaron %@ de %@ bytes. No se instaló nada.</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not signed with this program&apos;s key. Nothing was installed.</source>
+        <translation>El paquete descargado no está firmado con la clave de esta app. No se instaló nada.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %@.</source>
+        <translation>No se pudo crear la carpeta %@.</translation>
+    </message>
+    <message>
+        <source>Could not remove %@: %@</source>
+        <translation>No se pudo eliminar %@: %@</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <translation>Omitir esta versión</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Actualización de software</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation>Notas de la versión</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Descargando la actualización…</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Buscando actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is the newest version.</source>
+        <translation>Tollvik Reminder %@ es la versión más reciente.</translation>
+    </message>
+    <message>
+        <source>The update is installed. Restart Tollvik Reminder to use the new version.</source>
+        <translation>La actualización está instalada. Reinicia Tollvik Reminder para usar la nueva versión.</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@ and opened with your software installer.</source>
+        <translation>La actualización verificada se guardó como %@ y se abrió con tu instalador de software.</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@. Open it to install it.</source>
+        <translation>La actualización verificada se guardó como %@. Ábrela para instalarla.</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is available.</source>
+        <translation>Tollvik Reminder %@ está disponible.</translation>
+    </message>
 </context>
 </TS>

@@ -459,5 +459,137 @@ Commandes :
         <source>unknown command &quot;%@&quot;; see --help</source>
         <translation>commande inconnue « %@ » ; voir --help</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder when you log in.</source>
+        <translation>Ouvrir Tollvik Reminder à l’ouverture de la session.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept opening at login: %@</source>
+        <translation>Le bureau n’a pas accepté l’ouverture à la connexion : %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to open at login.</source>
+        <translation>Le bureau n’a pas répondu à la demande d’ouverture à la connexion.</translation>
+    </message>
+    <message>
+        <source>The desktop could not change opening at login.</source>
+        <translation>Le bureau n’a pas pu modifier l’ouverture à la connexion.</translation>
+    </message>
+    <message>
+        <source>%@ is not a secure (https) address.</source>
+        <translation>%@ n’est pas une adresse sécurisée (https).</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>Le serveur a envoyé plus de données que prévu.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not secure (https).</source>
+        <translation>Le serveur a redirigé vers une adresse qui n’est pas sécurisée (https).</translation>
+    </message>
+    <message>
+        <source>The update feed is not readable.</source>
+        <translation>Le flux de mises à jour est illisible.</translation>
+    </message>
+    <message>
+        <source>The update feed names no valid version.</source>
+        <translation>Le flux de mises à jour n’indique aucune version valide.</translation>
+    </message>
+    <message>
+        <source>The update feed offers no package for this kind of installation.</source>
+        <translation>Le flux de mises à jour ne propose aucun paquet pour ce type d’installation.</translation>
+    </message>
+    <message>
+        <source>The update package is not offered over HTTPS.</source>
+        <translation>Le paquet de mise à jour n’est pas proposé via HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no valid package length.</source>
+        <translation>Le flux de mises à jour n’indique pas de taille de paquet valide.</translation>
+    </message>
+    <message>
+        <source>The update package has no valid signature.</source>
+        <translation>Le paquet de mise à jour n’a pas de signature valide.</translation>
+    </message>
+    <message>
+        <source>Could not write %@: %@</source>
+        <translation>Impossible d’écrire %@ : %@</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>La recherche de mises à jour a échoué : %@</translation>
+    </message>
+    <message>
+        <source>The download failed: %@</source>
+        <translation>Le téléchargement a échoué : %@</translation>
+    </message>
+    <message>
+        <source>The download is incomplete: %@ of %@ bytes arrived. Nothing was installed.</source>
+        <translation>Le téléchargement est incomplet : %@ octets reçus sur %@. Rien n’a été installé.</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not signed with this program&apos;s key. Nothing was installed.</source>
+        <translation>Le paquet téléchargé n’est pas signé avec la clé de cette app. Rien n’a été installé.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %@.</source>
+        <translation>Impossible de créer le dossier %@.</translation>
+    </message>
+    <message>
+        <source>Could not remove %@: %@</source>
+        <translation>Impossible de supprimer %@ : %@</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <translation>Ignorer cette version</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Mise à jour de logiciels</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation>Notes de version</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Téléchargement de la mise à jour…</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Recherche de mises à jour…</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is the newest version.</source>
+        <translation>Tollvik Reminder %@ est la version la plus récente.</translation>
+    </message>
+    <message>
+        <source>The update is installed. Restart Tollvik Reminder to use the new version.</source>
+        <translation>La mise à jour est installée. Redémarrez Tollvik Reminder pour utiliser la nouvelle version.</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@ and opened with your software installer.</source>
+        <translation>La mise à jour vérifiée a été enregistrée sous %@ et ouverte avec votre programme d’installation de logiciels.</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@. Open it to install it.</source>
+        <translation>La mise à jour vérifiée a été enregistrée sous %@. Ouvrez-la pour l’installer.</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is available.</source>
+        <translation>Tollvik Reminder %@ est disponible.</translation>
+    </message>
 </context>
 </TS>

@@ -459,5 +459,137 @@ Commands:
         <source>unknown command &quot;%@&quot;; see --help</source>
         <translation>अज्ञात कमांड “%@”; --help देखें</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder when you log in.</source>
+        <translation>लॉग इन करने पर Tollvik Reminder खोलें।</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept opening at login: %@</source>
+        <translation>डेस्कटॉप ने लॉग इन पर खोलने की अनुमति नहीं दी: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to open at login.</source>
+        <translation>डेस्कटॉप ने लॉग इन पर खोलने के अनुरोध का जवाब नहीं दिया।</translation>
+    </message>
+    <message>
+        <source>The desktop could not change opening at login.</source>
+        <translation>डेस्कटॉप लॉग इन पर खोलने की सेटिंग नहीं बदल सका।</translation>
+    </message>
+    <message>
+        <source>%@ is not a secure (https) address.</source>
+        <translation>%@ सुरक्षित (https) पता नहीं है।</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>सर्वर ने उम्मीद से ज़्यादा डेटा भेजा।</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not secure (https).</source>
+        <translation>सर्वर ने ऐसे पते पर रीडायरेक्ट किया जो सुरक्षित (https) नहीं है।</translation>
+    </message>
+    <message>
+        <source>The update feed is not readable.</source>
+        <translation>अपडेट फ़ीड को पढ़ा नहीं जा सकता।</translation>
+    </message>
+    <message>
+        <source>The update feed names no valid version.</source>
+        <translation>अपडेट फ़ीड में कोई मान्य संस्करण नहीं बताया गया है।</translation>
+    </message>
+    <message>
+        <source>The update feed offers no package for this kind of installation.</source>
+        <translation>अपडेट फ़ीड में इस तरह के इंस्टॉलेशन के लिए कोई पैकेज नहीं है।</translation>
+    </message>
+    <message>
+        <source>The update package is not offered over HTTPS.</source>
+        <translation>अपडेट पैकेज HTTPS पर उपलब्ध नहीं कराया गया है।</translation>
+    </message>
+    <message>
+        <source>The update feed gives no valid package length.</source>
+        <translation>अपडेट फ़ीड में पैकेज का कोई मान्य आकार नहीं दिया गया है।</translation>
+    </message>
+    <message>
+        <source>The update package has no valid signature.</source>
+        <translation>अपडेट पैकेज पर कोई मान्य हस्ताक्षर नहीं है।</translation>
+    </message>
+    <message>
+        <source>Could not write %@: %@</source>
+        <translation>%@ लिखा नहीं जा सका: %@</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>अपडेट की जाँच विफल रही: %@</translation>
+    </message>
+    <message>
+        <source>The download failed: %@</source>
+        <translation>डाउनलोड विफल रहा: %@</translation>
+    </message>
+    <message>
+        <source>The download is incomplete: %@ of %@ bytes arrived. Nothing was installed.</source>
+        <translation>डाउनलोड अधूरा है: केवल %@ बाइट मिले, जबकि कुल %@ बाइट थे। कुछ भी इंस्टॉल नहीं किया गया।</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not signed with this program&apos;s key. Nothing was installed.</source>
+        <translation>डाउनलोड किया गया पैकेज इस ऐप की कुंजी से हस्ताक्षरित नहीं है। कुछ भी इंस्टॉल नहीं किया गया।</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %@.</source>
+        <translation>फ़ोल्डर %@ नहीं बनाया जा सका।</translation>
+    </message>
+    <message>
+        <source>Could not remove %@: %@</source>
+        <translation>%@ हटाया नहीं जा सका: %@</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>इंस्टॉल करें</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>बाद में</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <translation>यह संस्करण छोड़ें</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>रीस्टार्ट करें</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>सॉफ़्टवेयर अपडेट</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation>रिलीज़ नोट्स</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>अपडेट डाउनलोड हो रहा है…</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>अपडेट की जाँच हो रही है…</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is the newest version.</source>
+        <translation>Tollvik Reminder %@ नवीनतम संस्करण है।</translation>
+    </message>
+    <message>
+        <source>The update is installed. Restart Tollvik Reminder to use the new version.</source>
+        <translation>अपडेट इंस्टॉल हो गया है। नया संस्करण इस्तेमाल करने के लिए Tollvik Reminder को रीस्टार्ट करें।</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@ and opened with your software installer.</source>
+        <translation>सत्यापित अपडेट %@ के रूप में सहेजा गया और आपके सॉफ़्टवेयर इंस्टॉलर में खोला गया।</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@. Open it to install it.</source>
+        <translation>सत्यापित अपडेट %@ के रूप में सहेजा गया है। इसे इंस्टॉल करने के लिए खोलें।</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is available.</source>
+        <translation>Tollvik Reminder %@ उपलब्ध है।</translation>
+    </message>
 </context>
 </TS>

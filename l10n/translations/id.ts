@@ -459,5 +459,137 @@ Perintah:
         <source>unknown command &quot;%@&quot;; see --help</source>
         <translation>perintah tidak dikenal “%@”; lihat --help</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder when you log in.</source>
+        <translation>Buka Tollvik Reminder saat Anda masuk.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept opening at login: %@</source>
+        <translation>Desktop tidak menerima permintaan membuka aplikasi saat masuk: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to open at login.</source>
+        <translation>Desktop tidak menanggapi permintaan membuka aplikasi saat masuk.</translation>
+    </message>
+    <message>
+        <source>The desktop could not change opening at login.</source>
+        <translation>Desktop tidak dapat mengubah pengaturan buka saat masuk.</translation>
+    </message>
+    <message>
+        <source>%@ is not a secure (https) address.</source>
+        <translation>%@ bukan alamat yang aman (https).</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>Server mengirim data lebih banyak dari yang diharapkan.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not secure (https).</source>
+        <translation>Server mengalihkan ke alamat yang tidak aman (bukan https).</translation>
+    </message>
+    <message>
+        <source>The update feed is not readable.</source>
+        <translation>Umpan pembaruan tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>The update feed names no valid version.</source>
+        <translation>Umpan pembaruan tidak menyebutkan versi yang valid.</translation>
+    </message>
+    <message>
+        <source>The update feed offers no package for this kind of installation.</source>
+        <translation>Umpan pembaruan tidak menyediakan paket untuk jenis pemasangan ini.</translation>
+    </message>
+    <message>
+        <source>The update package is not offered over HTTPS.</source>
+        <translation>Paket pembaruan tidak disediakan melalui HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no valid package length.</source>
+        <translation>Umpan pembaruan tidak mencantumkan ukuran paket yang valid.</translation>
+    </message>
+    <message>
+        <source>The update package has no valid signature.</source>
+        <translation>Paket pembaruan tidak memiliki tanda tangan yang valid.</translation>
+    </message>
+    <message>
+        <source>Could not write %@: %@</source>
+        <translation>Tidak dapat menulis %@: %@</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>Pemeriksaan pembaruan gagal: %@</translation>
+    </message>
+    <message>
+        <source>The download failed: %@</source>
+        <translation>Unduhan gagal: %@</translation>
+    </message>
+    <message>
+        <source>The download is incomplete: %@ of %@ bytes arrived. Nothing was installed.</source>
+        <translation>Unduhan tidak lengkap: %@ dari %@ byte diterima. Tidak ada yang dipasang.</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not signed with this program&apos;s key. Nothing was installed.</source>
+        <translation>Paket yang diunduh tidak ditandatangani dengan kunci aplikasi ini. Tidak ada yang dipasang.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %@.</source>
+        <translation>Tidak dapat membuat folder %@.</translation>
+    </message>
+    <message>
+        <source>Could not remove %@: %@</source>
+        <translation>Tidak dapat menghapus %@: %@</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Pasang</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Nanti</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <translation>Lewati versi ini</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Mulai ulang</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Pembaruan Perangkat Lunak</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation>Catatan rilis</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Mengunduh pembaruan…</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Memeriksa pembaruan…</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is the newest version.</source>
+        <translation>Tollvik Reminder %@ adalah versi terbaru.</translation>
+    </message>
+    <message>
+        <source>The update is installed. Restart Tollvik Reminder to use the new version.</source>
+        <translation>Pembaruan telah dipasang. Mulai ulang Tollvik Reminder untuk menggunakan versi baru.</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@ and opened with your software installer.</source>
+        <translation>Pembaruan yang telah diverifikasi disimpan sebagai %@ dan dibuka dengan aplikasi pemasang perangkat lunak Anda.</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@. Open it to install it.</source>
+        <translation>Pembaruan yang telah diverifikasi disimpan sebagai %@. Buka berkas tersebut untuk memasangnya.</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is available.</source>
+        <translation>Tollvik Reminder %@ telah tersedia.</translation>
+    </message>
 </context>
 </TS>

@@ -459,5 +459,137 @@ Comandos:
         <source>unknown command &quot;%@&quot;; see --help</source>
         <translation>comando desconhecido “%@”; consulte --help</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder when you log in.</source>
+        <translation>Abrir o Tollvik Reminder ao iniciar sessão.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept opening at login: %@</source>
+        <translation>A área de trabalho não aceitou abrir o app ao iniciar sessão: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to open at login.</source>
+        <translation>A área de trabalho não respondeu ao pedido para abrir o app ao iniciar sessão.</translation>
+    </message>
+    <message>
+        <source>The desktop could not change opening at login.</source>
+        <translation>A área de trabalho não conseguiu alterar a abertura ao iniciar sessão.</translation>
+    </message>
+    <message>
+        <source>%@ is not a secure (https) address.</source>
+        <translation>%@ não é um endereço seguro (https).</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>O servidor enviou mais dados do que o esperado.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not secure (https).</source>
+        <translation>O servidor redirecionou para um endereço que não é seguro (https).</translation>
+    </message>
+    <message>
+        <source>The update feed is not readable.</source>
+        <translation>Não é possível ler o feed de atualizações.</translation>
+    </message>
+    <message>
+        <source>The update feed names no valid version.</source>
+        <translation>O feed de atualizações não indica nenhuma versão válida.</translation>
+    </message>
+    <message>
+        <source>The update feed offers no package for this kind of installation.</source>
+        <translation>O feed de atualizações não oferece nenhum pacote para este tipo de instalação.</translation>
+    </message>
+    <message>
+        <source>The update package is not offered over HTTPS.</source>
+        <translation>O pacote de atualização não é oferecido via HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no valid package length.</source>
+        <translation>O feed de atualizações não informa um tamanho de pacote válido.</translation>
+    </message>
+    <message>
+        <source>The update package has no valid signature.</source>
+        <translation>O pacote de atualização não tem uma assinatura válida.</translation>
+    </message>
+    <message>
+        <source>Could not write %@: %@</source>
+        <translation>Não foi possível gravar %@: %@</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>A busca por atualizações falhou: %@</translation>
+    </message>
+    <message>
+        <source>The download failed: %@</source>
+        <translation>O download falhou: %@</translation>
+    </message>
+    <message>
+        <source>The download is incomplete: %@ of %@ bytes arrived. Nothing was installed.</source>
+        <translation>O download está incompleto: chegaram %@ de %@ bytes. Nada foi instalado.</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not signed with this program&apos;s key. Nothing was installed.</source>
+        <translation>O pacote baixado não está assinado com a chave deste app. Nada foi instalado.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %@.</source>
+        <translation>Não foi possível criar a pasta %@.</translation>
+    </message>
+    <message>
+        <source>Could not remove %@: %@</source>
+        <translation>Não foi possível remover %@: %@</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <translation>Pular esta versão</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Atualização de Software</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation>Notas da versão</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Baixando a atualização…</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Buscando atualizações…</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is the newest version.</source>
+        <translation>O Tollvik Reminder %@ é a versão mais recente.</translation>
+    </message>
+    <message>
+        <source>The update is installed. Restart Tollvik Reminder to use the new version.</source>
+        <translation>A atualização foi instalada. Reinicie o Tollvik Reminder para usar a nova versão.</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@ and opened with your software installer.</source>
+        <translation>A atualização verificada foi salva como %@ e aberta no seu instalador de software.</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@. Open it to install it.</source>
+        <translation>A atualização verificada foi salva como %@. Abra-a para instalá-la.</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is available.</source>
+        <translation>O Tollvik Reminder %@ está disponível.</translation>
+    </message>
 </context>
 </TS>

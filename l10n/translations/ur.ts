@@ -459,5 +459,137 @@ Commands:
         <source>unknown command &quot;%@&quot;; see --help</source>
         <translation>نامعلوم کمانڈ “%@”؛ ‎--help دیکھیں</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder when you log in.</source>
+        <translation>لاگ ان کرنے پر Tollvik Reminder کھولیں۔</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept opening at login: %@</source>
+        <translation>ڈیسک ٹاپ نے لاگ ان پر کھولنے کی درخواست قبول نہیں کی: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to open at login.</source>
+        <translation>ڈیسک ٹاپ نے لاگ ان پر کھولنے کی درخواست کا جواب نہیں دیا۔</translation>
+    </message>
+    <message>
+        <source>The desktop could not change opening at login.</source>
+        <translation>ڈیسک ٹاپ لاگ ان پر کھولنے کی ترتیب تبدیل نہیں کر سکا۔</translation>
+    </message>
+    <message>
+        <source>%@ is not a secure (https) address.</source>
+        <translation>‏%@ محفوظ (https) پتہ نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>سرور نے توقع سے زیادہ ڈیٹا بھیجا۔</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not secure (https).</source>
+        <translation>سرور نے ایسے پتے پر ری ڈائریکٹ کیا جو محفوظ (https) نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>The update feed is not readable.</source>
+        <translation>اپ ڈیٹ فیڈ کو پڑھا نہیں جا سکتا۔</translation>
+    </message>
+    <message>
+        <source>The update feed names no valid version.</source>
+        <translation>اپ ڈیٹ فیڈ میں کوئی درست ورژن درج نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>The update feed offers no package for this kind of installation.</source>
+        <translation>اپ ڈیٹ فیڈ میں اس قسم کی تنصیب کے لیے کوئی پیکیج موجود نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>The update package is not offered over HTTPS.</source>
+        <translation>اپ ڈیٹ پیکیج HTTPS کے ذریعے پیش نہیں کیا گیا۔</translation>
+    </message>
+    <message>
+        <source>The update feed gives no valid package length.</source>
+        <translation>اپ ڈیٹ فیڈ میں پیکیج کا کوئی درست سائز نہیں دیا گیا۔</translation>
+    </message>
+    <message>
+        <source>The update package has no valid signature.</source>
+        <translation>اپ ڈیٹ پیکیج پر کوئی درست دستخط نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>Could not write %@: %@</source>
+        <translation>‏%@ لکھا نہیں جا سکا: %@</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>اپ ڈیٹس کی جانچ ناکام ہو گئی: %@</translation>
+    </message>
+    <message>
+        <source>The download failed: %@</source>
+        <translation>ڈاؤن لوڈ ناکام ہو گیا: %@</translation>
+    </message>
+    <message>
+        <source>The download is incomplete: %@ of %@ bytes arrived. Nothing was installed.</source>
+        <translation>ڈاؤن لوڈ نامکمل ہے: صرف %@ بائٹس موصول ہوئے، جبکہ کل %@ بائٹس تھے۔ کچھ بھی انسٹال نہیں کیا گیا۔</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not signed with this program&apos;s key. Nothing was installed.</source>
+        <translation>ڈاؤن لوڈ کیا گیا پیکیج اس ایپ کی کلید سے دستخط شدہ نہیں ہے۔ کچھ بھی انسٹال نہیں کیا گیا۔</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %@.</source>
+        <translation>فولڈر %@ نہیں بنایا جا سکا۔</translation>
+    </message>
+    <message>
+        <source>Could not remove %@: %@</source>
+        <translation>‏%@ ہٹایا نہیں جا سکا: %@</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>انسٹال کریں</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>بعد میں</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <translation>یہ ورژن چھوڑ دیں</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>ری اسٹارٹ کریں</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>سافٹ ویئر اپ ڈیٹ</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation>ریلیز نوٹس</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>اپ ڈیٹ ڈاؤن لوڈ ہو رہی ہے…</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>اپ ڈیٹس دیکھی جا رہی ہیں…</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is the newest version.</source>
+        <translation>‏Tollvik Reminder %@ تازہ ترین ورژن ہے۔</translation>
+    </message>
+    <message>
+        <source>The update is installed. Restart Tollvik Reminder to use the new version.</source>
+        <translation>اپ ڈیٹ انسٹال ہو گئی ہے۔ نیا ورژن استعمال کرنے کے لیے Tollvik Reminder کو ری اسٹارٹ کریں۔</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@ and opened with your software installer.</source>
+        <translation>تصدیق شدہ اپ ڈیٹ %@ کے نام سے محفوظ کر دی گئی اور آپ کے سافٹ ویئر انسٹالر میں کھول دی گئی۔</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@. Open it to install it.</source>
+        <translation>تصدیق شدہ اپ ڈیٹ %@ کے نام سے محفوظ کر دی گئی ہے۔ انسٹال کرنے کے لیے اسے کھولیں۔</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is available.</source>
+        <translation>‏Tollvik Reminder %@ دستیاب ہے۔</translation>
+    </message>
 </context>
 </TS>

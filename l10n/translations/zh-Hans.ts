@@ -459,5 +459,137 @@ Commands:
         <source>unknown command &quot;%@&quot;; see --help</source>
         <translation>未知命令“%@”；请参阅 --help</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder when you log in.</source>
+        <translation>登录时打开 Tollvik Reminder。</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept opening at login: %@</source>
+        <translation>桌面未接受登录时打开的请求：%@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to open at login.</source>
+        <translation>桌面未响应登录时打开的请求。</translation>
+    </message>
+    <message>
+        <source>The desktop could not change opening at login.</source>
+        <translation>桌面无法更改登录时打开的设置。</translation>
+    </message>
+    <message>
+        <source>%@ is not a secure (https) address.</source>
+        <translation>%@ 不是安全的（https）地址。</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>服务器发送的数据超出预期。</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not secure (https).</source>
+        <translation>服务器重定向到了不安全的（非 https）地址。</translation>
+    </message>
+    <message>
+        <source>The update feed is not readable.</source>
+        <translation>无法读取更新源。</translation>
+    </message>
+    <message>
+        <source>The update feed names no valid version.</source>
+        <translation>更新源未给出有效的版本。</translation>
+    </message>
+    <message>
+        <source>The update feed offers no package for this kind of installation.</source>
+        <translation>更新源未提供适用于此安装类型的软件包。</translation>
+    </message>
+    <message>
+        <source>The update package is not offered over HTTPS.</source>
+        <translation>更新包未通过 HTTPS 提供。</translation>
+    </message>
+    <message>
+        <source>The update feed gives no valid package length.</source>
+        <translation>更新源未给出有效的软件包大小。</translation>
+    </message>
+    <message>
+        <source>The update package has no valid signature.</source>
+        <translation>更新包没有有效的签名。</translation>
+    </message>
+    <message>
+        <source>Could not write %@: %@</source>
+        <translation>无法写入 %@：%@</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>检查更新失败：%@</translation>
+    </message>
+    <message>
+        <source>The download failed: %@</source>
+        <translation>下载失败：%@</translation>
+    </message>
+    <message>
+        <source>The download is incomplete: %@ of %@ bytes arrived. Nothing was installed.</source>
+        <translation>下载不完整：只收到了 %@ 字节（共 %@ 字节）。未安装任何内容。</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not signed with this program&apos;s key. Nothing was installed.</source>
+        <translation>下载的软件包未使用本应用的密钥签名。未安装任何内容。</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %@.</source>
+        <translation>无法创建文件夹 %@。</translation>
+    </message>
+    <message>
+        <source>Could not remove %@: %@</source>
+        <translation>无法删除 %@：%@</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <translation>跳过此版本</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重新启动</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>软件更新</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation>发行说明</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>正在下载更新…</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>正在检查更新…</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is the newest version.</source>
+        <translation>Tollvik Reminder %@ 已是最新版本。</translation>
+    </message>
+    <message>
+        <source>The update is installed. Restart Tollvik Reminder to use the new version.</source>
+        <translation>更新已安装。请重新启动 Tollvik Reminder 以使用新版本。</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@ and opened with your software installer.</source>
+        <translation>已验证的更新已保存为 %@，并已在软件安装程序中打开。</translation>
+    </message>
+    <message>
+        <source>The verified update was saved as %@. Open it to install it.</source>
+        <translation>已验证的更新已保存为 %@。请打开它进行安装。</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder %@ is available.</source>
+        <translation>Tollvik Reminder %@ 现已推出。</translation>
+    </message>
 </context>
 </TS>
