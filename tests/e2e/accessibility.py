@@ -16,48 +16,16 @@ Usage: accessibility.py path/to/tollvik-reminder
 import base64
 import json
 import os
-import subprocess
 import sys
 import time
 import uuid
 
+from desktop import check, keep, run, start_program, wait_until
+from atspi import find_all, pyatspi, showing, finish
+import atspi
+
 PROGRAM = sys.argv[1]
-HOME = os.environ["TEST_DESKTOP_HOME"]
 CONFIG = os.path.join(os.environ["XDG_CONFIG_HOME"], "tollvik-reminder")
-failures = []
-
-
-def run(*args, check=True):
-    return subprocess.run(args, check=check, capture_output=True, text=True).stdout
-
-
-def wait_until(what, predicate, seconds=10):
-    """Polls (the program answers asynchronously); never a fixed sleep."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise AssertionError("timed out waiting for " + what)
-
-
-def check(condition, message):
-    print(("ok: " if condition else "FAIL: ") + message)
-    if not condition:
-        failures.append(message)
-
-
-def keep(name):
-    folder = os.environ.get("TOLLVIK_ARTIFACTS")
-    if folder:
-        os.makedirs(folder, exist_ok=True)
-        run("import", "-window", "root", os.path.join(folder, "e2e-accessibility-%s.png" % name))
-
-
-def remember(pid):
-    with open(os.path.join(HOME, "extra-pids"), "a") as f:
-        f.write("%d\n" % pid)
 
 
 def save_entries():
@@ -80,16 +48,8 @@ def panel_shown(pid):
     return None
 
 
-# The accessibility bus, private to this desktop; Qt joins it when asked to.
-bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-remember(bus.pid)
-os.environ["QT_ACCESSIBILITY"] = "1"
-os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-import pyatspi  # noqa: E402  (after the bus exists)
-
 save_entries()
-program = subprocess.Popen([PROGRAM], stdout=open(os.path.join(HOME, "program.log"), "w"), stderr=subprocess.STDOUT)
-remember(program.pid)
+program = start_program(PROGRAM)
 wait_until("the program on the session bus", lambda: "org.tollvik.Reminder" in run(
     "dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
     "org.freedesktop.DBus.ListNames", check=False), 30)
@@ -103,33 +63,11 @@ def show_panel():
 
 
 def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == program.pid:
-            return app
-    return None
-
-
-def find_all(node, predicate, found=None):
-    found = [] if found is None else found
-    try:
-        if predicate(node):
-            found.append(node)
-        for child in node:
-            if child is not None:
-                find_all(child, predicate, found)
-    except Exception:
-        pass
-    return found
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
+    return atspi.application(program.pid)
 
 
 def focused():
-    app = application()
-    hits = find_all(app, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED)) if app else []
-    return hits[-1] if hits else None
+    return atspi.focused(program.pid)
 
 
 def row_headers():
@@ -195,10 +133,4 @@ run("xdotool", "key", "Escape")
 wait_until("Escape to close the panel", lambda: not panel_shown(program.pid))
 check(True, "Escape closes the panel")
 
-program.terminate()
-program.wait(10)
-bus.terminate()
-bus.wait(10)
-if failures:
-    print("%d check(s) failed" % len(failures))
-    sys.exit(1)
+finish(program)

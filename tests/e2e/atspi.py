@@ -1,0 +1,65 @@
+"""The program as a screen reader meets it: a private accessibility bus and
+the AT-SPI tree of the program's process.
+
+Import this module before the program starts: it launches the bus (stopped
+with the test desktop) and asks Qt to join it. Needs the system python, which
+has the AT-SPI bindings (python3-pyatspi).
+"""
+import os
+import subprocess
+import sys
+
+from desktop import HOME, failures
+
+_bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+with open(os.path.join(HOME, "extra-pids"), "a") as f:
+    f.write("%d\n" % _bus.pid)
+os.environ["QT_ACCESSIBILITY"] = "1"
+os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+import pyatspi  # noqa: E402  (after the bus exists)
+
+
+def application(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def find_all(node, predicate, found=None):
+    found = [] if found is None else found
+    try:
+        if predicate(node):
+            found.append(node)
+        for child in node:
+            if child is not None:
+                find_all(child, predicate, found)
+    except Exception:
+        pass
+    return found
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def focused(pid):
+    app = application(pid)
+    hits = find_all(app, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED)) if app else []
+    return hits[-1] if hits else None
+
+
+def centre(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x + e.width // 2, e.y + e.height // 2
+
+
+def finish(program):
+    """Stops the program and the bus; fails the test if a check failed."""
+    program.terminate()
+    program.wait(10)
+    _bus.terminate()
+    _bus.wait(10)
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        sys.exit(1)
