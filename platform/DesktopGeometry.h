@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 
@@ -18,6 +19,10 @@ public:
     // that holds the tray, which tells where a panel may hang without
     // covering it.
     virtual QRect topLevelRectAt(QPoint globalPos) const = 0;
+    // The bars on the desktop: mapped windows of the dock type (panels,
+    // docks, trays), in Qt's logical coordinates. A host that tells only
+    // where the pointer was can be found among them.
+    virtual QList<QRect> bars() const = 0;
     // The screen without the bars and docks that reserve room on it.
     virtual QRect workArea(const QScreen& screen) const = 0;
     // A compositing manager runs: only then are translucent windows

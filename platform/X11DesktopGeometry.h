@@ -8,6 +8,7 @@
 class X11DesktopGeometry final : public DesktopGeometry {
 public:
     QRect topLevelRectAt(QPoint globalPos) const override;
+    QList<QRect> bars() const override;
     QRect workArea(const QScreen& screen) const override;
     // A compositing manager owns _NET_WM_CM_S<screen>.
     bool compositorActive() const override;

@@ -155,8 +155,8 @@ QRect anchoredPanelFrame(QPoint anchor, const QRect& screen, QSize size, const Q
     const int h = size.height() - margins.top() - margins.bottom();
     const QRect area = work.isValid() ? work : screen;
     int x = anchor.x() - w / 2;
-    x = std::min(x, screen.x() + screen.width() - w - screenMargin);
-    x = std::max(x, screen.x() + screenMargin);
+    x = std::min(x, area.x() + area.width() - w - screenMargin);
+    x = std::max(x, area.x() + screenMargin);
     const bool above = anchor.y() > screen.y() + screen.height() / 2;
     int y = above ? anchor.y() - gap - h : anchor.y() + gap;
     if (above)

@@ -63,8 +63,9 @@ private:
 
 // Where the panel goes for a content of `size` (its glass and the `margins`
 // around it) hanging from `anchor` on a screen. The glass: 3 points below
-// the anchor, centred on it, at least 4 points inside the screen's left and
-// right edges (the left wins when the screen is too narrow). An anchor in
+// the anchor, centred on it, at least 4 points inside the left and right
+// edges of the work area (of the screen when none is given; the left wins
+// when it is too narrow). An anchor in
 // the screen's lower half (a tray at the bottom) gets the panel above it
 // instead, 3 points above the anchor. The glass never leaves the work area
 // (the screen when none is given): a panel that would reach past its far

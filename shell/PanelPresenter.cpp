@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // A press this close to the bell snaps the panel's anchor to its middle.
@@ -46,7 +47,13 @@ void PanelPresenter::setStatusItem(TrayItem* item)
     m_status = item;
     if (!item)
         return;
-    connect(item, &TrayItem::activated, this, [this](QPoint p) { m_lastActivation = p; });
+    connect(item, &TrayItem::activated, this, [this](QPoint p) {
+        m_lastActivation = p;
+        // Hosts report the click where the button went up, which after a
+        // press dragged off the icon is far from it; the press that began
+        // the click, when the desktop reported it, was on the icon.
+        m_activationPress = std::exchange(m_lastDesktopPress, std::nullopt);
+    });
     connect(item, &TrayItem::openRequested, this, [this](QPoint p) { m_lastActivation = p; });
 }
 
@@ -87,8 +94,15 @@ void PanelPresenter::pressBegan(QScreen* display, QPoint origin, bool fromHandle
     m_pressing = true;
     m_pressFromHandle = fromHandle;
     m_display = display;
-    if (!fromHandle)
-        m_anchor = panelAnchorFor(display, origin);
+    if (!fromHandle) {
+        QPoint at = origin;
+        if (m_lastActivation == origin && m_activationPress && !barAt(*m_activationPress).isNull()) {
+            at = *m_activationPress;
+            if (QScreen* screen = QGuiApplication::screenAt(at))
+                m_display = screen;
+        }
+        m_anchor = panelAnchorFor(m_display, at);
+    }
     // A click toggles: it closes the main content it finds open, but turns
     // the title prompt into the main content.
     m_wasOpen = panel().isVisible() && !m_lastActiveTitle;
@@ -124,28 +138,62 @@ bool PanelPresenter::nearStatusItem(QPoint p, int slop) const
     return false;
 }
 
+QRect PanelPresenter::barAt(QPoint p) const
+{
+    QScreen* screen = QGuiApplication::screenAt(p);
+    const QRect bar = m_desktop.topLevelRectAt(p);
+    if (!screen || !bar.contains(p) || bar.height() > screen->geometry().height() / 4)
+        return {};
+    return bar;
+}
+
+QRect PanelPresenter::nearestBar(const QRect& screen, QPoint p) const
+{
+    QRect nearest;
+    int best = 0;
+    for (const QRect& bar : m_desktop.bars()) {
+        // Bars along the top or the bottom edge of this screen.
+        if (!bar.intersects(screen) || bar.height() > screen.height() / 4)
+            continue;
+        const int dy = p.y() < bar.top() ? bar.top() - p.y() : std::max(0, p.y() - bar.bottom());
+        const int dx = p.x() < bar.left() ? bar.left() - p.x() : std::max(0, p.x() - bar.right());
+        const int distance = dy * screen.width() + dx;
+        if (nearest.isNull() || distance < best) {
+            nearest = bar;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
 QPoint PanelPresenter::panelAnchorFor(QScreen* screen, QPoint p) const
 {
     const QRect icon = m_status ? m_status->iconGeometry() : QRect();
     const bool onIcon = nearStatusItem(p, anchorSlop);
-    const int x = onIcon ? int(QRectF(icon).center().x()) : p.x();
+    int x = onIcon ? int(QRectF(icon).center().x()) : p.x();
     // The panel hangs from the lower edge of the bar that holds the tray, or
     // stands on its upper edge when the bar is at the bottom of the screen.
-    // The bar is the top-level window under the press; failing that, the
-    // edge of the work area the bar reserves, or the icon itself.
+    // The bar is the top-level window under the press; away from any (a
+    // host reported a point off its bar) the nearest bar on the screen,
+    // failing that the edge of the work area the bar reserves, or the icon.
     const QRect full = screen->geometry();
     const QRect work = m_desktop.workArea(*screen);
-    const bool bottomBar = p.y() > full.y() + full.height() / 2;
-    QRect bar = m_desktop.topLevelRectAt(p);
-    if (!bar.contains(p) || bar.height() > full.height() / 4)
+    QRect bar = barAt(p);
+    if (bar.isNull() && !onIcon) {
+        bar = nearestBar(full, p);
+        if (!bar.isNull())
+            x = std::clamp(x, bar.left(), bar.right());
+    }
+    if (bar.isNull())
         bar = onIcon ? icon : QRect(p, QSize(1, 0));
-    if (bottomBar)
+    if (bar.center().y() > full.y() + full.height() / 2)
         return QPoint(x, std::min(bar.top(), work.y() + work.height()));
     return QPoint(x, std::max(bar.y() + bar.height(), work.y()));
 }
 
 void PanelPresenter::outsidePress(QPoint p)
 {
+    m_lastDesktopPress = p;
     if (!m_panel || !m_panel->isVisible())
         return;
     // Presses on our own windows are the gesture's and the panel's business;

@@ -67,6 +67,11 @@ public:
 
 private:
     QPoint panelAnchorFor(QScreen* screen, QPoint p) const;
+    // The bar under a point: the top-level window there, if it is low enough
+    // to be one; a null rectangle otherwise.
+    QRect barAt(QPoint p) const;
+    // The desktop's bar along the top or bottom of `screen` closest to `p`.
+    QRect nearestBar(const QRect& screen, QPoint p) const;
     void panelDeactivated();
     bool nearStatusItem(QPoint p, int slop) const;
 
@@ -90,4 +95,8 @@ private:
     // Where the last host activation happened: SNI hosts do not tell where
     // the icon is, so this stands for its place.
     std::optional<QPoint> m_lastActivation;
+    // The last press the desktop reported, and the one that began the click
+    // the host last activated the item with.
+    std::optional<QPoint> m_lastDesktopPress;
+    std::optional<QPoint> m_activationPress;
 };

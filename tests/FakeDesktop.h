@@ -10,6 +10,7 @@
 class FakeDesktopGeometry final : public DesktopGeometry {
 public:
     QRect topLevelRectAt(QPoint globalPos) const override { return bar.contains(globalPos) ? bar : QRect(); }
+    QList<QRect> bars() const override { return bar.isValid() ? QList<QRect>{bar} : QList<QRect>(); }
     QRect workArea(const QScreen& screen) const override { return work.isValid() ? work : screen.geometry(); }
     bool compositorActive() const override { return compositor; }
 

@@ -106,6 +106,10 @@ private Q_SLOTS:
             << QPoint(640, 400) << QSize(390, 600) << QMargins() << screen << QRect(445, 196, 390, 600);
         QTest::newRow("the work area ends above a bar at the bottom")
             << QPoint(640, 24) << QSize(390, 760) << QMargins() << QRect(0, 0, 1280, 770) << QRect(445, 6, 390, 760);
+        QTest::newRow("a bar at the left side: 4 inside the work area")
+            << QPoint(20, 24) << QSize(390, 500) << QMargins() << QRect(60, 0, 1220, 800) << QRect(64, 27, 390, 500);
+        QTest::newRow("a bar at the right side: 4 inside the work area")
+            << QPoint(1200, 24) << QSize(390, 500) << QMargins() << QRect(0, 0, 1220, 800) << QRect(826, 27, 390, 500);
         QTest::newRow("bar at the bottom, anchor high: 4 below the work area's top")
             << QPoint(640, 500) << QSize(390, 600) << QMargins() << QRect(0, 30, 1280, 770) << QRect(445, 34, 390, 600);
     }
@@ -144,6 +148,51 @@ private Q_SLOTS:
         Presenter p;
         p.desktop.bar = bar;
         p.presentUnderPress(press, fixedContent(QSize(100, 50)));
+        QCOMPARE(p.panel().geometry(), frame);
+    }
+
+    // A host that reports its activation where the button went up: after a
+    // press dragged off the icon that is far from the bar. The panel hangs
+    // from the bar all the same, in line with the press when the desktop
+    // reported it, and otherwise from the bar nearest to the report.
+    void activatedAwayFromTheIcon_data()
+    {
+        QTest::addColumn<QRect>("bar");
+        QTest::addColumn<QPoint>("press"); // (-1, -1): the desktop reported none
+        QTest::addColumn<QPoint>("activation");
+        QTest::addColumn<QRect>("frame"); // of a 100 x 50 content
+        const QRect top(0, 0, 800, 24);
+        const QRect bottom(0, 770, 800, 30);
+        const QPoint none(-1, -1);
+        QTest::newRow("dragged 300 down from a top bar")
+            << top << QPoint(703, 5) << QPoint(703, 305) << QRect(653, 27, 100, 50);
+        QTest::newRow("dragged down and aside: in line with the press")
+            << top << QPoint(703, 5) << QPoint(420, 600) << QRect(653, 27, 100, 50);
+        QTest::newRow("no press reported: the nearest bar, the report's x")
+            << top << none << QPoint(500, 400) << QRect(450, 27, 100, 50);
+        QTest::newRow("a press off any bar does not count")
+            << top << QPoint(300, 300) << QPoint(500, 350) << QRect(450, 27, 100, 50);
+        QTest::newRow("bar at the bottom: 3 above it")
+            << bottom << QPoint(300, 785) << QPoint(300, 600) << QRect(250, 717, 100, 50);
+        QTest::newRow("bar at the bottom, no press reported")
+            << bottom << none << QPoint(320, 200) << QRect(270, 717, 100, 50);
+        QTest::newRow("the report's x is kept on the bar")
+            << QRect(200, 0, 300, 24) << none << QPoint(700, 300) << QRect(449, 27, 100, 50);
+    }
+    void activatedAwayFromTheIcon()
+    {
+        QFETCH(QRect, bar);
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, activation);
+        QFETCH(QRect, frame);
+        Presenter p;
+        // Hosts that activate the item do not say where the icon is.
+        p.item.geometry = QRect();
+        p.desktop.bar = bar;
+        if (press.x() >= 0)
+            p.presenter.outsidePress(press);
+        Q_EMIT p.item.activated(activation);
+        p.presentUnderPress(activation, fixedContent(QSize(100, 50)));
         QCOMPARE(p.panel().geometry(), frame);
     }
 
