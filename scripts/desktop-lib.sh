@@ -90,27 +90,161 @@ type=statusnotifier
 EOF
 }
 
-# start_tray_host trayer|lxqt-panel: starts the host in the background, waits
-# until it serves, and leaves its process id in TRAY_HOST_PID.
+# The bar colour of the hosts whose colours we choose: a dark grey, and a
+# blue one for polybar (a coloured bar, not only a grey one).
+TEST_BAR_DARK=2b2b2b
+TEST_BAR_BLUE=1f4e8c
+
+write_xfce4_panel_config() {
+    local dir="$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+    mkdir -p "$dir"
+    # One panel along the top edge holding one plugin: the system tray.
+    cat >"$dir/xfce4-panel.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="28"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="systray"/>
+  </property>
+</channel>
+EOF
+}
+
+# write_tint2_config top|bottom
+write_tint2_config() {
+    mkdir -p "$XDG_CONFIG_HOME/tint2"
+    cat >"$XDG_CONFIG_HOME/tint2/tint2-$1.rc" <<EOF
+rounded = 0
+border_width = 0
+background_color = #$TEST_BAR_DARK 100
+border_color = #000000 0
+panel_items = S
+panel_position = $1 center horizontal
+panel_size = 100% 28
+panel_margin = 0 0
+panel_padding = 2 0 2
+panel_background_id = 1
+panel_dock = 0
+wm_menu = 0
+strut_policy = follow_size
+systray_padding = 2 2 4
+systray_background_id = 0
+systray_icon_size = 22
+systray_sort = ascending
+EOF
+}
+
+write_polybar_config() {
+    mkdir -p "$XDG_CONFIG_HOME/polybar"
+    cat >"$XDG_CONFIG_HOME/polybar/config.ini" <<EOF
+[bar/test]
+width = 100%
+height = 28
+background = #$TEST_BAR_BLUE
+foreground = #ffffff
+font-0 = DejaVu Sans:size=10;2
+modules-left = title
+tray-position = right
+tray-maxsize = 22
+tray-padding = 2
+
+[module/title]
+type = custom/text
+content = " bar "
+EOF
+}
+
+# host_needs_window_manager HOST: the host only works beside one.
+host_needs_window_manager() {
+    case "$1" in
+    tint2 | tint2-bottom | polybar | wmsystemtray) return 0 ;;
+    *) return 1 ;;
+    esac
+}
+
+# start_window_manager: starts openbox and leaves its process id in
+# WINDOW_MANAGER_PID.
+start_window_manager() {
+    openbox --sm-disable >"$TEST_DESKTOP_HOME/openbox.log" 2>&1 &
+    WINDOW_MANAGER_PID=$!
+    wait_until 10 selection_owned WM_S0 || { echo "openbox did not start" >&2; return 1; }
+}
+
+# start_host_helpers HOST: the services a host needs beside it (xfce4-panel's
+# settings daemon); their process ids go to HOST_HELPER_PIDS.
+HOST_HELPER_PIDS=()
+start_host_helpers() {
+    case "$1" in
+    xfce4-panel)
+        write_xfce4_panel_config
+        /usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd >"$TEST_DESKTOP_HOME/xfconfd.log" 2>&1 &
+        HOST_HELPER_PIDS+=($!)
+        wait_until 10 bus_name_owned org.xfce.Xfconf || { echo "xfconfd did not start" >&2; return 1; }
+        ;;
+    esac
+    return 0
+}
+
+# start_tray_host HOST: starts the host in the background, waits until it
+# serves, and leaves its process id in TRAY_HOST_PID. HOST is trayer,
+# lxqt-panel, xfce4-panel, tint2 (a bar at the top), tint2-bottom, polybar or
+# wmsystemtray. Called again, it starts the host anew; its helpers and the
+# window manager keep running.
 start_tray_host() {
+    local log="$TEST_DESKTOP_HOME/$1.log"
     case "$1" in
     trayer)
         trayer --edge top --align right --widthtype request --height 24 --transparent true --alpha 0 \
-            --tint 0x2b2b2b --SetDockType true --SetPartialStrut false --expand true \
-            >"$TEST_DESKTOP_HOME/trayer.log" 2>&1 &
-        TRAY_HOST_PID=$!
-        wait_until 20 selection_owned _NET_SYSTEM_TRAY_S0 || { echo "trayer did not start" >&2; return 1; }
+            --tint 0x$TEST_BAR_DARK --SetDockType true --SetPartialStrut false --expand true \
+            >"$log" 2>&1 &
         ;;
     lxqt-panel)
         write_lxqt_panel_config
-        lxqt-panel >"$TEST_DESKTOP_HOME/lxqt-panel.log" 2>&1 &
-        TRAY_HOST_PID=$!
-        wait_until 20 bus_name_owned org.kde.StatusNotifierWatcher ||
-            { echo "lxqt-panel did not start" >&2; cat "$TEST_DESKTOP_HOME/lxqt-panel.log" >&2; return 1; }
+        lxqt-panel >"$log" 2>&1 &
+        ;;
+    xfce4-panel)
+        write_xfce4_panel_config
+        # Without the accessibility bridge, which D-Bus would start for it.
+        NO_AT_BRIDGE=1 xfce4-panel --disable-wm-check >"$log" 2>&1 &
+        ;;
+    tint2 | tint2-bottom)
+        local edge=top
+        [ "$1" = tint2-bottom ] && edge=bottom
+        write_tint2_config $edge
+        tint2 -c "$XDG_CONFIG_HOME/tint2/tint2-$edge.rc" >"$log" 2>&1 &
+        ;;
+    polybar)
+        write_polybar_config
+        polybar --config="$XDG_CONFIG_HOME/polybar/config.ini" test >"$log" 2>&1 &
+        ;;
+    wmsystemtray)
+        wmsystemtray --non-wmaker --bgcolor "#$TEST_BAR_DARK" -geometry +1180+0 >"$log" 2>&1 &
         ;;
     *)
         echo "unknown tray host: $1" >&2
         return 1
         ;;
     esac
+    TRAY_HOST_PID=$!
+    if [ "$1" = lxqt-panel ]; then
+        # StatusNotifierItem only, with its own watcher.
+        wait_until 20 bus_name_owned org.kde.StatusNotifierWatcher && return 0
+    else
+        wait_until 20 selection_owned _NET_SYSTEM_TRAY_S0 && return 0
+    fi
+    echo "$1 did not start" >&2
+    cat "$log" >&2
+    return 1
 }
