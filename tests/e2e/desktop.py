@@ -120,15 +120,22 @@ def icon_window(pid):
     return None
 
 
-def find_bell(rows):
-    """The bell's light strokes (white, or the symbolic icon's grey) inside the host's dark bar."""
+def bell_box(rows):
+    """The box (x0, y0, x1, y1) around the bell's light strokes (white, or the
+    symbolic icon's grey) inside the host's dark bar."""
     width, height, pixel = screenshot()
     points = [(x, y) for y in rows for x in range(width) if min(pixel(x, y)) > 150]
     if not points:
         return None
     xs = [p[0] for p in points]
     ys = [p[1] for p in points]
-    return (min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2
+    return min(xs), min(ys), max(xs) + 1, max(ys) + 1
+
+
+def find_bell(rows):
+    """The middle of the bell's strokes inside the host's dark bar."""
+    box = bell_box(rows)
+    return box and ((box[0] + box[2] - 1) // 2, (box[1] + box[3] - 1) // 2)
 
 
 def bar_geometry():

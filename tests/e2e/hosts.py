@@ -1,0 +1,269 @@
+#!/usr/bin/env python3
+"""The bell in one tray host, end to end, driven with xdotool.
+
+Runs inside scripts/test-desktop --tray HOST. For every host: the icon is
+mapped and shows on a screenshot (its pixels differ from the bar's); a click
+opens the panel in line with the icon and wholly inside the screen, hanging
+from the bar; a timer makes the icon show the badge; after the host is
+killed and started again the icon comes back. On XEmbed hosts a drag on the
+bell sets a timer of the curve's length for the distance dragged; on
+lxqt-panel (StatusNotifierItem) a press dragged off the icon still opens the
+panel at the bar. On xfce4-panel and polybar the bell's strokes contrast
+with the bar behind them at least 3:1.
+
+Usage: hosts.py HOST path/to/tollvik-reminder
+"""
+import os
+import signal
+import subprocess
+import sys
+
+from desktop import (HOME, bell_box, check, count, entries, failures, geometry, glass, icon_window, keep, run,
+                     screenshot, shown, start_program, wait_until, windows)
+
+HOST, PROGRAM = sys.argv[1], sys.argv[2]
+SNI = HOST == "lxqt-panel"
+LEGIBLE = HOST in ("xfce4-panel", "polybar")
+PANEL = "Tollvik Reminder panel"
+SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts")
+# The countdown badge's fill.
+TAN = (223, 186, 146)
+
+
+def screen_size():
+    w, h = run("xdotool", "getdisplaygeometry").split()
+    return int(w), int(h)
+
+
+def root_child(window):
+    """The top-level window that holds `window`: the host's bar (or its frame)."""
+    root = run("xwininfo", "-root").split("Window id:")[1].split()[0]
+    current = window
+    while True:
+        tree = run("xwininfo", "-id", current, "-tree", check=False)
+        parent = tree.split("Parent window id:")[1].split()[0] if "Parent window id:" in tree else root
+        if parent == root:
+            return current
+        current = parent
+
+
+def lxqt_bar():
+    for w in run("xdotool", "search", "--name", "^LXQt Panel$", check=False).split():
+        g = geometry(w)
+        if g[4] and g[2] > 100:
+            return g[:4]
+    return None
+
+
+def find_icon(process):
+    """The icon's box (x0, y0, x1, y1) on the screen and the bar that holds it (x, y, w, h)."""
+    if SNI:
+        bar = wait_until("lxqt-panel's bar", lxqt_bar, 30)
+        box = wait_until("the bell in lxqt-panel", lambda: bell_box(range(bar[1], bar[1] + bar[3])), 30)
+        return box, bar
+    icon = wait_until("the icon to dock", lambda: icon_window(process.pid), 30)
+    x, y, w, h, _ = geometry(icon)
+    bar = geometry(root_child(icon))[:4]
+    return (x, y, x + w, y + h), bar
+
+
+def ring(pixel, box, grow, size):
+    """The pixels on the edge of `box` grown by `grow` (negative: shrunk), inside the screen."""
+    x0, y0, x1, y1 = box[0] - grow, box[1] - grow, box[2] + grow - 1, box[3] + grow - 1
+    points = [(x, y) for x in range(x0, x1 + 1) for y in (y0, y1)] + \
+             [(x, y) for y in range(y0, y1 + 1) for x in (x0, x1)]
+    return [pixel(x, y) for x, y in points if 0 <= x < size[0] and 0 <= y < size[1]]
+
+
+def commonest(pixels):
+    return max(set(pixels), key=pixels.count)
+
+
+def luminance(rgb):
+    def channel(c):
+        c /= 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def icon_shows(box, bar_colour=None):
+    """Pixels of the icon's box that differ from the bar around it, or None."""
+    width, height, pixel = screenshot()
+    bar_colour = bar_colour or commonest(ring(pixel, box, 2, (width, height)))
+    differing = sum(1 for y in range(box[1], box[3]) for x in range(box[0], box[2])
+                    if max(abs(p - q) for p, q in zip(pixel(x, y), bar_colour)) > 40)
+    return differing if differing >= 20 else None
+
+
+def legibility(box):
+    """The bell's strokes against what lies right behind them: the contrast of
+    the 20th most contrasting pixel of the icon with the commonest colour on
+    the icon's edge (the backdrop the bell is drawn on)."""
+    width, height, pixel = screenshot()
+    backdrop = commonest(ring(pixel, box, 0, (width, height)))
+    ratios = sorted((contrast(pixel(x, y), backdrop) for y in range(box[1], box[3]) for x in range(box[0], box[2])),
+                    reverse=True)
+    return ratios[min(19, len(ratios) - 1)], backdrop
+
+
+def drag_length(distance):
+    """The timer's length for a drag of `distance` points: the drag curve's knots."""
+    knots = [(0, 0), (72, 300), (118, 840), (156, 1500), (171, 1800), (1400, 86400)]
+    for (d0, l0), (d1, l1) in zip(knots, knots[1:]):
+        if distance <= d1:
+            break
+    length = l0 + (l1 - l0) * (distance - d0) / (d1 - d0)
+    step = 5 if length < 60 else 60
+    return max(step * int(length / step + 0.5), 5)
+
+
+def within(what, predicate, seconds):
+    """The predicate's value once it holds, or None after `seconds` (a check
+    that fails and lets the others go on)."""
+    try:
+        return wait_until(what, predicate, seconds)
+    except AssertionError:
+        return None
+
+
+def click_opens_panel(process, box, bar, size, name):
+    cx, cy = (box[0] + box[2] - 1) // 2, (box[1] + box[3] - 1) // 2
+    run("xdotool", "mousemove", str(cx), str(cy), "click", "1")
+    px, py, pw, ph = glass(wait_until("the panel", lambda: shown(process.pid, PANEL)))
+    print("%s: icon at %r, bar at %r, panel's glass at %d,%d %dx%d" % (name, box, bar, px, py, pw, ph))
+    check(px <= cx <= px + pw, "%s: the panel is in line with the icon" % name)
+    check(px >= 0 and py >= 0 and px + pw <= size[0] and py + ph <= size[1],
+          "%s: the panel lies wholly inside the screen" % name)
+    if bar[1] + bar[3] // 2 > size[1] // 2:
+        check(py + ph == bar[1] - 3, "%s: the panel stands 3 points above the bar (%d)" % (name, py + ph))
+    else:
+        check(py == bar[1] + bar[3] + 3, "%s: the panel hangs 3 points below the bar (%d)" % (name, py))
+    keep("panel")
+    # A second click on the icon closes it again.
+    run("xdotool", "mousemove", str(cx), str(cy), "click", "1")
+    wait_until("the panel to close", lambda: not shown(process.pid, PANEL))
+
+
+def drag_on_bell(process, box, size):
+    """Press, drag in steps and release; the title prompt then names the timer."""
+    cx, cy = (box[0] + box[2] - 1) // 2, (box[1] + box[3] - 1) // 2
+    # Down from a bar at the top; from one at the bottom as far down as the
+    # screen goes, and the rest sideways.
+    dy = min(100, size[1] - 1 - cy)
+    dx = int((100 * 100 - dy * dy) ** 0.5 + 0.5) if dy < 100 else 0
+    if cx > size[0] // 2:
+        dx = -dx
+    run("xdotool", "mousemove", str(cx), str(cy), "mousedown", "1")
+    for step in range(1, 11):
+        run("xdotool", "mousemove", str(cx + dx * step // 10), str(cy + dy * step // 10))
+    wait_until("the tether", lambda: shown(process.pid, "Tollvik Reminder tether"))
+    run("xdotool", "mouseup", "1")
+    saved = wait_until("the timer to be saved", entries)
+    expected = drag_length((dx * dx + dy * dy) ** 0.5)
+    check(len(saved) == 1 and saved[0]["duration"] == expected,
+          "a drag of %d,%d from the bell sets a timer of %d s (%r)" % (dx, dy, expected, saved[0]["duration"]))
+    wait_until("the title prompt", lambda: shown(process.pid, PANEL))
+    wait_until("the prompt to take the keyboard",
+               lambda: run("xdotool", "getwindowfocus", check=False).strip() in windows(process.pid, "^" + PANEL))
+    run("xdotool", "type", "--delay", "20", "Tea")
+    run("xdotool", "key", "Return")
+    wait_until("the title", lambda: entries() and entries()[0]["title"] == "Tea")
+    wait_until("the prompt to close", lambda: not shown(process.pid, PANEL))
+
+
+def drag_off_sni_icon(process, box, bar, size):
+    """lxqt-panel activates the item where the button went up: a press dragged
+    300 points away from the bell opens the panel at the bar all the same."""
+    cx, cy = (box[0] + box[2] - 1) // 2, (box[1] + box[3] - 1) // 2
+    dy = 300 if bar[1] < size[1] // 2 else -300
+    run("xdotool", "mousemove", str(cx), str(cy), "mousedown", "1")
+    for step in range(1, 11):
+        run("xdotool", "mousemove", str(cx - 12 * step), str(cy + dy * step // 10))
+    run("xdotool", "mouseup", "1")
+    px, py, pw, ph = glass(wait_until("the panel", lambda: shown(process.pid, PANEL)))
+    print("after a press dragged off the icon: panel's glass at %d,%d %dx%d" % (px, py, pw, ph))
+    check(px <= cx <= px + pw, "dragged off the icon: the panel is in line with the icon")
+    check(py >= 0 and py + ph <= size[1] and px >= 0 and px + pw <= size[0],
+          "dragged off the icon: the panel lies wholly inside the screen")
+    if bar[1] > size[1] // 2:
+        check(py + ph == bar[1] - 3, "dragged off the icon: the panel stands on the bar (%d)" % (py + ph))
+    else:
+        check(py == bar[1] + bar[3] + 3, "dragged off the icon: the panel hangs from the bar (%d)" % py)
+    check(not entries(), "dragged off the icon: no timer is set")
+    keep("dragged-off-icon")
+    run("xdotool", "key", "Escape")
+    run("xdotool", "mousemove", str(size[0] // 2), str(size[1] // 2), "click", "1")
+    wait_until("the panel to close", lambda: not shown(process.pid, PANEL))
+
+
+def host_pid():
+    with open(os.path.join(HOME, "tray-host.pid")) as f:
+        return int(f.read().split()[-1])
+
+
+def restart_host(process, box):
+    """The host is killed and started again: the icon comes back."""
+    os.kill(host_pid(), signal.SIGKILL)
+    if not SNI:
+        wait_until("the icon to leave the killed host", lambda: not icon_window(process.pid), 20)
+    out = subprocess.run([os.path.join(SCRIPTS, "tray-host"), HOST], capture_output=True, text=True, timeout=60)
+    check(out.returncode == 0, "the host starts again (%s)" % out.stderr.strip())
+    with open(os.path.join(HOME, "extra-pids"), "a") as f:
+        f.write(out.stdout)
+    with open(os.path.join(HOME, "tray-host.pid"), "a") as f:
+        f.write(out.stdout)
+    new_box, _ = find_icon(process)
+    check(within("the icon on the screen after the restart", lambda: icon_shows(new_box), 10),
+          "after the host was killed and started again the icon is back on the screen")
+    keep("restarted")
+    return new_box
+
+
+def main():
+    process = start_program(PROGRAM)
+    size = screen_size()
+    try:
+        box, bar = find_icon(process)
+        differing = within("the icon on the screen", lambda: icon_shows(box), 10)
+        check(differing, "the icon is mapped and %s of its pixels differ from the bar's" % (differing or "none"))
+        keep("tray")
+        if LEGIBLE:
+            ratio, backdrop = legibility(box)
+            check(ratio >= 3, "the bell's strokes contrast %.1f:1 with the bar behind them (%r)" % (ratio, backdrop))
+        click_opens_panel(process, box, bar, size, "a click")
+        if SNI:
+            drag_off_sni_icon(process, box, bar, size)
+            subprocess.run([PROGRAM, "add", "25m", "Tea"], capture_output=True, timeout=20)
+        else:
+            drag_on_bell(process, box, size)
+        wait_until("the badge", lambda: count(screenshot()[2], box, TAN, 40) >= 10 or
+                   # a host that gives the badge more room than the square
+                   count(screenshot()[2], (box[0] - 40, box[1], box[2] + 40, box[3]), TAN, 40) >= 10, 20)
+        check(True, "the icon shows the badge while a timer runs")
+        keep("badge")
+        box = restart_host(process, box)
+        _, bar = find_icon(process)
+        click_opens_panel(process, box, bar, size, "after the restart, a click")
+    except AssertionError as error:
+        failures.append(str(error))
+        print("FAIL: " + str(error))
+        keep("failure")
+        print(open(os.path.join(HOME, "program.log")).read())
+    finally:
+        if process.poll() is None:
+            process.send_signal(signal.SIGTERM)
+            process.wait(timeout=10)
+        else:
+            failures.append("the program ended with status %d" % process.returncode)
+            print("FAIL: the program ended with status %d" % process.returncode)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
