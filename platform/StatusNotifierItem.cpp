@@ -1,13 +1,13 @@
 #include "platform/StatusNotifierItem.h"
 
 #include "platform/StatusNotifierItemAdaptor.h"
+#include "platform/TemplateInk.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QPainter>
 
 namespace {
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
@@ -21,28 +21,6 @@ int nextInstance()
 {
     static int instance = 0;
     return ++instance;
-}
-
-// A white picture with a dark rim one pixel wide around what it draws.
-QImage withDarkRim(QImage white)
-{
-    // Drawn pixel for pixel: the rim is one device pixel wide.
-    const qreal dpr = white.devicePixelRatio();
-    white.setDevicePixelRatio(1.0);
-    QImage rim(white.size(), QImage::Format_ARGB32_Premultiplied);
-    rim.fill(Qt::transparent);
-    {
-        QPainter p(&rim);
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                p.drawImage(QPoint(dx, dy), white);
-        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(rim.rect(), QColor(34, 30, 28, 200));
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.drawImage(QPoint(0, 0), white);
-    }
-    rim.setDevicePixelRatio(dpr);
-    return rim;
 }
 } // namespace
 
@@ -114,7 +92,7 @@ void StatusNotifierItem::setContent(const TrayContent& content)
     if (content.paint) {
         for (const qreal dpr : {1.0, 2.0}) {
             const QImage image = content.paint(QSize(iconSide, iconSide), dpr);
-            pixmaps.append(Sni::pixmapFromImage(content.isTemplate ? withDarkRim(image) : image));
+            pixmaps.append(Sni::pixmapFromImage(content.isTemplate ? TemplateInk::haloed(image) : image));
         }
     }
     SniToolTip tip;

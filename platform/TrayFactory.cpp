@@ -1,19 +1,16 @@
 #include "platform/TrayFactory.h"
 
 #include "platform/StatusNotifierItem.h"
-#include "platform/WaitingTrayItem.h"
+#include "platform/SwitchingTrayItem.h"
 #include "platform/X11.h"
 #include "platform/XEmbedTrayIcon.h"
 
 std::unique_ptr<TrayItem> createTrayItem()
 {
     const QByteArray forced = qgetenv("TOLLVIK_TRAY").trimmed().toLower();
-    const bool x11 = X11::available();
-    if (forced == "sni" || !x11)
+    if (forced == "sni" || !X11::available())
         return std::make_unique<StatusNotifierItem>();
-    if (forced == "xembed" || XEmbedTrayIcon::managerPresent())
+    if (forced == "xembed")
         return std::make_unique<XEmbedTrayIcon>();
-    if (StatusNotifierItem::watcherPresent())
-        return std::make_unique<StatusNotifierItem>();
-    return std::make_unique<WaitingTrayItem>();
+    return std::make_unique<SwitchingTrayItem>();
 }

@@ -1,5 +1,7 @@
 #include "platform/TrayIconWindow.h"
 
+#include "platform/TemplateInk.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -8,10 +10,8 @@ TrayIconWindow::TrayIconWindow()
 {
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setAttribute(Qt::WA_X11DoNotAcceptFocus);
-    // Hosts size the icon after they swallow it; start at the usual tray size.
-    // GTK's socket (trayer) takes the width from the minimum size hint, else 1 px.
+    // The host sizes the icon after it swallowed it; until then the usual tray size.
     resize(22, 22);
-    setMinimumSize(22, 22);
 }
 
 void TrayIconWindow::setContent(const TrayContent& content)
@@ -25,8 +25,26 @@ void TrayIconWindow::setContent(const TrayContent& content)
 
 void TrayIconWindow::setBackdrop(const QColor& color)
 {
+    if (color == m_backdrop)
+        return;
     m_backdrop = color;
     update();
+}
+
+void TrayIconWindow::setTrayForeground(const QColor& color)
+{
+    if (color == m_trayForeground)
+        return;
+    m_trayForeground = color;
+    update();
+}
+
+QColor TrayIconWindow::ink() const
+{
+    // An opaque window paints its own backdrop, so that one is always known.
+    const bool seeThrough = testAttribute(Qt::WA_TranslucentBackground);
+    const QColor backdrop = m_backdrop.isValid() || seeThrough ? m_backdrop : palette().window().color();
+    return TemplateInk::choose(backdrop, m_trayForeground);
 }
 
 void TrayIconWindow::paintEvent(QPaintEvent*)
@@ -42,12 +60,10 @@ void TrayIconWindow::paintEvent(QPaintEvent*)
     if (!m_content.paint || width() <= 0 || height() <= 0)
         return;
     QImage image = m_content.paint(size(), devicePixelRatioF());
-    if (m_content.isTemplate && m_backdrop.isValid() && m_backdrop.lightnessF() > 0.6) {
-        // A white bell vanishes on a light tray: draw it in dark ink there.
-        QPainter tint(&image);
-        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()), QColor(34, 30, 28));
-    }
+    // A white bell vanishes on a light tray: it takes the tray's colours where
+    // they are known and a halo where they are not.
+    if (m_content.isTemplate)
+        image = TemplateInk::shown(image, ink());
     const QSizeF drawn = image.deviceIndependentSize();
     // The picture may be narrower than the box (the bell stays square): centre it.
     p.drawImage(QPointF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2), image);

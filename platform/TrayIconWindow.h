@@ -16,8 +16,13 @@ public:
 
     void setContent(const TrayContent& content);
     // Hosts without an ARGB visual cannot show transparency: the window then
-    // paints this colour (sampled from the host) under the picture.
+    // paints the backdrop colour (sampled from the host) under the picture.
+    // The tray's colour behind the icon as last seen on the screen, or invalid.
     void setBackdrop(const QColor& color);
+    // The colour the tray asks icons to draw in (_NET_SYSTEM_TRAY_COLORS), or invalid.
+    void setTrayForeground(const QColor& color);
+    // The colour a template picture is drawn in; invalid for a haloed white picture.
+    QColor ink() const;
 
 Q_SIGNALS:
     void pressed(QPoint globalPos);
@@ -35,4 +40,5 @@ protected:
 private:
     TrayContent m_content;
     QColor m_backdrop;
+    QColor m_trayForeground;
 };

@@ -4,23 +4,30 @@
 #include "platform/X11.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <cmath>
 #include <cstring>
 
 namespace {
 constexpr uint32_t systemTrayRequestDock = 0;
 constexpr uint32_t xembedVersion = 0;
+constexpr uint32_t xembedMapped = 1;
+// The usual tray icon size, in logical pixels, until the host sizes the icon.
+constexpr int iconSide = 22;
 
 QByteArray selectionName()
 {
     return "_NET_SYSTEM_TRAY_S" + QByteArray::number(X11::screenNumber());
 }
 
-// The colour of one pixel of a 24-bit TrueColor window, or an invalid colour.
-QColor pixelOf(xcb_window_t window, int x, int y)
+// The colour of one pixel of the screen, or an invalid colour.
+QColor pixelOf(int x, int y)
 {
     xcb_connection_t* c = X11::connection();
     const X11::Reply<xcb_get_image_reply_t> reply{xcb_get_image_reply(
-        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, int16_t(x), int16_t(y), 1, 1, ~0u), nullptr)};
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, X11::root(), int16_t(x), int16_t(y), 1, 1, ~0u), nullptr)};
     QColor color;
     if (reply && reply->depth == 24 && xcb_get_image_data_length(reply.get()) >= 4) {
         uint32_t pixel = 0;
@@ -28,6 +35,48 @@ QColor pixelOf(xcb_window_t window, int x, int y)
         color = QColor::fromRgb(QRgb(pixel & 0xffffff));
     }
     return color;
+}
+
+// A 32-bit property of a window, as many values as it holds (up to `count`).
+QList<uint32_t> cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, uint32_t count)
+{
+    xcb_connection_t* c = X11::connection();
+    const X11::Reply<xcb_get_property_reply_t> reply{
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, count), nullptr)};
+    QList<uint32_t> values;
+    if (!reply || reply->format != 32)
+        return values;
+    const int n = xcb_get_property_value_length(reply.get()) / 4;
+    values.resize(n);
+    std::memcpy(values.data(), xcb_get_property_value(reply.get()), size_t(n) * 4);
+    return values;
+}
+
+void setWindowProperty(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, uint8_t format, uint32_t length,
+                       const void* data)
+{
+    xcb_change_property(X11::connection(), XCB_PROP_MODE_REPLACE, window, property, type, format, length, data);
+}
+
+struct TrayVisual {
+    xcb_visualid_t id = 0;
+    uint8_t depth = 0;
+};
+
+// The visual the tray asks its icons to use (_NET_SYSTEM_TRAY_VISUAL), if it
+// names one of this screen's visuals.
+TrayVisual trayVisual(xcb_window_t owner)
+{
+    const QList<uint32_t> value = cardinals(owner, X11::atom("_NET_SYSTEM_TRAY_VISUAL"), XCB_ATOM_VISUALID, 1);
+    if (value.isEmpty() || !value.first() || !X11::screen())
+        return {};
+    for (auto depths = xcb_screen_allowed_depths_iterator(X11::screen()); depths.rem; xcb_depth_next(&depths)) {
+        for (auto v = xcb_depth_visuals_iterator(depths.data); v.rem; xcb_visualtype_next(&v)) {
+            if (v.data->visual_id == value.first())
+                return {v.data->visual_id, depths.data->depth};
+        }
+    }
+    return {};
 }
 } // namespace
 
@@ -38,6 +87,7 @@ XEmbedTrayIcon::XEmbedTrayIcon(QObject* parent)
         return;
     m_selection = X11::atom(selectionName());
     m_manager = X11::atom("MANAGER");
+    m_colorsAtom = X11::atom("_NET_SYSTEM_TRAY_COLORS");
     // A new tray manager announces itself with a MANAGER message to the root window.
     X11::addEventMask(X11::root(), XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -53,7 +103,7 @@ XEmbedTrayIcon::~XEmbedTrayIcon()
 {
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(this);
-    delete m_window;
+    dropWindow();
 }
 
 bool XEmbedTrayIcon::managerPresent()
@@ -86,27 +136,14 @@ void XEmbedTrayIcon::dock()
     m_owner = X11::selectionOwner(m_selection);
     if (m_owner == XCB_WINDOW_NONE)
         return;
-    // To notice the manager going away.
-    const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, m_owner, XCB_CW_EVENT_MASK, &structure);
+    // To notice the manager going away and its colours changing.
+    const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, m_owner, XCB_CW_EVENT_MASK, &events);
+    readTrayColors();
 
     // A window of an earlier manager may be gone with it or still hang in it: start afresh.
     dropWindow();
-    m_window = new TrayIconWindow;
-    if (hostHasArgbVisual())
-        m_window->setAttribute(Qt::WA_TranslucentBackground);
-    m_window->setContent(m_content);
-    connect(m_window, &TrayIconWindow::pressed, this, &TrayItem::pressed);
-    connect(m_window, &TrayIconWindow::moved, this, &TrayItem::moved);
-    connect(m_window, &TrayIconWindow::released, this, &TrayItem::released);
-    connect(m_window, &TrayIconWindow::openRequested, this, &TrayItem::openRequested);
-    m_windowId = xcb_window_t(m_window->winId());
-
-    // Not mapped by the host: we show the window ourselves once it is
-    // reparented (xfce4-panel loses a race with a window shown earlier).
-    const uint32_t info[2] = {xembedVersion, 0};
-    const xcb_atom_t infoAtom = X11::atom("_XEMBED_INFO");
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, m_windowId, infoAtom, infoAtom, 32, 2, info);
+    createWindow();
 
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
@@ -120,53 +157,131 @@ void XEmbedTrayIcon::dock()
     xcb_flush(c);
 }
 
-bool XEmbedTrayIcon::hostHasArgbVisual() const
+void XEmbedTrayIcon::createWindow()
 {
     xcb_connection_t* c = X11::connection();
-    const X11::Reply<xcb_get_property_reply_t> reply{xcb_get_property_reply(
-        c, xcb_get_property(c, 0, m_owner, X11::atom("_NET_SYSTEM_TRAY_VISUAL"), XCB_ATOM_VISUALID, 0, 1), nullptr)};
-    xcb_visualid_t visual = 0;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4)
-        std::memcpy(&visual, xcb_get_property_value(reply.get()), 4);
-    if (!visual || !X11::screen())
-        return false;
-    for (auto depths = xcb_screen_allowed_depths_iterator(X11::screen()); depths.rem; xcb_depth_next(&depths)) {
-        for (auto v = xcb_depth_visuals_iterator(depths.data); v.rem; xcb_visualtype_next(&v)) {
-            if (v.data->visual_id == visual)
-                return depths.data->depth == 32;
-        }
+    const TrayVisual visual = trayVisual(m_owner);
+    const qreal dpr = qGuiApp->primaryScreen() ? qGuiApp->primaryScreen()->devicePixelRatio() : 1.0;
+    const auto side = uint16_t(std::ceil(iconSide * dpr));
+    const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    m_windowId = xcb_generate_id(c);
+    if (visual.id) {
+        // The tray's visual (an ARGB one lets the panel show through).
+        m_colormap = xcb_generate_id(c);
+        xcb_create_colormap(c, XCB_COLORMAP_ALLOC_NONE, m_colormap, X11::root(), visual.id);
+        const uint32_t values[] = {0, 0, events, m_colormap};
+        xcb_create_window(c, visual.depth, m_windowId, X11::root(), 0, 0, side, side, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          visual.id, XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL | XCB_CW_EVENT_MASK | XCB_CW_COLORMAP,
+                          values);
+    } else {
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, m_windowId, X11::root(), 0, 0, side, side, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
     }
-    return false;
+
+    // The host maps the window once it has swallowed it; we never do.
+    const uint32_t info[2] = {xembedVersion, xembedMapped};
+    const xcb_atom_t infoAtom = X11::atom("_XEMBED_INFO");
+    setWindowProperty(m_windowId, infoAtom, infoAtom, 32, 2, info);
+    // GTK's socket (trayer) sizes the icon from its size hints, else 1 px wide.
+    uint32_t hints[18] = {};
+    hints[0] = (1u << 3) | (1u << 4); // program-specified size, minimum size
+    hints[3] = hints[5] = side;
+    hints[4] = hints[6] = side;
+    setWindowProperty(m_windowId, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+    // Hosts that list their icons name them after these.
+    const QByteArray instance = QCoreApplication::applicationName().toUtf8();
+    const QByteArray name = QGuiApplication::applicationDisplayName().toUtf8();
+    const QByteArray wmClass = instance + '\0' + name + '\0';
+    setWindowProperty(m_windowId, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, uint32_t(wmClass.size()), wmClass.constData());
+    setWindowProperty(m_windowId, X11::atom("_NET_WM_NAME"), X11::atom("UTF8_STRING"), 8, uint32_t(name.size()),
+                      name.constData());
+
+    m_container.reset(QWindow::fromWinId(WId(m_windowId)));
+    m_window = new TrayIconWindow;
+    if (visual.depth == 32)
+        m_window->setAttribute(Qt::WA_TranslucentBackground);
+    m_window->setContent(m_content);
+    m_window->setTrayForeground(m_trayForeground);
+    connect(m_window, &TrayIconWindow::pressed, this, &TrayItem::pressed);
+    connect(m_window, &TrayIconWindow::moved, this, &TrayItem::moved);
+    connect(m_window, &TrayIconWindow::released, this, &TrayItem::released);
+    connect(m_window, &TrayIconWindow::openRequested, this, &TrayItem::openRequested);
+    // Shown inside the still unmapped outer window: it appears when the host maps that one.
+    m_window->winId();
+    m_window->windowHandle()->setParent(m_container.get());
+    m_window->setGeometry(0, 0, iconSide, iconSide);
+    m_window->show();
+    xcb_flush(c);
+}
+
+void XEmbedTrayIcon::readTrayColors()
+{
+    // Foreground, error, warning and success, each as 16-bit red, green, blue.
+    const QList<uint32_t> colors = cardinals(m_owner, m_colorsAtom, XCB_ATOM_CARDINAL, 12);
+    m_trayForeground =
+        colors.size() >= 3 ? QColor::fromRgba64(quint16(colors[0]), quint16(colors[1]), quint16(colors[2])) : QColor();
+    if (m_window)
+        m_window->setTrayForeground(m_trayForeground);
 }
 
 void XEmbedTrayIcon::embedded()
 {
+    followAncestors();
+    m_backdropTimer.start();
+    setDocked(true);
+}
+
+void XEmbedTrayIcon::followAncestors()
+{
+    // A host may move the window that holds the icon rather than the icon
+    // itself (polybar places its tray after docking): those moves count too.
+    m_ancestors.clear();
+    for (xcb_window_t up = X11::parentOf(m_windowId); up != XCB_WINDOW_NONE && up != X11::root();
+         up = X11::parentOf(up)) {
+        m_ancestors.append(up);
+        X11::addEventMask(up, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+    }
+}
+
+void XEmbedTrayIcon::fitIconWindow(int width, int height)
+{
     if (!m_window)
         return;
-    m_backdropTimer.start();
-    m_window->show();
-    setDocked(true);
+    const qreal dpr = m_window->devicePixelRatioF();
+    m_window->setGeometry(0, 0, std::max(1, qRound(width / dpr)), std::max(1, qRound(height / dpr)));
 }
 
 void XEmbedTrayIcon::sampleBackdrop()
 {
-    if (!m_window || m_window->testAttribute(Qt::WA_TranslucentBackground))
+    if (!m_window || m_windowId == XCB_WINDOW_NONE)
         return;
-    // Without an ARGB visual the window cannot be see-through. Take the
-    // panel's colour just above or below the icon (the socket a GTK host puts
-    // around the icon has a colour of its own, not the panel's).
+    xcb_connection_t* c = X11::connection();
+    const X11::Reply<xcb_get_window_attributes_reply_t> attrs{
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, m_windowId), nullptr)};
+    // Only what is on the screen tells the tray's colour: not before the host
+    // maps the icon, nor while it keeps the icon out of sight.
+    const QRect screen = X11::rootGeometry(X11::root());
     const QRect icon = X11::rootGeometry(m_windowId);
-    xcb_window_t top = m_windowId;
-    for (xcb_window_t up = X11::parentOf(top); up != XCB_WINDOW_NONE && up != X11::root(); up = X11::parentOf(up))
-        top = up;
-    const QRect panel = X11::rootGeometry(top);
-    if (icon.isEmpty() || panel.isEmpty())
+    if (!attrs || attrs->map_state != XCB_MAP_STATE_VIEWABLE || icon.isEmpty() || !screen.contains(icon))
         return;
-    const int x = icon.center().x();
-    if (icon.top() - 1 >= panel.top())
-        m_window->setBackdrop(pixelOf(X11::root(), x, icon.top() - 1));
-    else if (icon.bottom() + 1 <= panel.bottom())
-        m_window->setBackdrop(pixelOf(X11::root(), x, icon.bottom() + 1));
+    // Take the panel's colour just beside the icon, inside the host's
+    // outermost window (the socket a GTK host puts around the icon has a
+    // colour of its own, not the panel's).
+    const QRect panel = m_ancestors.isEmpty() ? QRect() : X11::rootGeometry(m_ancestors.last());
+    const QPoint centre = icon.center();
+    const QPoint around[] = {{centre.x(), icon.top() - 1},
+                             {centre.x(), icon.bottom() + 1},
+                             {icon.left() - 1, centre.y()},
+                             {icon.right() + 1, centre.y()}};
+    for (const QPoint& at : around) {
+        if (panel.contains(at) && screen.contains(at)) {
+            const QColor color = pixelOf(at.x(), at.y());
+            if (color.isValid()) {
+                m_window->setBackdrop(color);
+                return;
+            }
+        }
+    }
 }
 
 void XEmbedTrayIcon::setDocked(bool docked)
@@ -179,12 +294,20 @@ void XEmbedTrayIcon::setDocked(bool docked)
 
 void XEmbedTrayIcon::dropWindow()
 {
-    if (!m_window)
-        return;
-    m_window->hide();
-    m_window->deleteLater();
-    m_window = nullptr;
-    m_windowId = XCB_WINDOW_NONE;
+    m_backdropTimer.stop();
+    m_ancestors.clear();
+    delete m_window.data();
+    m_container.reset();
+    xcb_connection_t* c = X11::connection();
+    if (m_windowId != XCB_WINDOW_NONE) {
+        // The window may be gone with its host already: that error is expected.
+        free(xcb_request_check(c, xcb_destroy_window_checked(c, m_windowId)));
+        m_windowId = XCB_WINDOW_NONE;
+    }
+    if (m_colormap) {
+        xcb_free_colormap(c, m_colormap);
+        m_colormap = 0;
+    }
 }
 
 bool XEmbedTrayIcon::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
@@ -208,29 +331,44 @@ bool XEmbedTrayIcon::nativeEventFilter(const QByteArray& eventType, void* messag
             m_owner = XCB_WINDOW_NONE;
             dropWindow();
             setDocked(false);
-        } else if (event->window == m_windowId && m_windowId != XCB_WINDOW_NONE) {
-            m_windowId = XCB_WINDOW_NONE;
+        } else if (event->window == m_windowId) {
+            dropWindow();
             setDocked(false);
         }
         break;
     }
     case XCB_CONFIGURE_NOTIFY: {
-        // The host placed or sized the icon: the colour around it may differ.
+        // The host placed or sized the icon, or moved the window it sits in:
+        // the colour around it may differ.
         auto* event = reinterpret_cast<xcb_configure_notify_event_t*>(generic);
-        if (m_docked && event->window == m_windowId && m_windowId != XCB_WINDOW_NONE)
+        if (event->window == m_windowId)
+            fitIconWindow(event->width, event->height);
+        if (m_docked && (event->window == m_windowId || m_ancestors.contains(event->window)))
             m_backdropTimer.start();
+        break;
+    }
+    case XCB_MAP_NOTIFY: {
+        auto* event = reinterpret_cast<xcb_map_notify_event_t*>(generic);
+        if (m_docked && (event->window == m_windowId || m_ancestors.contains(event->window)))
+            m_backdropTimer.start();
+        break;
+    }
+    case XCB_PROPERTY_NOTIFY: {
+        auto* event = reinterpret_cast<xcb_property_notify_event_t*>(generic);
+        if (event->window == m_owner && event->atom == m_colorsAtom)
+            readTrayColors();
         break;
     }
     case XCB_REPARENT_NOTIFY: {
         auto* event = reinterpret_cast<xcb_reparent_notify_event_t*>(generic);
-        if (event->window != m_windowId || m_windowId == XCB_WINDOW_NONE)
+        if (event->window != m_windowId)
             break;
         if (event->parent != X11::root()) {
             embedded();
         } else {
-            // Given back to the root window (the host quit, keeping us in its save set).
-            if (m_window)
-                m_window->hide();
+            // Given back to the root window (the host quit, keeping us in its
+            // save set, which maps it there): take it away.
+            dropWindow();
             setDocked(false);
         }
         break;

@@ -4,14 +4,22 @@
 #include "platform/TrayItem.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QList>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
 #include <xcb/xcb.h>
+
+class QWindow;
 
 // The tray item of the freedesktop System Tray protocol: a native window that
 // the owner of _NET_SYSTEM_TRAY_S<screen> swallows (XEmbed). It gets real
 // press, motion and release events. It docks again whenever a tray manager
 // (re)appears and hides while there is none.
+//
+// The docked window is a plain X window of the tray's visual, marked
+// XEMBED_MAPPED and mapped by the host alone, as XEmbed wants; the Qt window
+// that draws the icon and takes the pointer fills it as its child.
 class XEmbedTrayIcon : public TrayItem, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -25,25 +33,36 @@ public:
     QString backendName() const override { return QStringLiteral("xembed"); }
     bool isDocked() const override { return m_docked; }
     QRect iconGeometry() const override;
-    // The docked window (for introspection in tests), or null.
+    // The window that draws the icon (for introspection in tests), or null.
     TrayIconWindow* iconWindow() const { return m_window; }
+    // The window handed to the host, or XCB_WINDOW_NONE.
+    xcb_window_t dockedWindow() const { return m_windowId; }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void dock();
+    void createWindow();
     void embedded();
+    void followAncestors();
     void sampleBackdrop();
+    void readTrayColors();
+    void fitIconWindow(int width, int height);
     void setDocked(bool docked);
     void dropWindow();
-    bool hostHasArgbVisual() const;
 
     xcb_atom_t m_selection = XCB_ATOM_NONE;
     xcb_atom_t m_manager = XCB_ATOM_NONE;
+    xcb_atom_t m_colorsAtom = XCB_ATOM_NONE;
     xcb_window_t m_owner = XCB_WINDOW_NONE;
     xcb_window_t m_windowId = XCB_WINDOW_NONE;
+    uint32_t m_colormap = 0;
+    // The host's windows the docked window sits in, innermost first.
+    QList<xcb_window_t> m_ancestors;
+    std::unique_ptr<QWindow> m_container;
     QPointer<TrayIconWindow> m_window;
     TrayContent m_content;
+    QColor m_trayForeground;
     QTimer m_backdropTimer;
     bool m_docked = false;
 };

@@ -5,6 +5,7 @@
 #include "app/Delegate.h"
 #include "platform/SniTypes.h"
 #include "platform/StatusNotifierItem.h"
+#include "platform/SwitchingTrayItem.h"
 #include "platform/TrayFactory.h"
 #include "platform/X11.h"
 #include "platform/X11DesktopGeometry.h"
@@ -171,11 +172,11 @@ private Q_SLOTS:
         delegate->applicationDidFinishLaunching(createTrayItem());
         TrayItem* item = delegate->status();
         QVERIFY(item);
-        // A tray manager owns the selection: the factory takes the full-gesture backend.
-        QCOMPARE(item->backendName(), QStringLiteral("xembed"));
+        // A tray manager owns the selection: the icon docks there, with the full gesture.
         QTRY_VERIFY_WITH_TIMEOUT(item->isDocked(), 10000);
-        auto* xembed = static_cast<XEmbedTrayIcon*>(item);
-        QVERIFY(X11::parentOf(xcb_window_t(xembed->iconWindow()->winId())) != X11::root());
+        QCOMPARE(item->backendName(), QStringLiteral("xembed"));
+        XEmbedTrayIcon* xembed = qobject_cast<SwitchingTrayItem*>(item)->xembed();
+        QVERIFY(X11::parentOf(xembed->dockedWindow()) != X11::root());
 
         // XEmbed has no tool tips: the window carries the countdown itself.
         QVERIFY2(xembed->iconWindow()->toolTip().startsWith(QStringLiteral("Tollvik Reminder: 3m\n")),

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/TrayItem.h"
+
+#include <QTimer>
+#include <memory>
+
+class StatusNotifierItem;
+class XEmbedTrayIcon;
+
+// The tray item of an X11 desktop, which follows its trays as they come and
+// go: docked in an XEmbed tray whenever a tray manager runs (that backend
+// gives the full press-and-drag), and offered as a StatusNotifierItem while
+// none has docked it. The StatusNotifierItem is withdrawn once the XEmbed
+// icon docks, so a host serving both shows one bell, and offered again when
+// the tray manager goes away.
+class SwitchingTrayItem : public TrayItem {
+    Q_OBJECT
+public:
+    explicit SwitchingTrayItem(QObject* parent = nullptr);
+    ~SwitchingTrayItem() override;
+
+    void setContent(const TrayContent& content) override;
+    // "xembed" or "sni" while a host shows the item, "" while none does.
+    QString backendName() const override;
+    bool isDocked() const override;
+    QRect iconGeometry() const override;
+
+    XEmbedTrayIcon* xembed() const { return m_xembed.get(); }
+    // The StatusNotifierItem while it is offered, else null.
+    StatusNotifierItem* statusNotifierItem() const { return m_sni.get(); }
+
+private:
+    void relay(TrayItem* item);
+    void offerStatusNotifierItem();
+    void update();
+    TrayItem* active() const;
+
+    std::unique_ptr<XEmbedTrayIcon> m_xembed;
+    std::unique_ptr<StatusNotifierItem> m_sni;
+    TrayContent m_content;
+    // A tray manager that runs at start-up is given a moment to dock the icon
+    // before the other way is offered too.
+    QTimer m_grace;
+    bool m_docked = false;
+};
