@@ -11,7 +11,11 @@ lxqt-panel (StatusNotifierItem) a press dragged off the icon still opens the
 panel at the bar. On xfce4-panel and polybar the bell's strokes contrast
 with the bar behind them at least 3:1.
 
-Usage: hosts.py HOST path/to/tollvik-reminder
+With "late" the program starts before the host (the host of the test
+desktop is stopped first): once the host comes up, the icon docks in it and
+everything above holds, the drag included.
+
+Usage: hosts.py HOST path/to/tollvik-reminder [late]
 """
 import os
 import signal
@@ -22,6 +26,7 @@ from desktop import (HOME, bell_box, check, count, entries, failures, geometry, 
                      screenshot, shown, start_program, wait_until, windows)
 
 HOST, PROGRAM = sys.argv[1], sys.argv[2]
+LATE = sys.argv[3:] == ["late"]
 SNI = HOST == "lxqt-panel"
 LEGIBLE = HOST in ("xfce4-panel", "polybar")
 PANEL = "Tollvik Reminder panel"
@@ -207,17 +212,33 @@ def host_pid():
         return int(f.read().split()[-1])
 
 
+def start_host():
+    """The host started again (stopped by its id with the test desktop)."""
+    out = subprocess.run([os.path.join(SCRIPTS, "tray-host"), HOST], capture_output=True, text=True, timeout=60)
+    check(out.returncode == 0, "the host starts" + ("" if out.returncode == 0 else " (%s)" % out.stderr.strip()))
+    for name in ("extra-pids", "tray-host.pid"):
+        with open(os.path.join(HOME, name), "a") as f:
+            f.write(out.stdout)
+
+
+def bus_name_owned(name):
+    return "true" in run("dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                         "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name)
+
+
+def tray_served():
+    """Some host serves the tray: owns the XEmbed tray or runs a watcher."""
+    lib = os.path.join(SCRIPTS, "desktop-lib.sh")
+    test = "bus_name_owned org.kde.StatusNotifierWatcher" if SNI else "selection_owned _NET_SYSTEM_TRAY_S0"
+    return subprocess.run(["bash", "-c", '. "$0"; ' + test, lib]).returncode == 0
+
+
 def restart_host(process, box):
     """The host is killed and started again: the icon comes back."""
     os.kill(host_pid(), signal.SIGKILL)
     if not SNI:
         wait_until("the icon to leave the killed host", lambda: not icon_window(process.pid), 20)
-    out = subprocess.run([os.path.join(SCRIPTS, "tray-host"), HOST], capture_output=True, text=True, timeout=60)
-    check(out.returncode == 0, "the host starts again (%s)" % out.stderr.strip())
-    with open(os.path.join(HOME, "extra-pids"), "a") as f:
-        f.write(out.stdout)
-    with open(os.path.join(HOME, "tray-host.pid"), "a") as f:
-        f.write(out.stdout)
+    start_host()
     new_box, _ = find_icon(process)
     check(within("the icon on the screen after the restart", lambda: icon_shows(new_box), 10),
           "after the host was killed and started again the icon is back on the screen")
@@ -226,9 +247,17 @@ def restart_host(process, box):
 
 
 def main():
+    if LATE:
+        os.kill(host_pid(), signal.SIGTERM)
+        wait_until("the host to stop", lambda: not tray_served(), 20)
     process = start_program(PROGRAM)
     size = screen_size()
     try:
+        if LATE:
+            # The program is up (it answers on the session bus) with no tray.
+            wait_until("the program on the bus", lambda: bus_name_owned("org.tollvik.Reminder"), 20)
+            check(process.poll() is None, "the program runs without a tray host")
+            start_host()
         box, bar = find_icon(process)
         differing = within("the icon on the screen", lambda: icon_shows(box), 10)
         check(differing, "the icon is mapped and %s of its pixels differ from the bar's" % (differing or "none"))
