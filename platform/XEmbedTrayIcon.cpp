@@ -188,6 +188,9 @@ void XEmbedTrayIcon::createWindow()
     hints[3] = hints[5] = side;
     hints[4] = hints[6] = side;
     setWindowProperty(m_windowId, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+    // Tools find the program's windows by process id.
+    const auto pid = uint32_t(QCoreApplication::applicationPid());
+    setWindowProperty(m_windowId, X11::atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
     // Hosts that list their icons name them after these.
     const QByteArray instance = QCoreApplication::applicationName().toUtf8();
     const QByteArray name = QGuiApplication::applicationDisplayName().toUtf8();

@@ -270,9 +270,12 @@ QImage badgeForBox(const QString& text, QSize box, qreal dpr)
 
 QString StatusImages::symbolicIconThemePath()
 {
-    const QString inTheme = QStringLiteral("/hicolor/scalable/apps/") + symbolicIconName + QStringLiteral(".svg");
-    if (!QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("icons") + inTheme).isEmpty())
+    // Installed with the program (where the package puts it), hosts find it in the theme.
+    const QString installed =
+        QStringLiteral("icons/hicolor/symbolic/apps/") + symbolicIconName + QStringLiteral(".svg");
+    if (!QStandardPaths::locate(QStandardPaths::GenericDataLocation, installed).isEmpty())
         return QString();
+    const QString inTheme = QStringLiteral("/hicolor/scalable/apps/") + symbolicIconName + QStringLiteral(".svg");
     // Not installed (a build run from its folder): the program's own copy.
     QFile source(QStringLiteral(":/tray/") + symbolicIconName + QStringLiteral(".svg"));
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);

@@ -6,6 +6,7 @@
 #include "app/Delegate.h"
 #include "platform/SniTypes.h"
 #include "platform/StatusNotifierItem.h"
+#include "platform/TemplateInk.h"
 #include "reminders/NotificationIdentifiers.h"
 #include "reminders/Timers.h"
 #include "shell/Palette.h"
@@ -22,6 +23,7 @@ bool isBadge(const TrayContent& c)
 }
 
 // Pixels of an icon that stand out from a panel of the given colour.
+// Pixels of the icon that stand out from the panel behind it by at least 3:1.
 int standingOut(const QImage& icon, const QColor& panel)
 {
     QImage shown(icon.size(), QImage::Format_RGB32);
@@ -30,7 +32,7 @@ int standingOut(const QImage& icon, const QColor& panel)
     int count = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
-            count += qAbs(qGray(shown.pixel(x, y)) - qGray(panel.rgb())) > 90;
+            count += TemplateInk::contrast(shown.pixelColor(x, y), panel) >= 3.0 ? 1 : 0;
     return count;
 }
 } // namespace
@@ -58,6 +60,44 @@ private Q_SLOTS:
     // A StatusNotifierItem host gives no colour behind the icon: the plain
     // bell's pixmap reads on a light panel and on a dark one, and hosts that
     // draw named icons get the symbolic bell (from the theme or the cache).
+    // The colour a template bell takes in the XEmbed tray, from what the
+    // program could learn of the tray: the colour beside the icon on the
+    // screen and the foreground the tray publishes.
+    void templateInkFollowsWhatIsKnown_data()
+    {
+        QTest::addColumn<QColor>("backdrop");
+        QTest::addColumn<QColor>("published");
+        QTest::addColumn<QColor>("expected");
+        const QColor none;
+        const QColor white(Qt::white);
+        const QColor dark(34, 30, 28);
+        QTest::newRow("nothing known: haloed") << none << none << none;
+        QTest::newRow("only the foreground") << none << QColor(0x1c, 0x3f, 0x94) << QColor(0x1c, 0x3f, 0x94);
+        QTest::newRow("light bar") << QColor(0xf6, 0xf5, 0xf4) << none << dark;
+        QTest::newRow("dark bar") << QColor(0x2b, 0x2b, 0x2b) << none << white;
+        QTest::newRow("blue bar") << QColor(0x1e, 0x3a, 0x8a) << none << white;
+        QTest::newRow("foreground that reads")
+            << QColor(0xf6, 0xf5, 0xf4) << QColor(0x1c, 0x3f, 0x94) << QColor(0x1c, 0x3f, 0x94);
+        QTest::newRow("foreground that vanishes") << QColor(0xf6, 0xf5, 0xf4) << QColor(0xee, 0xee, 0xec) << dark;
+    }
+    void templateInkFollowsWhatIsKnown()
+    {
+        QFETCH(QColor, backdrop);
+        QFETCH(QColor, published);
+        QFETCH(QColor, expected);
+        const QColor ink = TemplateInk::choose(backdrop, published);
+        QCOMPARE(ink, expected);
+        // The bell reads on the bar seen, or, haloed, on any bar.
+        const QImage shown = TemplateInk::shown(StatusImages::bellIcon(QSize(22, 22), 1.0), ink);
+        QList<QColor> bars{backdrop};
+        if (!backdrop.isValid())
+            bars = ink.isValid()
+                       ? QList<QColor>{}
+                       : QList<QColor>{QColor(0xf6, 0xf5, 0xf4), QColor(0x2b, 0x2b, 0x2b), QColor(0x1e, 0x3a, 0x8a)};
+        for (const QColor& bar : bars)
+            QVERIFY2(standingOut(shown, bar) >= 20, qPrintable(bar.name()));
+    }
+
     void statusNotifierBellReadsOnAnyPanel()
     {
         Fixture f;
@@ -73,9 +113,13 @@ private Q_SLOTS:
             item.iconThemePath() + QStringLiteral("/hicolor/scalable/apps/") + item.iconName() + QStringLiteral(".svg");
         QVERIFY2(!QIcon(file).pixmap(16).isNull(), qPrintable(file));
         const QImage icon = Sni::imageFromPixmap(item.iconPixmaps().first());
-        for (const QColor panel :
-             {QColor(Qt::white), QColor(0xee, 0xee, 0xee), QColor(Qt::black), QColor(0x30, 0x30, 0x30)})
+        // The symbolic bell as a host that does not recolour it draws it.
+        const QImage symbolic = QIcon(file).pixmap(22).toImage();
+        for (const QColor panel : {QColor(Qt::white), QColor(0xf6, 0xf5, 0xf4), QColor(0xee, 0xee, 0xee),
+                                   QColor(Qt::black), QColor(0x30, 0x30, 0x30), QColor(0x1e, 0x3a, 0x8a)}) {
             QVERIFY2(standingOut(icon, panel) >= 20, qPrintable(panel.name()));
+            QVERIFY2(standingOut(symbolic, panel) >= 20, qPrintable(QStringLiteral("symbolic on ") + panel.name()));
+        }
         // The countdown badge is a picture of its own: no name.
         f.delegate->store().add(QString(), std::nullopt, 90);
         f.delegate->refreshStatus();

@@ -320,6 +320,61 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!item->iconGeometry().isEmpty(), 5000);
     }
 
+    // Started before any tray manager but with a StatusNotifierWatcher on the
+    // bus (xfce4-panel's order at log-in): the item shows as a
+    // StatusNotifierItem, moves into the XEmbed tray (and its full gesture)
+    // when one appears, and back when it goes.
+    void followsTheTraysAsTheyComeAndGo()
+    {
+        if (qEnvironmentVariable("TRAY_HOST") != QLatin1String("trayer"))
+            QSKIP("needs trayer as the desktop's tray host");
+        if (QStandardPaths::findExecutable(QStringLiteral("lxqt-panel")).isEmpty())
+            QSKIP("lxqt-panel is not installed");
+        stopHost(trayerPid());
+        QTRY_VERIFY_WITH_TIMEOUT(!XEmbedTrayIcon::managerPresent(), 10000);
+        qint64 panel = startHost(QStringLiteral("lxqt-panel"));
+        QVERIFY(panel > 0);
+        auto stopPanel = qScopeGuard([&] { stopHost(panel); });
+        QDBusConnection probe = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("probe"));
+        auto closeProbe = qScopeGuard([] { QDBusConnection::disconnectFromBus(QStringLiteral("probe")); });
+
+        delegate->applicationDidFinishLaunching(createTrayItem());
+        auto* item = qobject_cast<SwitchingTrayItem*>(delegate->status());
+        QVERIFY(item);
+        QTRY_VERIFY_WITH_TIMEOUT(item->isDocked(), 10000);
+        QCOMPARE(item->backendName(), QStringLiteral("sni"));
+        const QString firstName = item->statusNotifierItem()->serviceName();
+        QTRY_VERIFY_WITH_TIMEOUT(registeredItems(probe).join(QLatin1Char(' ')).contains(firstName), 10000);
+
+        // The tray manager arrives: the icon docks there, and the watcher's
+        // host no longer lists the item, so one bell shows.
+        QVERIFY((m_trayer = startHost(QStringLiteral("trayer"))) > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(item->backendName(), QStringLiteral("xembed"), 10000);
+        QVERIFY(item->isDocked());
+        QVERIFY(!item->statusNotifierItem());
+        QTRY_VERIFY_WITH_TIMEOUT(!registeredItems(probe).join(QLatin1Char(' ')).contains(firstName), 10000);
+        // A real press on the bell reaches the program, as the drag needs.
+        QRect icon;
+        QTRY_VERIFY_WITH_TIMEOUT(QRect(0, 0, 1280, 800).contains(icon = item->iconGeometry()), 5000);
+        QSignalSpy pressed(item, &TrayItem::pressed);
+        QSignalSpy released(item, &TrayItem::released);
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(icon.center().x()),
+                           QString::number(icon.center().y()), QStringLiteral("mousedown"), QStringLiteral("1"),
+                           QStringLiteral("mouseup"), QStringLiteral("1")});
+        QTRY_COMPARE_WITH_TIMEOUT(released.count(), 1, 5000);
+        QCOMPARE(pressed.count(), 1);
+
+        // The tray manager goes: the item is offered to the watcher again.
+        stopHost(m_trayer);
+        QTRY_COMPARE_WITH_TIMEOUT(item->backendName(), QStringLiteral("sni"), 10000);
+        QVERIFY(item->isDocked());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            registeredItems(probe).join(QLatin1Char(' ')).contains(item->statusNotifierItem()->serviceName()), 10000);
+        // The desktop's tray comes back for the tests that follow.
+        QVERIFY((m_trayer = startHost(QStringLiteral("trayer"))) > 0);
+    }
+
 private:
     // The trayer that runs now: the desktop's, until a test restarted it.
     qint64 trayerPid()
