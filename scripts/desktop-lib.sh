@@ -67,16 +67,17 @@ write_dunst_config() {
 EOF
 }
 
+# write_lxqt_panel_config [Bottom|Top]: where the bar goes (the bottom by default).
 write_lxqt_panel_config() {
     mkdir -p "$XDG_CONFIG_HOME/lxqt"
-    cat >"$XDG_CONFIG_HOME/lxqt/panel.conf" <<'EOF'
+    cat >"$XDG_CONFIG_HOME/lxqt/panel.conf" <<EOF
 [General]
 __userfile__=true
 panels=panel1
 
 [panel1]
 plugins=statusnotifier
-position=Bottom
+position=${1:-Bottom}
 alignment=1
 panelSize=32
 iconSize=22
@@ -199,9 +200,9 @@ start_host_helpers() {
 
 # start_tray_host HOST: starts the host in the background, waits until it
 # serves, and leaves its process id in TRAY_HOST_PID. HOST is trayer,
-# lxqt-panel, xfce4-panel, tint2 (a bar at the top), tint2-bottom, polybar or
-# wmsystemtray. Called again, it starts the host anew; its helpers and the
-# window manager keep running.
+# lxqt-panel (a bar at the bottom), lxqt-panel-top, xfce4-panel, tint2 (a bar
+# at the top), tint2-bottom, polybar or wmsystemtray. Called again, it starts
+# the host anew; its helpers and the window manager keep running.
 start_tray_host() {
     local log="$TEST_DESKTOP_HOME/$1.log"
     case "$1" in
@@ -210,8 +211,8 @@ start_tray_host() {
             --tint 0x$TEST_BAR_DARK --SetDockType true --SetPartialStrut false --expand true \
             >"$log" 2>&1 &
         ;;
-    lxqt-panel)
-        write_lxqt_panel_config
+    lxqt-panel | lxqt-panel-top)
+        write_lxqt_panel_config "$([ "$1" = lxqt-panel-top ] && echo Top || echo Bottom)"
         lxqt-panel >"$log" 2>&1 &
         ;;
     xfce4-panel)
@@ -238,7 +239,7 @@ start_tray_host() {
         ;;
     esac
     TRAY_HOST_PID=$!
-    if [ "$1" = lxqt-panel ]; then
+    if [ "${1%-top}" = lxqt-panel ]; then
         # StatusNotifierItem only, with its own watcher.
         wait_until 20 bus_name_owned org.kde.StatusNotifierWatcher && return 0
     else

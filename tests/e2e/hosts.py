@@ -22,12 +22,12 @@ import signal
 import subprocess
 import sys
 
-from desktop import (HOME, bell_box, check, count, entries, failures, geometry, glass, icon_window, keep, run,
+from desktop import (HOME, bar_geometry, bell_box, check, count, entries, failures, geometry, glass, icon_window, keep, run,
                      screenshot, shown, start_program, wait_until, windows)
 
 HOST, PROGRAM = sys.argv[1], sys.argv[2]
 LATE = sys.argv[3:] == ["late"]
-SNI = HOST == "lxqt-panel"
+SNI = HOST.startswith("lxqt-panel")
 LEGIBLE = HOST in ("xfce4-panel", "polybar")
 PANEL = "Tollvik Reminder panel"
 SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts")
@@ -52,18 +52,10 @@ def root_child(window):
         current = parent
 
 
-def lxqt_bar():
-    for w in run("xdotool", "search", "--name", "^LXQt Panel$", check=False).split():
-        g = geometry(w)
-        if g[4] and g[2] > 100:
-            return g[:4]
-    return None
-
-
 def find_icon(process):
     """The icon's box (x0, y0, x1, y1) on the screen and the bar that holds it (x, y, w, h)."""
     if SNI:
-        bar = wait_until("lxqt-panel's bar", lxqt_bar, 30)
+        bar = wait_until("lxqt-panel's bar", bar_geometry, 30)[:4]
         box = wait_until("the bell in lxqt-panel", lambda: bell_box(range(bar[1], bar[1] + bar[3])), 30)
         return box, bar
     icon = wait_until("the icon to dock", lambda: icon_window(process.pid), 30)
