@@ -169,7 +169,9 @@ QRect PanelPresenter::nearestBar(const QRect& screen, QPoint p) const
 QPoint PanelPresenter::panelAnchorFor(QScreen* screen, QPoint p) const
 {
     const QRect icon = m_status ? m_status->iconGeometry() : QRect();
-    const bool onIcon = nearStatusItem(p, anchorSlop);
+    // A StatusNotifierItem knows only the point of its last activation,
+    // which tells nothing about the bar.
+    const bool onIcon = icon.width() > 1 && icon.height() > 1 && nearStatusItem(p, anchorSlop);
     int x = onIcon ? int(QRectF(icon).center().x()) : p.x();
     // The panel hangs from the lower edge of the bar that holds the tray, or
     // stands on its upper edge when the bar is at the bottom of the screen.

@@ -186,8 +186,9 @@ private Q_SLOTS:
         QFETCH(QPoint, activation);
         QFETCH(QRect, frame);
         Presenter p;
-        // Hosts that activate the item do not say where the icon is.
-        p.item.geometry = QRect();
+        // Hosts that activate the item do not say where the icon is: the
+        // item knows only the point of its last activation.
+        p.item.geometry = QRect(activation, QSize(1, 1));
         p.desktop.bar = bar;
         if (press.x() >= 0)
             p.presenter.outsidePress(press);

@@ -110,6 +110,11 @@ def start_program(program):
     return process
 
 
+def sni_item(process):
+    """The program's StatusNotifierItem on the session bus."""
+    return "org.kde.StatusNotifierItem-%d-1" % process.pid
+
+
 def icon_window(pid):
     """The program's window that hangs in the tray (not on the root window)."""
     root = run("xwininfo", "-root").split("Window id:")[1].split()[0]

@@ -22,8 +22,8 @@ import signal
 import subprocess
 import sys
 
-from desktop import (HOME, bar_geometry, bell_box, check, count, entries, failures, geometry, glass, icon_window, keep, run,
-                     screenshot, shown, start_program, wait_until, windows)
+from desktop import (HOME, bar_geometry, bell_box, check, count, entries, failures, geometry, glass, icon_window,
+                     keep, run, screenshot, shown, sni_item, start_program, wait_until, windows)
 
 HOST, PROGRAM = sys.argv[1], sys.argv[2]
 LATE = sys.argv[3:] == ["late"]
@@ -195,6 +195,20 @@ def drag_off_sni_icon(process, box, bar, size):
     check(not entries(), "dragged off the icon: no timer is set")
     keep("dragged-off-icon")
     run("xdotool", "key", "Escape")
+    run("xdotool", "mousemove", str(size[0] // 2), str(size[1] // 2), "click", "1")
+    wait_until("the panel to close", lambda: not shown(process.pid, PANEL))
+
+    # Activated with a point in the middle of the screen and no press on the
+    # bar before it: the panel hangs from the bar nearest to that point.
+    run("gdbus", "call", "--session", "--dest", sni_item(process), "--object-path", "/StatusNotifierItem",
+        "--method", "org.kde.StatusNotifierItem.Activate", "640", "400")
+    px, py, pw, ph = glass(wait_until("the panel", lambda: shown(process.pid, PANEL)))
+    print("after Activate(640, 400): panel's glass at %d,%d %dx%d" % (px, py, pw, ph))
+    check(px <= 640 <= px + pw, "activated mid-screen: the panel is in line with the point")
+    if bar[1] > size[1] // 2:
+        check(py + ph == bar[1] - 3, "activated mid-screen: the panel stands on the bar (%d)" % (py + ph))
+    else:
+        check(py == bar[1] + bar[3] + 3, "activated mid-screen: the panel hangs from the bar (%d)" % py)
     run("xdotool", "mousemove", str(size[0] // 2), str(size[1] // 2), "click", "1")
     wait_until("the panel to close", lambda: not shown(process.pid, PANEL))
 

@@ -24,7 +24,7 @@ import subprocess
 import sys
 
 from desktop import (HOME, bar_geometry, check, entries, failures, find_bell, geometry, glass, icon_window, keep,
-                     run, screenshot, shown, start_program, wait_until, windows)
+                     run, screenshot, shown, sni_item, start_program, wait_until, windows)
 
 MODE, PROGRAM = sys.argv[1], sys.argv[2]
 PANEL = "Tollvik Reminder panel"
@@ -196,10 +196,6 @@ def composited(process):
     check(True, "a click on the shadow is a click in the window below")
     backdrop.terminate()
     backdrop.wait()
-
-
-def sni_item(process):
-    return "org.kde.StatusNotifierItem-%d-1" % process.pid
 
 
 def sni_property(process, name):
