@@ -176,12 +176,17 @@ def drag_on_bell(process, box, size):
 
 def drag_off_sni_icon(process, box, bar, size):
     """lxqt-panel activates the item where the button went up: a press dragged
-    300 points away from the bell opens the panel at the bar all the same."""
+    300 points away from the bell (and 400 aside, so the release point alone
+    would put the panel elsewhere) opens the panel at the bar, in line with
+    the bell, all the same."""
     cx, cy = (box[0] + box[2] - 1) // 2, (box[1] + box[3] - 1) // 2
     dy = 300 if bar[1] < size[1] // 2 else -300
     run("xdotool", "mousemove", str(cx), str(cy), "mousedown", "1")
+    # Slowly at first, as a hand starts a drag.
+    for step in range(1, 4):
+        run("xdotool", "mousemove", str(cx - step), str(cy + (step if dy > 0 else -step)))
     for step in range(1, 11):
-        run("xdotool", "mousemove", str(cx - 12 * step), str(cy + dy * step // 10))
+        run("xdotool", "mousemove", str(cx - 40 * step), str(cy + dy * step // 10))
     run("xdotool", "mouseup", "1")
     px, py, pw, ph = glass(wait_until("the panel", lambda: shown(process.pid, PANEL)))
     print("after a press dragged off the icon: panel's glass at %d,%d %dx%d" % (px, py, pw, ph))
