@@ -302,6 +302,8 @@ void XEmbedTrayIcon::dropWindow()
     delete m_window.data();
     m_container.reset();
     xcb_connection_t* c = X11::connection();
+    if (!c)
+        return;
     if (m_windowId != XCB_WINDOW_NONE) {
         // The window may be gone with its host already: that error is expected.
         free(xcb_request_check(c, xcb_destroy_window_checked(c, m_windowId)));

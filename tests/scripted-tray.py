@@ -8,6 +8,7 @@ and maps an icon only when the icon's _XEMBED_INFO carries XEMBED_MAPPED (as
 polybar and wmsystemtray do). It reports on stdout, one line each:
   ready <manager window>
   docked <icon> flags=<n>     an icon asked to dock and was swallowed
+  refused <icon>              an icon asked to dock and was ignored (--refuse)
   host-mapped <icon>          the tray mapped the icon (flag set)
   self-map <icon>             the icon tried to map itself (a map request)
   mapped <icon> / unmapped <icon> / gone <icon>
@@ -27,6 +28,7 @@ parser.add_argument("--visual", type=int, choices=(24, 32), default=24, help="de
 parser.add_argument("--colors", help="foreground published in _NET_SYSTEM_TRAY_COLORS, RRGGBB")
 parser.add_argument("--offscreen", action="store_true", help="start the bar out of sight until 'move'")
 parser.add_argument("--icon-size", type=int, default=24)
+parser.add_argument("--refuse", action="store_true", help="own the selection but never swallow an icon (a broken tray)")
 args = parser.parse_args()
 
 d = display.Display()
@@ -134,7 +136,10 @@ while running:
     while d.pending_events():
         e = d.next_event()
         if e.type == X.ClientMessage and e.client_type == opcode and e.data[1][1] == 0:
-            dock(e.data[1][2])
+            if args.refuse:
+                say("refused", hex(e.data[1][2]))
+            else:
+                dock(e.data[1][2])
         elif e.type == X.MapRequest:
             say("self-map", hex(e.window.id))
         elif e.type == X.MapNotify and e.window.id in icons:

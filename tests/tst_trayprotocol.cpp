@@ -2,6 +2,8 @@
 // the letter (tests/scripted-tray.py): who maps the icon, at every dock, and
 // whether the bell reads on the bar behind it. Runs on a desktop of its own
 // without a tray host (scripts/test-desktop --tray none).
+#include "platform/StatusNotifierItem.h"
+#include "platform/SwitchingTrayItem.h"
 #include "platform/TemplateInk.h"
 #include "platform/X11.h"
 #include "platform/XEmbedTrayIcon.h"
@@ -190,6 +192,26 @@ private Q_SLOTS:
                                   qPrintable(tray->lines().join(QLatin1String("; "))), 10000);
         QVERIFY(tray->said(QStringLiteral("docked %1 flags=1").arg(id)));
         QVERIFY2(!tray->saidSomething(QStringLiteral("self-map")), qPrintable(tray->lines().join(QLatin1String("; "))));
+    }
+
+    // A tray manager that owns the selection but never swallows the icon (a
+    // broken tray plugin): after a moment the item is offered to
+    // StatusNotifierItem hosts as well, and withdrawn from them once a
+    // working tray docks it.
+    void aTrayThatNeverDocksTheIconDoesNotHideIt()
+    {
+        auto tray = std::make_unique<ScriptedTray>();
+        QVERIFY(tray->start({QStringLiteral("--refuse")}));
+        SwitchingTrayItem item;
+        QVERIFY(!item.statusNotifierItem());
+        QTRY_VERIFY_WITH_TIMEOUT(tray->saidSomething(QStringLiteral("refused ")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item.statusNotifierItem(), 10000);
+        QVERIFY(!item.xembed()->isDocked());
+
+        tray = std::make_unique<ScriptedTray>();
+        QVERIFY(tray->start({}));
+        QTRY_COMPARE_WITH_TIMEOUT(item.backendName(), QStringLiteral("xembed"), 10000);
+        QVERIFY(!item.statusNotifierItem());
     }
 
     void theBellReadsOnTheBar_data()
