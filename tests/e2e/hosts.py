@@ -3,7 +3,7 @@
 
 Runs inside scripts/test-desktop --tray HOST. For every host: the icon is
 mapped and shows on a screenshot (its pixels differ from the bar's); a click
-opens the panel in line with the icon and wholly inside the screen, hanging
+opens the panel in line with the icon and wholly inside the work area, hanging
 from the bar; a timer makes the icon show the badge; after the host is
 killed and started again the icon comes back. On XEmbed hosts a drag on the
 bell sets a timer of the curve's length for the distance dragged; on
@@ -129,14 +129,28 @@ def within(what, predicate, seconds):
         return None
 
 
+def work_area(size):
+    """The work area the window manager publishes, or the whole screen."""
+    out = run("xprop", "-root", "_NET_WORKAREA", check=False)
+    if "=" in out:
+        x, y, w, h = (int(v) for v in out.split("=")[1].split(",")[:4])
+        return x, y, w, h
+    return 0, 0, size[0], size[1]
+
+
+def inside_work_area(px, py, pw, ph, size):
+    wx, wy, ww, wh = work_area(size)
+    return wx <= px and wy <= py and px + pw <= wx + ww and py + ph <= wy + wh
+
+
 def click_opens_panel(process, box, bar, size, name):
     cx, cy = (box[0] + box[2] - 1) // 2, (box[1] + box[3] - 1) // 2
     run("xdotool", "mousemove", str(cx), str(cy), "click", "1")
     px, py, pw, ph = glass(wait_until("the panel", lambda: shown(process.pid, PANEL)))
     print("%s: icon at %r, bar at %r, panel's glass at %d,%d %dx%d" % (name, box, bar, px, py, pw, ph))
     check(px <= cx <= px + pw, "%s: the panel is in line with the icon" % name)
-    check(px >= 0 and py >= 0 and px + pw <= size[0] and py + ph <= size[1],
-          "%s: the panel lies wholly inside the screen" % name)
+    check(inside_work_area(px, py, pw, ph, size), "%s: the panel lies wholly inside the work area %r"
+          % (name, work_area(size)))
     if bar[1] + bar[3] // 2 > size[1] // 2:
         check(py + ph == bar[1] - 3, "%s: the panel stands 3 points above the bar (%d)" % (name, py + ph))
     else:
@@ -191,8 +205,7 @@ def drag_off_sni_icon(process, box, bar, size):
     px, py, pw, ph = glass(wait_until("the panel", lambda: shown(process.pid, PANEL)))
     print("after a press dragged off the icon: panel's glass at %d,%d %dx%d" % (px, py, pw, ph))
     check(px <= cx <= px + pw, "dragged off the icon: the panel is in line with the icon")
-    check(py >= 0 and py + ph <= size[1] and px >= 0 and px + pw <= size[0],
-          "dragged off the icon: the panel lies wholly inside the screen")
+    check(inside_work_area(px, py, pw, ph, size), "dragged off the icon: the panel lies wholly inside the work area")
     if bar[1] > size[1] // 2:
         check(py + ph == bar[1] - 3, "dragged off the icon: the panel stands on the bar (%d)" % (py + ph))
     else:
@@ -209,7 +222,8 @@ def drag_off_sni_icon(process, box, bar, size):
         "--method", "org.kde.StatusNotifierItem.Activate", "640", "400")
     px, py, pw, ph = glass(wait_until("the panel", lambda: shown(process.pid, PANEL)))
     print("after Activate(640, 400): panel's glass at %d,%d %dx%d" % (px, py, pw, ph))
-    check(px <= 640 <= px + pw, "activated mid-screen: the panel is in line with the point")
+    check(px <= 640 <= px + pw and inside_work_area(px, py, pw, ph, size),
+          "activated mid-screen: the panel is in line with the point, inside the work area")
     if bar[1] > size[1] // 2:
         check(py + ph == bar[1] - 3, "activated mid-screen: the panel stands on the bar (%d)" % (py + ph))
     else:
