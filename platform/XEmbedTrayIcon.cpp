@@ -323,7 +323,10 @@ bool XEmbedTrayIcon::nativeEventFilter(const QByteArray& eventType, void* messag
     switch (generic->response_type & 0x7f) {
     case XCB_CLIENT_MESSAGE: {
         auto* event = reinterpret_cast<xcb_client_message_event_t*>(generic);
-        if (event->type == m_manager && event->format == 32 && event->data.data32[1] == m_selection) {
+        // A new tray manager; the one the icon is docked in (or asked to
+        // dock in) announcing itself again changes nothing.
+        const bool known = event->data.data32[2] == m_owner && m_windowId != XCB_WINDOW_NONE;
+        if (event->type == m_manager && event->format == 32 && event->data.data32[1] == m_selection && !known) {
             setDocked(false);
             dock();
         }

@@ -12,6 +12,7 @@ polybar and wmsystemtray do). It reports on stdout, one line each:
   host-mapped <icon>          the tray mapped the icon (flag set)
   self-map <icon>             the icon tried to map itself (a map request)
   mapped <icon> / unmapped <icon> / gone <icon>
+  vanished <icon>             the icon's window was gone before it was swallowed
 Commands on stdin: "move" (bring the bar from off-screen into view),
 "colors RRGGBB" (publish another foreground), "quit".
 """
@@ -19,7 +20,7 @@ import argparse
 import select
 import sys
 
-from Xlib import X, Xatom, display
+from Xlib import X, Xatom, display, error
 from Xlib.protocol import event
 
 parser = argparse.ArgumentParser()
@@ -139,7 +140,11 @@ while running:
             if args.refuse:
                 say("refused", hex(e.data[1][2]))
             else:
-                dock(e.data[1][2])
+                try:
+                    dock(e.data[1][2])
+                except error.XError:
+                    # Gone before it could be swallowed (the icon docked anew).
+                    say("vanished", hex(e.data[1][2]))
         elif e.type == X.MapRequest:
             say("self-map", hex(e.window.id))
         elif e.type == X.MapNotify and e.window.id in icons:
