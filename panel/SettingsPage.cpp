@@ -158,6 +158,13 @@ QWidget* SettingsPage::buildGeneral()
             m_panel.services().setSyncEnabled(on);
     });
     l->addWidget(m_sync);
+    if (!services.setSyncEnabled) {
+        QLabel* reason = Text::note(L10n::text("Needs Evolution Data Server, the desktop's task service, which is "
+                                               "not installed."),
+                                    Appearance::font(11));
+        reason->setObjectName(QStringLiteral("syncUnavailable"));
+        l->addWidget(reason);
+    }
 
     m_listRow = new QWidget(section);
     {

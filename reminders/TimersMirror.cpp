@@ -49,8 +49,7 @@ void Timers::setSyncEnabled(bool on)
         self->setSyncing(granted);
         self->m_settings.set(Keys::sync, granted);
         if (!granted) {
-            self->setMessage(error.isEmpty() ? L10n::text("The desktop's task service could not be reached.")
-                                             : error);
+            self->setMessage(error.isEmpty() ? L10n::text("The desktop's task service could not be reached.") : error);
             return;
         }
         // Expired entries are not mirrored now; a copy, as syncing saves.

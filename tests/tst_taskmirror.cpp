@@ -80,8 +80,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("message");
-        QTest::newRow("without a reason") << "" << "The desktop's task service could not be reached.";
-        QTest::newRow("with the database's reason") << "Permission denied" << "Permission denied";
+        QTest::newRow("without a reason") << ""
+                                          << "The desktop's task service could not be reached.";
+        QTest::newRow("with the database's reason") << "Permission denied"
+                                                    << "Permission denied";
     }
     void accessRefused()
     {
@@ -112,11 +114,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("defaultList");
         QTest::addColumn<QString>("used"); // "": nothing written
-        QTest::newRow("default list") << "" << "personal" << "personal";
-        QTest::newRow("writable list chosen") << "work" << "personal" << "work";
-        QTest::newRow("read-only list chosen") << "shared" << "personal" << "personal";
-        QTest::newRow("list gone") << "deleted" << "personal" << "personal";
-        QTest::newRow("no default list") << "" << "" << "";
+        QTest::newRow("default list") << ""
+                                      << "personal"
+                                      << "personal";
+        QTest::newRow("writable list chosen") << "work"
+                                              << "personal"
+                                              << "work";
+        QTest::newRow("read-only list chosen") << "shared"
+                                               << "personal"
+                                               << "personal";
+        QTest::newRow("list gone") << "deleted"
+                                   << "personal"
+                                   << "personal";
+        QTest::newRow("no default list") << ""
+                                         << ""
+                                         << "";
     }
     void listForNewTasks()
     {
@@ -182,13 +194,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("completed");
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("notifications"); // "planned", "removed", "untouched"
-        QTest::newRow("renamed") << "rename" << "Green tea" << -0.25 << false << true << "planned";
-        QTest::newRow("renamed to nothing") << "rename empty" << "" << -0.25 << false << true << "planned";
-        QTest::newRow("re-dated by 30 minutes") << "+1800" << "Tea" << 1799.75 << false << true << "planned";
-        QTest::newRow("re-dated by half a second") << "+0.5" << "Tea" << 0.0 << false << false << "untouched";
-        QTest::newRow("re-dated into the past") << "-7200" << "Tea" << -7200.25 << true << true << "removed";
-        QTest::newRow("due removed") << "no due" << "Tea" << 0.0 << false << false << "untouched";
-        QTest::newRow("completed") << "complete" << "Tea" << -0.25 << true << true << "removed";
+        QTest::newRow("renamed") << "rename"
+                                 << "Green tea" << -0.25 << false << true << "planned";
+        QTest::newRow("renamed to nothing") << "rename empty"
+                                            << "" << -0.25 << false << true << "planned";
+        QTest::newRow("re-dated by 30 minutes") << "+1800"
+                                                << "Tea" << 1799.75 << false << true << "planned";
+        QTest::newRow("re-dated by half a second") << "+0.5"
+                                                   << "Tea" << 0.0 << false << false << "untouched";
+        QTest::newRow("re-dated into the past") << "-7200"
+                                                << "Tea" << -7200.25 << true << true << "removed";
+        QTest::newRow("due removed") << "no due"
+                                     << "Tea" << 0.0 << false << false << "untouched";
+        QTest::newRow("completed") << "complete"
+                                   << "Tea" << -0.25 << true << true << "removed";
     }
     void pullTakesOverChanges()
     {
