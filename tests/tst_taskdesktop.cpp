@@ -49,11 +49,11 @@ QString wallClock(Instant t)
     return t.toDateTime().toLocalTime().toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
 }
 
-qint64 factoryProcess()
+qint64 serviceProcess(const char* name)
 {
     return QDBusConnection::sessionBus()
         .interface()
-        ->servicePid(QStringLiteral("org.gnome.evolution.dataserver.Calendar8"))
+        ->servicePid(QStringLiteral("org.gnome.evolution.dataserver.") + QLatin1String(name))
         .value();
 }
 } // namespace
@@ -166,31 +166,41 @@ private Q_SLOTS:
         QVERIFY(!tasksInApp().contains(*call.reminderID));
     }
 
-    // The factory is killed: the loss is said once, nothing is lost, and the
+    // A service is killed: the loss is said once, nothing is lost, and the
     // store follows the task app again once the bus has started it anew.
-    void factoryRestartLosesNothing()
+    void serviceRestartLosesNothing_data()
     {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("calendar factory") << "Calendar8"
+                                          << "Tea again";
+        QTest::newRow("source registry") << "Sources5"
+                                         << "Tea once more";
+    }
+    void serviceRestartLosesNothing()
+    {
+        QFETCH(QString, service);
+        QFETCH(QString, title);
         const QList<Entry> before = store->items();
         QSignalSpy losses(tasks.get(), &TaskDatabase::lost);
-        const qint64 factory = factoryProcess();
-        QVERIFY(factory > 0);
-        QCOMPARE(::kill(pid_t(factory), SIGKILL), 0);
+        store->setMessage(QString());
+        const qint64 process = serviceProcess(qPrintable(service));
+        QVERIFY(process > 0);
+        QCOMPARE(::kill(pid_t(process), SIGKILL), 0);
         QTRY_COMPARE_WITH_TIMEOUT(losses.size(), 1, followDeadline);
         QCOMPARE(store->message(), losses.at(0).at(0).toString());
         QTRY_VERIFY_WITH_TIMEOUT(tasks->hasFullAccess(), 20000);
         QCOMPARE(losses.size(), 1);
         QCOMPARE(store->items(), before);
 
-        const Entry tea = entry(QStringLiteral("Green tea"));
-        QVERIFY(inApp({QStringLiteral("rename"), *tea.reminderID, QStringLiteral("Tea again")}));
-        QTRY_VERIFY_WITH_TIMEOUT(!entry(QStringLiteral("Tea again")).id.isNull(), followDeadline);
+        const QString tea = store->items().at(0).reminderID.value_or(QString());
+        QVERIFY(inApp({QStringLiteral("rename"), tea, title}));
+        QTRY_COMPARE_WITH_TIMEOUT(store->items().at(0).title, title, followDeadline);
         QCOMPARE(store->items().size(), before.size());
         // And writes reach the restarted service.
-        const Entry added = store->add(QStringLiteral("After"), std::nullopt, 600);
-        QVERIFY(entry(QStringLiteral("After")).reminderID);
-        QCOMPARE(tasksInApp().value(*entry(QStringLiteral("After")).reminderID)[QLatin1String("summary")].toString(),
-                 QStringLiteral("After"));
-        Q_UNUSED(added);
+        store->add(service, std::nullopt, 600);
+        QVERIFY(entry(service).reminderID);
+        QCOMPARE(tasksInApp().value(*entry(service).reminderID)[QLatin1String("summary")].toString(), service);
     }
 
     void cleanupTestCase()
