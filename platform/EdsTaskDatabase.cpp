@@ -8,8 +8,9 @@
 #include <QHash>
 #include <QMetaObject>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTimeZone>
-#include <cstdio>
+#include <QTimer>
 #include <vector>
 
 #include <libecal/libecal.h>
@@ -116,6 +117,90 @@ void write(ICalComponent* comp, const QString& title, const QDateTime& due)
     g_object_unref(t);
 }
 
+// Runs GLib's default main context from Qt's event loop when that loop is
+// not GLib's own (Qt built without GLib, or QT_NO_GLIB set): the context's
+// file descriptors are watched by socket notifiers and its next timeout by a
+// single-shot timer, so nothing wakes while the service is silent.
+class GLibContextPump : public QObject {
+public:
+    GLibContextPump()
+        : m_context(g_main_context_default())
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, this, &GLibContextPump::run);
+        arm();
+    }
+    ~GLibContextPump() override { disarm(); }
+
+private:
+    void arm()
+    {
+        if (!g_main_context_acquire(m_context))
+            return; // another thread runs it
+        m_acquired = true;
+        const bool ready = g_main_context_prepare(m_context, &m_priority);
+        gint timeout = -1;
+        m_fds.resize(8);
+        for (;;) {
+            const gint n = g_main_context_query(m_context, m_priority, &timeout, m_fds.data(), gint(m_fds.size()));
+            const bool fits = std::size_t(n) <= m_fds.size();
+            m_fds.resize(std::size_t(n));
+            if (fits)
+                break;
+        }
+        for (const GPollFD& fd : m_fds) {
+            if (fd.events & (G_IO_IN | G_IO_HUP | G_IO_ERR))
+                watch(fd.fd, QSocketNotifier::Read);
+            if (fd.events & G_IO_OUT)
+                watch(fd.fd, QSocketNotifier::Write);
+        }
+        if (ready)
+            timeout = 0;
+        if (timeout >= 0)
+            m_timer.start(timeout);
+    }
+    void watch(int fd, QSocketNotifier::Type type)
+    {
+        auto* n = new QSocketNotifier(fd, type, this);
+        QObject::connect(n, &QSocketNotifier::activated, this, &GLibContextPump::run);
+        m_notifiers.push_back(n);
+    }
+    void disarm()
+    {
+        m_timer.stop();
+        for (QSocketNotifier* n : m_notifiers) {
+            n->setEnabled(false);
+            n->deleteLater();
+        }
+        m_notifiers.clear();
+        if (m_acquired)
+            g_main_context_release(m_context);
+        m_acquired = false;
+    }
+    // One iteration of the context: what is ready now is dispatched.
+    void run()
+    {
+        if (!m_acquired) {
+            arm();
+            return;
+        }
+        for (QSocketNotifier* n : m_notifiers)
+            n->setEnabled(false);
+        g_poll(m_fds.data(), guint(m_fds.size()), 0);
+        if (g_main_context_check(m_context, m_priority, m_fds.data(), gint(m_fds.size())))
+            g_main_context_dispatch(m_context);
+        disarm();
+        arm();
+    }
+
+    GMainContext* m_context;
+    bool m_acquired = false;
+    gint m_priority = 0;
+    std::vector<GPollFD> m_fds;
+    std::vector<QSocketNotifier*> m_notifiers;
+    QTimer m_timer;
+};
+
 } // namespace
 
 // One open task list: its client, its view and the master tasks it holds.
@@ -174,6 +259,7 @@ struct EdsTaskDatabase::Private {
     ESourceRegistry* registry = nullptr;
     std::vector<std::unique_ptr<OpenList>> lists;
     std::vector<AccessReply> waiting;
+    std::unique_ptr<QObject> pump; // GLib's context in a loop not built on it
 
     explicit Private(EdsTaskDatabase* owner)
         : q(owner)
@@ -516,10 +602,7 @@ EdsTaskDatabase::EdsTaskDatabase(QObject* parent)
     // runs when it is built on GLib (Debian's is, unless QT_NO_GLIB is set).
     const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     if (dispatcher && !dispatcher->inherits("QEventDispatcherGlib"))
-        std::fprintf(stderr,
-                     "tollvik-reminder: the event loop (%s) does not run GLib's; desktop tasks will not "
-                     "answer\n",
-                     dispatcher->metaObject()->className());
+        d->pump = std::make_unique<GLibContextPump>();
 }
 
 EdsTaskDatabase::~EdsTaskDatabase() = default;
