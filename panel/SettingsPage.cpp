@@ -254,7 +254,8 @@ void SettingsPage::refresh()
         if (scales[i] == scale)
             scaleIndex = i;
     m_scale->setCurrentIndex(scaleIndex);
-    const bool syncing = m_panel.store().syncing();
+    // Without the task service the toggle never shows on, whatever was saved.
+    const bool syncing = m_panel.store().syncing() && bool(m_panel.services().setSyncEnabled);
     m_sync->setChecked(syncing);
     m_listRow->setVisible(syncing);
     if (syncing)

@@ -11,6 +11,7 @@
 #include <QSocketNotifier>
 #include <QTimeZone>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #include <libecal/libecal.h>
@@ -629,7 +630,9 @@ void EdsTaskDatabase::follow()
 
 bool EdsTaskDatabase::hasFullAccess() const
 {
-    return d->state == Private::State::ready;
+    // A list added meanwhile counts once its view has said what it holds.
+    return d->state == Private::State::ready &&
+           std::all_of(d->lists.begin(), d->lists.end(), [](const auto& l) { return l->complete; });
 }
 
 QList<TaskList> EdsTaskDatabase::lists() const

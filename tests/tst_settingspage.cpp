@@ -155,6 +155,8 @@ void TestSettingsPage::failedWriteIsShown()
 void TestSettingsPage::servicesAbsentShowOffAndDisabled()
 {
     SettingsUnderTest t;
+    // Mirroring was on when the desktop still had the task service.
+    t.store->setSyncing(true);
     t.open(false);
     for (const char* name : {"syncToggle", "loginToggle"}) {
         auto* toggle = t.find<QCheckBox>(name);
