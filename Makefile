@@ -50,6 +50,7 @@ bench: deps-test build
 	scripts/test-desktop --tray none -- $(BUILD)/bench/language-bench
 	TEST_SCREEN=3840x2160x24 scripts/test-desktop --tray none -- $(BUILD)/bench/tether-bench
 	TEST_SCREEN=3840x2160x24 scripts/test-desktop --tray none --compositor -- $(BUILD)/bench/tether-bench
+	scripts/test-desktop --tray none --tasks -- $(BUILD)/bench/task-bench
 
 # The Debian package, in the build folder.
 package: build

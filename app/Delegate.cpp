@@ -46,6 +46,11 @@ void Delegate::setNotificationCenter(NotificationCenter* center)
     m_store->setNotificationCenter(center);
 }
 
+void Delegate::setTaskDatabase(TaskDatabase* tasks)
+{
+    m_store->setTaskDatabase(tasks);
+}
+
 void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusItem)
 {
     // Before the status item, as the updater may show its window at once.
@@ -154,6 +159,20 @@ PanelServices Delegate::panelServices()
         if (self)
             setOpenAtLogin(*self->m_loginItem, *self->m_store, enabled);
     };
+    if (m_store->taskDatabase()) {
+        services.setSyncEnabled = [self](bool on) {
+            if (self)
+                self->m_store->setSyncEnabled(on);
+        };
+        services.writableTaskLists = [self] {
+            QList<TaskList> writable;
+            if (TaskDatabase* tasks = self ? self->m_store->taskDatabase() : nullptr)
+                for (const TaskList& list : tasks->lists())
+                    if (list.writable)
+                        writable << list;
+            return writable;
+        };
+    }
     services.updatesConfigured = [] { return ReminderUpdates::shared().isConfigured(); };
     services.checkForUpdates = [] { ReminderUpdates::shared().checkForUpdates(); };
     return services;
@@ -180,6 +199,8 @@ void Delegate::prepareReminderServices()
     if (m_reminderServicesPrepared)
         return;
     m_reminderServicesPrepared = true;
+    // Later changes of the mirrored tasks reach the store by themselves.
+    m_store->pullFromReminders();
     NotificationCenter* center = m_store->center();
     if (!center)
         return;

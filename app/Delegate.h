@@ -18,6 +18,7 @@ class PanelPresenter;
 class PointerSource;
 class Settings;
 class SnoozeResponder;
+class TaskDatabase;
 class TetherController;
 class Timers;
 class TrayItem;
@@ -42,6 +43,9 @@ public:
 
     // The centre that shows the store's notifications; set before start-up.
     void setNotificationCenter(NotificationCenter* center);
+    // The desktop's task database entries are mirrored into; none on a
+    // desktop without one. Set before start-up.
+    void setTaskDatabase(TaskDatabase* tasks);
 
     // Start-up, in order. The tray item is created by the caller (the
     // platform decides which backend); without one nothing is shown.

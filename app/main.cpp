@@ -2,6 +2,7 @@
 #include "app/Delegate.h"
 #include "platform/ApplicationId.h"
 #include "platform/DesktopNotificationCenter.h"
+#include "platform/EdsTaskDatabase.h"
 #include "platform/QtPointerSource.h"
 #include "platform/SingleInstance.h"
 #include "platform/TrayFactory.h"
@@ -67,6 +68,11 @@ int main(int argc, char** argv)
     XInputPressMonitor outsidePresses;
     Delegate delegate(Settings::standard(), SystemClock::instance(), {*pointer, desktop, outsidePresses});
     delegate.setNotificationCenter(&notifications);
+    // A desktop without the task service (KDE, say) gets no mirroring.
+    std::unique_ptr<EdsTaskDatabase> tasks;
+    if (EdsTaskDatabase::installed())
+        tasks = std::make_unique<EdsTaskDatabase>();
+    delegate.setTaskDatabase(tasks.get());
     QObject::connect(&instance, &SingleInstance::showPanelRequested, &delegate.presenter(),
                      &PanelPresenter::requestPanel);
     QObject::connect(&instance, &SingleInstance::timerAdded, &delegate, &Delegate::refreshStatus);

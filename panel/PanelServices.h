@@ -1,14 +1,10 @@
 #pragma once
 
+#include "reminders/TaskDatabase.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
-
-// A task list that can receive new mirrored entries.
-struct TaskList {
-    QString identifier;
-    QString title;
-};
 
 // The operations of services the settings page drives that live outside the
 // store: mirroring into the desktop's task lists, opening at login and

@@ -158,6 +158,13 @@ QWidget* SettingsPage::buildGeneral()
             m_panel.services().setSyncEnabled(on);
     });
     l->addWidget(m_sync);
+    if (!services.setSyncEnabled) {
+        QLabel* reason = Text::note(L10n::text("Needs Evolution Data Server, the desktop's task service, which is "
+                                               "not installed."),
+                                    Appearance::font(11));
+        reason->setObjectName(QStringLiteral("syncUnavailable"));
+        l->addWidget(reason);
+    }
 
     m_listRow = new QWidget(section);
     {
@@ -247,7 +254,8 @@ void SettingsPage::refresh()
         if (scales[i] == scale)
             scaleIndex = i;
     m_scale->setCurrentIndex(scaleIndex);
-    const bool syncing = m_panel.store().syncing();
+    // Without the task service the toggle never shows on, whatever was saved.
+    const bool syncing = m_panel.store().syncing() && bool(m_panel.services().setSyncEnabled);
     m_sync->setChecked(syncing);
     m_listRow->setVisible(syncing);
     if (syncing)

@@ -84,10 +84,17 @@ void Timers::load()
         // hand-edited or merged file) would let deleting one take its twin
         // along. The later ones get ids of their own.
         QSet<QUuid> seen;
+        // Likewise one task mirrors one entry: a later entry naming the task
+        // of an earlier one (files written before ids were unique) lets it go.
+        QSet<QString> mirrored;
         for (Entry& e : m_items) {
             if (seen.contains(e.id))
                 e.id = QUuid::createUuid();
             seen.insert(e.id);
+            if (e.reminderID && mirrored.contains(*e.reminderID))
+                e.reminderID.reset();
+            else if (e.reminderID)
+                mirrored.insert(*e.reminderID);
         }
         return;
     }
@@ -199,23 +206,31 @@ void Timers::rename(const QUuid& id, const QString& title)
 
 void Timers::remove(const QSet<QUuid>& ids)
 {
-    QStringList identifiers;
-    for (const Entry& e : std::as_const(m_items)) {
-        if (ids.contains(e.id)) {
-            const NotificationIdentifiers n(e);
-            identifiers << n.deadline << n.advance << n.legacy;
-        }
-    }
-    if (m_center && !identifiers.isEmpty()) {
-        m_center->removePending(identifiers);
-        m_center->removeDelivered(identifiers);
-    }
-    // Mirrored tasks of the removed entries go with them once mirroring exists.
+    QList<Entry> removed;
+    for (const Entry& e : std::as_const(m_items))
+        if (ids.contains(e.id))
+            removed << e;
+    removeNotifications(removed, true);
+    removeMirrors(removed);
     const qsizetype before = m_items.size();
     m_items.removeIf([&](const Entry& e) { return ids.contains(e.id); });
     if (m_items.size() != before)
         Q_EMIT itemsChanged();
     save();
+}
+
+void Timers::removeNotifications(const QList<Entry>& entries, bool delivered)
+{
+    QStringList identifiers;
+    for (const Entry& e : entries) {
+        const NotificationIdentifiers n(e);
+        identifiers << n.deadline << n.advance << n.legacy;
+    }
+    if (!m_center || identifiers.isEmpty())
+        return;
+    m_center->removePending(identifiers);
+    if (delivered)
+        m_center->removeDelivered(identifiers);
 }
 
 void Timers::completeExpired()
@@ -327,5 +342,3 @@ void Timers::notifyMissedDeadlines()
         addRequest(request);
     }
 }
-
-void Timers::syncEntry(const QUuid&) {}

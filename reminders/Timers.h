@@ -2,6 +2,7 @@
 
 #include "reminders/Entry.h"
 #include "reminders/NotificationCenter.h"
+#include "reminders/TaskDatabase.h"
 
 #include <QList>
 #include <QObject>
@@ -58,8 +59,18 @@ public:
     // deadline passed while the program was not running. Called at start-up
     // before the first completeExpired.
     void notifyMissedDeadlines();
-    // Mirrors the entry into the desktop's task list when mirroring is on.
+    // The desktop's task database the entries are mirrored into. Without
+    // one (a desktop without it, tests of the list alone) nothing is mirrored.
+    void setTaskDatabase(TaskDatabase* tasks);
+    TaskDatabase* taskDatabase() const { return m_tasks; }
+    // Switches mirroring off at once, or on once the database grants access;
+    // switching on mirrors every active entry.
+    void setSyncEnabled(bool on);
+    // Creates or updates the entry's task when mirroring is on.
     void syncEntry(const QUuid& id);
+    // Takes over what changed in the mirrored tasks: titles, deadlines,
+    // completion, and deletion, which deletes the entry.
+    void pullFromReminders();
 
     const Clock& clock() const { return m_clock; }
     Settings& settings() const { return m_settings; }
@@ -84,6 +95,15 @@ private:
     // with `advance` the advance ones too), then schedules every entry that
     // is neither completed nor past.
     void replanActive(bool advance);
+    // Answers the database's change signals; several that arrive together
+    // get one pull.
+    void tasksChanged();
+    void answerTasksChanged();
+    // Removes the pending notifications of the entries (with `delivered`, the
+    // shown ones too).
+    void removeNotifications(const QList<Entry>& entries, bool delivered);
+    void removeMirrors(const QList<Entry>& entries);
+    void removeTask(const QString& task);
 
     Settings& m_settings;
     const Clock& m_clock;
@@ -93,4 +113,10 @@ private:
     QString m_backupPath;
     std::optional<QByteArray> m_unreadable;
     QPointer<NotificationCenter> m_center;
+    QPointer<TaskDatabase> m_tasks;
+    bool m_pullQueued = false;
+    // Entries changed while the database could not be reached; they are
+    // written once it can be, before anything is read back.
+    QSet<QUuid> m_unsynced;
+    QSet<QString> m_unremoved; // tasks of entries deleted meanwhile
 };

@@ -249,3 +249,36 @@ start_tray_host() {
     cat "$log" >&2
     return 1
 }
+
+# start_task_service: starts Evolution Data Server's source registry, then its
+# calendar factory (which asks for the registry, so the bus would start a
+# second one if it came first), each waited for on the session bus. Their
+# process ids are appended to the array TASK_SERVICE_PIDS. Settings stay in
+# memory, so nothing else (dconf) is started. Uses $HOME and the XDG folders
+# as they are: call it with throw-away ones.
+TASK_SERVICE_DIR=/usr/libexec
+start_task_service() {
+    export GSETTINGS_BACKEND=memory
+    local name program
+    for name in Sources5:evolution-source-registry Calendar8:evolution-calendar-factory; do
+        program=${name#*:}
+        name=org.gnome.evolution.dataserver.${name%%:*}
+        [ -x "$TASK_SERVICE_DIR/$program" ] || { echo "$program is not installed" >&2; return 1; }
+        "$TASK_SERVICE_DIR/$program" >>"$HOME/task-service.log" 2>&1 &
+        TASK_SERVICE_PIDS+=($!)
+        wait_until 20 bus_name_owned "$name" || { echo "$program did not start" >&2; return 1; }
+    done
+}
+
+# stop_task_service: stops what start_task_service started, and whatever the
+# bus started meanwhile in their place (a test may kill one on purpose).
+stop_task_service() {
+    local name pid
+    for name in Calendar8 Sources5; do
+        pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetConnectionUnixProcessID "string:org.gnome.evolution.dataserver.$name" 2>/dev/null |
+            awk '/uint32/ { print $2 }')
+        [ -n "$pid" ] && stop_pid "$pid"
+    done
+    for pid in "${TASK_SERVICE_PIDS[@]}"; do stop_pid "$pid"; done
+}

@@ -155,6 +155,8 @@ void TestSettingsPage::failedWriteIsShown()
 void TestSettingsPage::servicesAbsentShowOffAndDisabled()
 {
     SettingsUnderTest t;
+    // Mirroring was on when the desktop still had the task service.
+    t.store->setSyncing(true);
     t.open(false);
     for (const char* name : {"syncToggle", "loginToggle"}) {
         auto* toggle = t.find<QCheckBox>(name);
@@ -162,6 +164,11 @@ void TestSettingsPage::servicesAbsentShowOffAndDisabled()
         QVERIFY2(!toggle->isChecked(), name);
     }
     QVERIFY(!t.find<QWidget>("listPicker")->isVisible());
+    // The toggle says in one line why it is off.
+    auto* reason = t.find<QLabel>("syncUnavailable");
+    QVERIFY(reason && reason->isVisible());
+    QCOMPARE(reason->text(),
+             QStringLiteral("Needs Evolution Data Server, the desktop's task service, which is not installed."));
     QVERIFY(!t.find<QPushButton>("checkForUpdates")->isEnabled());
     QVERIFY(t.find<QLabel>("updatesNote")->text().startsWith(QStringLiteral("Updates are not configured yet.")));
 }
@@ -173,6 +180,7 @@ void TestSettingsPage::syncToggleAndListPicker()
     t.open(true);
     auto* sync = t.find<QCheckBox>("syncToggle");
     QVERIFY(sync->isEnabled());
+    QVERIFY(!t.find<QLabel>("syncUnavailable"));
     QVERIFY(!sync->isChecked());
     QVERIFY(!t.find<QWidget>("listPicker")->isVisible());
     sync->click();

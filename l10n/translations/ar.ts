@@ -591,5 +591,21 @@ Commands:
         <source>Tollvik Reminder %@ is available.</source>
         <translation>‏Tollvik Reminder %@ متوفر الآن.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s task service could not be reached.</source>
+        <translation>تعذّر الوصول إلى خدمة المهام في سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>Choose a default task list in your desktop&apos;s tasks app.</source>
+        <translation>اختر قائمة مهام افتراضية في تطبيق المهام في سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s task service stopped. Your reminders are kept and mirrored again once it is back.</source>
+        <translation>توقفت خدمة المهام في سطح المكتب. تذكيراتك محفوظة وستُنسخ من جديد عند عودتها.</translation>
+    </message>
+    <message>
+        <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
+        <translation>يتطلب Evolution Data Server، خدمة المهام في سطح المكتب، وهي غير مثبّتة.</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,21 @@ Commands:
         <source>Tollvik Reminder %@ is available.</source>
         <translation>Tollvik Reminder %@ এখন পাওয়া যাচ্ছে।</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s task service could not be reached.</source>
+        <translation>ডেস্কটপের টাস্ক পরিষেবায় পৌঁছানো যায়নি।</translation>
+    </message>
+    <message>
+        <source>Choose a default task list in your desktop&apos;s tasks app.</source>
+        <translation>আপনার ডেস্কটপের টাস্ক অ্যাপে একটি ডিফল্ট টাস্ক তালিকা বেছে নিন।</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s task service stopped. Your reminders are kept and mirrored again once it is back.</source>
+        <translation>ডেস্কটপের টাস্ক পরিষেবা বন্ধ হয়ে গেছে। আপনার রিমাইন্ডারগুলো রাখা আছে এবং পরিষেবা ফিরলে আবার মিরর হবে।</translation>
+    </message>
+    <message>
+        <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
+        <translation>ডেস্কটপের টাস্ক পরিষেবা Evolution Data Server প্রয়োজন, যা ইনস্টল করা নেই।</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,21 @@ Kommandoer:
         <source>Tollvik Reminder %@ is available.</source>
         <translation>Tollvik Reminder %@ er tilgængelig.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s task service could not be reached.</source>
+        <translation>Skrivebordets opgavetjeneste kunne ikke nås.</translation>
+    </message>
+    <message>
+        <source>Choose a default task list in your desktop&apos;s tasks app.</source>
+        <translation>Vælg en standardopgaveliste i skrivebordets opgaveprogram.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s task service stopped. Your reminders are kept and mirrored again once it is back.</source>
+        <translation>Skrivebordets opgavetjeneste stoppede. Dine påmindelser bevares og spejles igen, når den er tilbage.</translation>
+    </message>
+    <message>
+        <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
+        <translation>Kræver Evolution Data Server, skrivebordets opgavetjeneste, som ikke er installeret.</translation>
+    </message>
 </context>
 </TS>

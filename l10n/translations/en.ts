@@ -529,7 +529,7 @@ Commands:
     </message>
     <message>
         <source>The downloaded package is not signed with this program&apos;s key. Nothing was installed.</source>
-        <translation>The downloaded package is not signed with this program's key. Nothing was installed.</translation>
+        <translation>The downloaded package is not signed with this program&apos;s key. Nothing was installed.</translation>
     </message>
     <message>
         <source>Could not create the folder %@.</source>
@@ -590,6 +590,22 @@ Commands:
     <message>
         <source>Tollvik Reminder %@ is available.</source>
         <translation>Tollvik Reminder %@ is available.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s task service could not be reached.</source>
+        <translation>The desktop's task service could not be reached.</translation>
+    </message>
+    <message>
+        <source>Choose a default task list in your desktop&apos;s tasks app.</source>
+        <translation>Choose a default task list in your desktop's tasks app.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s task service stopped. Your reminders are kept and mirrored again once it is back.</source>
+        <translation>The desktop's task service stopped. Your reminders are kept and mirrored again once it is back.</translation>
+    </message>
+    <message>
+        <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
+        <translation>Needs Evolution Data Server, the desktop's task service, which is not installed.</translation>
     </message>
 </context>
 </TS>

@@ -591,5 +591,21 @@ Comandos:
         <source>Tollvik Reminder %@ is available.</source>
         <translation>Tollvik Reminder %@ está disponible.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s task service could not be reached.</source>
+        <translation>No se pudo contactar con el servicio de tareas del escritorio.</translation>
+    </message>
+    <message>
+        <source>Choose a default task list in your desktop&apos;s tasks app.</source>
+        <translation>Elige una lista de tareas predeterminada en la aplicación de tareas del escritorio.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s task service stopped. Your reminders are kept and mirrored again once it is back.</source>
+        <translation>El servicio de tareas del escritorio se ha detenido. Tus recordatorios se conservan y se volverán a reflejar cuando vuelva.</translation>
+    </message>
+    <message>
+        <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
+        <translation>Necesita Evolution Data Server, el servicio de tareas del escritorio, que no está instalado.</translation>
+    </message>
 </context>
 </TS>

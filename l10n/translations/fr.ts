@@ -591,5 +591,21 @@ Commandes :
         <source>Tollvik Reminder %@ is available.</source>
         <translation>Tollvik Reminder %@ est disponible.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s task service could not be reached.</source>
+        <translation>Le service de tâches du bureau est injoignable.</translation>
+    </message>
+    <message>
+        <source>Choose a default task list in your desktop&apos;s tasks app.</source>
+        <translation>Choisissez une liste de tâches par défaut dans l’application de tâches du bureau.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s task service stopped. Your reminders are kept and mirrored again once it is back.</source>
+        <translation>Le service de tâches du bureau s’est arrêté. Vos rappels sont conservés et seront de nouveau reflétés dès son retour.</translation>
+    </message>
+    <message>
+        <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
+        <translation>Nécessite Evolution Data Server, le service de tâches du bureau, qui n’est pas installé.</translation>
+    </message>
 </context>
 </TS>

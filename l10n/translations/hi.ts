@@ -591,5 +591,21 @@ Commands:
         <source>Tollvik Reminder %@ is available.</source>
         <translation>Tollvik Reminder %@ उपलब्ध है।</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s task service could not be reached.</source>
+        <translation>डेस्कटॉप की कार्य सेवा से संपर्क नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>Choose a default task list in your desktop&apos;s tasks app.</source>
+        <translation>अपने डेस्कटॉप के कार्य ऐप में एक डिफ़ॉल्ट कार्य सूची चुनें।</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s task service stopped. Your reminders are kept and mirrored again once it is back.</source>
+        <translation>डेस्कटॉप की कार्य सेवा बंद हो गई। आपके रिमाइंडर सुरक्षित हैं और सेवा लौटने पर फिर से मिरर होंगे।</translation>
+    </message>
+    <message>
+        <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
+        <translation>इसके लिए डेस्कटॉप की कार्य सेवा Evolution Data Server चाहिए, जो इंस्टॉल नहीं है।</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,21 @@ Perintah:
         <source>Tollvik Reminder %@ is available.</source>
         <translation>Tollvik Reminder %@ telah tersedia.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s task service could not be reached.</source>
+        <translation>Layanan tugas desktop tidak dapat dihubungi.</translation>
+    </message>
+    <message>
+        <source>Choose a default task list in your desktop&apos;s tasks app.</source>
+        <translation>Pilih daftar tugas bawaan di aplikasi tugas desktop Anda.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s task service stopped. Your reminders are kept and mirrored again once it is back.</source>
+        <translation>Layanan tugas desktop berhenti. Pengingat Anda tetap tersimpan dan dicerminkan lagi setelah layanan kembali.</translation>
+    </message>
+    <message>
+        <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
+        <translation>Memerlukan Evolution Data Server, layanan tugas desktop, yang belum terpasang.</translation>
+    </message>
 </context>
 </TS>

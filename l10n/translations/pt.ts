@@ -591,5 +591,21 @@ Comandos:
         <source>Tollvik Reminder %@ is available.</source>
         <translation>O Tollvik Reminder %@ está disponível.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s task service could not be reached.</source>
+        <translation>Não foi possível contactar o serviço de tarefas da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>Choose a default task list in your desktop&apos;s tasks app.</source>
+        <translation>Escolha uma lista de tarefas predefinida na aplicação de tarefas da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s task service stopped. Your reminders are kept and mirrored again once it is back.</source>
+        <translation>O serviço de tarefas da área de trabalho parou. Os seus lembretes foram mantidos e voltam a ser espelhados quando ele regressar.</translation>
+    </message>
+    <message>
+        <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
+        <translation>Requer o Evolution Data Server, o serviço de tarefas da área de trabalho, que não está instalado.</translation>
+    </message>
 </context>
 </TS>

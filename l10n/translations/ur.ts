@@ -591,5 +591,21 @@ Commands:
         <source>Tollvik Reminder %@ is available.</source>
         <translation>‏Tollvik Reminder %@ دستیاب ہے۔</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s task service could not be reached.</source>
+        <translation>ڈیسک ٹاپ کی ٹاسک سروس تک رسائی نہیں ہو سکی۔</translation>
+    </message>
+    <message>
+        <source>Choose a default task list in your desktop&apos;s tasks app.</source>
+        <translation>اپنے ڈیسک ٹاپ کی ٹاسک ایپ میں ایک طے شدہ ٹاسک فہرست منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s task service stopped. Your reminders are kept and mirrored again once it is back.</source>
+        <translation>ڈیسک ٹاپ کی ٹاسک سروس رک گئی۔ آپ کی یاد دہانیاں محفوظ ہیں اور سروس واپس آنے پر دوبارہ منعکس ہوں گی۔</translation>
+    </message>
+    <message>
+        <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
+        <translation>اس کے لیے ڈیسک ٹاپ کی ٹاسک سروس Evolution Data Server درکار ہے، جو انسٹال نہیں ہے۔</translation>
+    </message>
 </context>
 </TS>

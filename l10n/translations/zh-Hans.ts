@@ -591,5 +591,21 @@ Commands:
         <source>Tollvik Reminder %@ is available.</source>
         <translation>Tollvik Reminder %@ 现已推出。</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s task service could not be reached.</source>
+        <translation>无法连接桌面的任务服务。</translation>
+    </message>
+    <message>
+        <source>Choose a default task list in your desktop&apos;s tasks app.</source>
+        <translation>请在桌面的任务应用中选择一个默认任务列表。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s task service stopped. Your reminders are kept and mirrored again once it is back.</source>
+        <translation>桌面的任务服务已停止。您的提醒会被保留，并在服务恢复后再次同步。</translation>
+    </message>
+    <message>
+        <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
+        <translation>需要桌面的任务服务 Evolution Data Server，但它尚未安装。</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,82 @@
+#!/usr/bin/python3
+"""A second, independent client of Evolution Data Server that plays the
+desktop's task app in the tests: it lists, renames, re-dates, completes and
+deletes tasks in the default task list.
+
+Usage: task-app.py list                  prints every task as JSON
+       task-app.py rename UID TITLE
+       task-app.py redate UID YYYYMMDDTHHMMSS   (a wall-clock time, no zone)
+       task-app.py complete UID | uncomplete UID | delete UID
+       task-app.py replace UID ICAL-LINES  puts raw properties in place of
+                                           SUMMARY and DUE (malformed input)
+"""
+import json
+import sys
+
+import gi
+
+gi.require_version("ECal", "2.0")
+gi.require_version("EDataServer", "1.2")
+gi.require_version("ICalGLib", "3.0")
+from gi.repository import ECal, EDataServer, ICalGLib  # noqa: E402
+
+NO_WAIT = 0xFFFFFFFF  # do not wait for remote lists to come online
+
+
+def client():
+    registry = EDataServer.SourceRegistry.new_sync(None)
+    source = registry.ref_default_task_list()
+    return ECal.Client.connect_sync(source, ECal.ClientSourceType.TASKS, NO_WAIT, None)
+
+
+def task(c, uid):
+    ok, comp = c.get_object_sync(uid, None, None)
+    return comp
+
+
+def save(c, comp):
+    c.modify_object_sync(comp, ECal.ObjModType.ALL, ECal.OperationFlags.NONE, None)
+
+
+def main(args):
+    c = client()
+    command = args[0]
+    if command == "list":
+        ok, comps = c.get_object_list_sync("#t", None)
+        out = []
+        for comp in comps:
+            prop = comp.get_first_property(ICalGLib.PropertyKind.DUE_PROPERTY)
+            due = prop.get_value_as_string() if prop else None
+            status = comp.get_first_property(ICalGLib.PropertyKind.STATUS_PROPERTY)
+            out.append({"uid": comp.get_uid(), "summary": comp.get_summary(), "due": due,
+                        "completed": bool(status) and status.get_value_as_string() == "COMPLETED"})
+        print(json.dumps(out))
+        return
+    uid = args[1]
+    if command == "delete":
+        c.remove_object_sync(uid, None, ECal.ObjModType.ALL, ECal.OperationFlags.NONE, None)
+        return
+    comp = task(c, uid)
+    if command == "rename":
+        comp.set_summary(args[2])
+    elif command == "redate":
+        prop = comp.get_first_property(ICalGLib.PropertyKind.DUE_PROPERTY)
+        comp.remove_property(prop)
+        comp.add_property(ICalGLib.Property.new_due(ICalGLib.Time.new_from_string(args[2])))
+    elif command in ("complete", "uncomplete"):
+        old = comp.get_first_property(ICalGLib.PropertyKind.STATUS_PROPERTY)
+        if old:
+            comp.remove_property(old)
+        comp.add_property(ICalGLib.Property.new_status(ICalGLib.PropertyStatus.COMPLETED if command == "complete"
+                                                       else ICalGLib.PropertyStatus.NEEDSACTION))
+    elif command == "replace":
+        text = comp.as_ical_string()
+        kept = [line for line in text.splitlines() if not line.startswith(("SUMMARY", "DUE"))]
+        kept.insert(1, args[2])
+        comp = ICalGLib.Component.new_from_string("\r\n".join(kept) + "\r\n")
+    else:
+        sys.exit(f"unknown command {command}")
+    save(c, comp)
+
+
+main(sys.argv[1:])
