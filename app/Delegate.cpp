@@ -222,7 +222,9 @@ void Delegate::prepareReminderServices()
 void Delegate::refreshStatus()
 {
     // Shows what fell due by the wall clock, also after a suspend or a
-    // change of the clock, before the entries are marked expired.
+    // change of the clock, before the entries are marked expired; the
+    // entries coming near are planned first.
+    m_store->planAhead();
     if (NotificationCenter* center = m_store->center())
         center->recheckDue();
     m_store->completeExpired();

@@ -1,6 +1,7 @@
 // Prints a small table of figures; see bench/CMakeLists.txt.
 #include "ManualClock.h"
 #include "app/Delegate.h"
+#include "platform/DesktopNotificationCenter.h"
 #include "platform/TrayFactory.h"
 #include "platform/X11.h"
 #include "platform/X11DesktopGeometry.h"
@@ -242,9 +243,14 @@ void startupWithEntries(const QList<Entry>& entries)
         Settings file(path);
         file.set(Keys::entries, EntryCodec::encode(entries).value());
     }
+    // The same program with no saved entries: what Qt's own start-up (the
+    // application, the platform plugin, fonts, the tray) costs before any
+    // entry is read.
+    QTemporaryDir emptyHome;
     std::vector<double> reads;
     std::vector<double> firsts;
     std::vector<double> prompts;
+    std::vector<double> floors;
     for (int run = 0; run < 5; ++run) {
         reads.push_back(readAndDecodeMs(path));
         const Answers a = measureAnswers(QStringLiteral(TOLLVIK_PROGRAM), home.path());
@@ -252,13 +258,57 @@ void startupWithEntries(const QList<Entry>& entries)
             firsts.push_back(a.firstMs);
         if (a.promptMs >= 0)
             prompts.push_back(a.promptMs);
+        const Answers empty = measureAnswers(QStringLiteral(TOLLVIK_PROGRAM), emptyHome.path());
+        if (empty.firstMs >= 0)
+            floors.push_back(empty.firstMs);
     }
     const double read = median(reads);
+    const double floor = median(floors);
     std::printf("\n%-44s %13s\n", "Start-up with 10,000 entries", "median of 5");
     std::printf("%-44s %10.0f ms\n", "read and decode the file", read);
     std::printf("%-44s %10.0f ms  (%.2fx the file, goal 1.5x)\n", "start to first answer on the session bus",
                 median(firsts), median(firsts) / read);
     std::printf("%-44s %10.0f ms\n", "start to an answer within 20 ms", median(prompts));
+    std::printf("%-44s %10.0f ms\n", "the same with no entries (Qt's own start-up)", floor);
+    std::printf("%-44s %10.0f ms  (%.2fx the file)\n", "the entries' share (first answer - no entries)",
+                median(firsts) - floor, (median(firsts) - floor) / read);
+}
+
+// Planning the notifications at start-up, as the program does before its
+// first answer, and the queued replies that follows it.
+double planningMs(const QList<Entry>& entries, ManualClock& clock)
+{
+    QTemporaryDir dir;
+    Settings settings(dir.path() + QStringLiteral("/settings.json"));
+    settings.set(Keys::entries, EntryCodec::encode(entries).value());
+    DesktopNotificationCenter center(clock, QDBusConnection::sessionBus(), QDBusConnection::sessionBus());
+    Timers store(settings, clock);
+    store.setNotificationCenter(&center);
+    QElapsedTimer timer;
+    timer.start();
+    store.rescheduleAfterAuth();
+    store.notifyMissedDeadlines();
+    QCoreApplication::sendPostedEvents();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void planningRows(ManualClock& clock)
+{
+    const QList<Entry> far = sampleEntries(clock);
+    // The same entries all due within the hour: every one is planned at once.
+    QList<Entry> near = far;
+    for (qsizetype i = 0; i < near.size(); ++i) {
+        near[i].duration = 60.0 + double(i) * 0.3;
+        near[i].due = clock.now() + near[i].duration;
+    }
+    std::vector<double> farMs;
+    std::vector<double> nearMs;
+    for (int run = 0; run < 5; ++run) {
+        farMs.push_back(planningMs(far, clock));
+        nearMs.push_back(planningMs(near, clock));
+    }
+    std::printf("%-44s %10.1f ms\n", "planning at start-up, entries days away", median(farMs));
+    std::printf("%-44s %10.1f ms\n", "planning at start-up, all due within the hour", median(nearMs));
 }
 
 // Writing the same bytes as a save: write, sync, rename.
@@ -304,6 +354,7 @@ int main(int argc, char** argv)
     ManualClock clock;
     const QList<Entry> entries = sampleEntries(clock);
     startupWithEntries(entries);
+    planningRows(clock);
 
     QTemporaryDir dir;
     Settings settings(dir.path() + QStringLiteral("/settings.json"));

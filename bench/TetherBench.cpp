@@ -5,12 +5,14 @@
 // Measures: (1) painting into a 3840 x 2160 image, as the raster backing
 // store does, only the changed region and, for comparison, the whole screen;
 // (2) on a real display, the overlay window itself, painted, flushed and
-// drawn by the X server. `make bench` runs it on a 3840 x 2160 screen, with
+// drawn by the X server; (3) the first frame of a drag, until it is seen on
+// the screen. `make bench` runs it on a 3840 x 2160 screen, with
 // and without a compositor.
 #include "ManualClock.h"
 #include "TestSettings.h"
 #include "platform/X11.h"
 #include "platform/X11DesktopGeometry.h"
+#include "shell/Palette.h"
 #include "shell/Tether.h"
 #include "shell/TetherController.h"
 #include "shell/TetherOverlay.h"
@@ -117,19 +119,58 @@ Stats windowFrames(QScreen* screen, int frames)
     }
     return summarise(ms);
 }
+// The colour of one pixel of the screen as it is presented: read from the
+// root window, where the compositor (or, without one, the server) has put
+// what is seen.
+QColor screenPixel(QPoint p)
+{
+    xcb_connection_t* c = X11::connection();
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, X11::root(), int16_t(p.x()), int16_t(p.y()), 1, 1, ~0u),
+        nullptr);
+    QColor colour;
+    if (reply && xcb_get_image_data_length(reply) >= 4) {
+        const uint32_t pixel = *reinterpret_cast<const uint32_t*>(xcb_get_image_data(reply));
+        colour = QColor::fromRgb(QRgb(pixel & 0xffffff));
+    }
+    std::free(reply);
+    return colour;
+}
+
+bool near(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 &&
+           std::abs(a.blue() - b.blue()) <= 8;
+}
+
+struct FirstFrames {
+    Stats press;
+    Stats own;
+    Stats frame;
+    int unseen = 0;
+};
+
 // The first frame of a drag, as the program draws it: a press on the icon,
 // some moments of nothing, then the pointer crosses the threshold and the
-// tether appears. Counted from that movement until the server has drawn it.
-Stats firstFrames(QScreen* screen, int drags)
+// tether appears. The press is timed on its own; the frame from that
+// movement until the tether's start dot is on the screen, read back from
+// the root window.
+FirstFrames firstFrames(QScreen* screen, int drags)
 {
     TestSettings settings;
     ManualClock clock;
     X11DesktopGeometry desktop;
     TetherController controller(*settings, clock, desktop);
     const QPoint origin = screen->geometry().topLeft() + QPoint(int(screen->geometry().width() * 0.8), 12);
+    std::vector<double> press;
+    std::vector<double> own;
     std::vector<double> ms;
+    FirstFrames result;
     for (int i = 0; i < drags; ++i) {
+        QElapsedTimer pressed;
+        pressed.start();
         controller.start(screen, origin);
+        press.push_back(double(pressed.nsecsElapsed()) / 1e6);
         // What happens between the press and the first sample below the threshold.
         QElapsedTimer idle;
         idle.start();
@@ -138,13 +179,25 @@ Stats firstFrames(QScreen* screen, int drags)
         QElapsedTimer frame;
         frame.start();
         controller.updateTether(Qt::NoModifier, origin + QPoint(0, 60));
-        waitForServer();
-        QCoreApplication::processEvents();
+        own.push_back(double(frame.nsecsElapsed()) / 1e6);
+        bool seen = false;
+        while (!seen && frame.elapsed() < 2000) {
+            QCoreApplication::processEvents();
+            seen = near(screenPixel(origin), Palette::cream());
+        }
         ms.push_back(double(frame.nsecsElapsed()) / 1e6);
+        result.unseen += seen ? 0 : 1;
         controller.discardTether();
-        QCoreApplication::processEvents();
+        // The screen shows no tether before the next press.
+        QElapsedTimer gone;
+        gone.start();
+        while (near(screenPixel(origin), Palette::cream()) && gone.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    return summarise(ms);
+    result.press = summarise(press);
+    result.own = summarise(own);
+    result.frame = summarise(ms);
+    return result;
 }
 
 } // namespace
@@ -167,8 +220,13 @@ int main(int argc, char** argv)
                    .arg(X11DesktopGeometry().compositorActive() ? QStringLiteral("composited")
                                                                 : QStringLiteral("shape mask")),
                windowFrames(screen, frames));
-        report(out, QStringLiteral("first frame of a drag (the window's first show), 20 drags"),
-               firstFrames(screen, 20));
+        const FirstFrames first = firstFrames(screen, 20);
+        report(out, QStringLiteral("press on the icon (the tether's preparation), 20 drags"), first.press);
+        report(out, QStringLiteral("first frame of a drag, the program's own part (until it waits)"), first.own);
+        report(out, QStringLiteral("first frame of a drag, movement to tether seen on the screen, 20 drags"),
+               first.frame);
+        if (first.unseen > 0)
+            out << first.unseen << " of 20 first frames were not seen on the screen within 2 s\n";
     }
     return 0;
 }

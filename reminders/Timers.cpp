@@ -322,11 +322,35 @@ void Timers::replanActive(bool advance)
     }
     m_center->removePending(identifiers);
     const Instant now = m_clock.now();
+    planBetween(now, now + planningWindow);
+}
+
+void Timers::planAhead()
+{
+    if (!m_center || !m_plannedUntil)
+        return;
+    const Instant now = m_clock.now();
+    if (*m_plannedUntil - now > planningMargin)
+        return;
+    // After a suspend or a jump of the clock the plan may lie in the past:
+    // what fell due meanwhile is planned too, and shown at once.
+    planBetween(*m_plannedUntil, now + planningWindow);
+}
+
+void Timers::planBetween(Instant from, Instant until)
+{
+    const Instant now = m_clock.now();
+    m_plannedUntil = until;
     // A copy, so that nothing scheduling does to the list can disturb the loop.
     const QList<Entry> entries = m_items;
-    for (const Entry& e : entries)
-        if (!e.completed && e.due > now)
+    for (const Entry& e : entries) {
+        if (e.completed || e.due <= from || e.due > until)
+            continue;
+        if (e.due > now)
             scheduleNotifications(e);
+        else
+            postRequest(e, NotificationIdentifiers(e).deadline, false, 0.0);
+    }
 }
 
 void Timers::notifyMissedDeadlines()

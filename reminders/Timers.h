@@ -51,10 +51,23 @@ public:
     // five minutes before, shown `interval` seconds from now.
     void postRequest(const Entry& entry, const QString& identifier, bool advance, double interval);
     // Removes all pending advance notifications and schedules every active
-    // entry again (the advance alert was switched on or off).
+    // entry due within the planning window again (the advance alert was
+    // switched on or off).
     void rescheduleAll();
-    // Plans every active entry at start-up (clearing the legacy requests).
+    // Plans the active entries due within the planning window at start-up
+    // (clearing the legacy requests).
     void rescheduleAfterAuth();
+    // Plans the entries the clock is coming near: called at every clock
+    // tick, before the centre shows what is due. Only the entries due within
+    // the next planningWindow seconds are planned in bulk, so thousands of
+    // far ones cost nothing at start-up; one whose deadline passed while it
+    // was still unplanned (the machine slept) is shown at once.
+    void planAhead();
+    // How far ahead the bulk planning reaches, and how near the clock may
+    // come to its end before it reaches further: well beyond the advance
+    // notification's five minutes and the one-second tick.
+    static constexpr double planningWindow = 3600;
+    static constexpr double planningMargin = 900;
     // Shows at once the deadline notification of every active entry whose
     // deadline passed while the program was not running. Called at start-up
     // before the first completeExpired.
@@ -93,7 +106,7 @@ private:
     void addRequest(const NotificationRequest& request);
     // Removes the pending notifications of every entry (the legacy ones, and
     // with `advance` the advance ones too), then schedules every entry that
-    // is neither completed nor past.
+    // is neither completed nor past and is due within the planning window.
     void replanActive(bool advance);
     // Answers the database's change signals; several that arrive together
     // get one pull.
@@ -104,6 +117,8 @@ private:
     void removeNotifications(const QList<Entry>& entries, bool delivered);
     void removeMirrors(const QList<Entry>& entries);
     void removeTask(const QString& task);
+    // Plans the active entries due after `from` and at or before `until`.
+    void planBetween(Instant from, Instant until);
 
     Settings& m_settings;
     const Clock& m_clock;
@@ -119,4 +134,7 @@ private:
     // written once it can be, before anything is read back.
     QSet<QUuid> m_unsynced;
     QSet<QString> m_unremoved; // tasks of entries deleted meanwhile
+    // Every active entry due at or before this instant is planned; later ones
+    // are planned as the clock comes near. Unset until the first bulk planning.
+    std::optional<Instant> m_plannedUntil;
 };

@@ -110,7 +110,11 @@ void Tether::displayNow()
     m_changed = false;
     const QRegion dirty = m_pending & rect();
     m_pending = QRegion();
-    if (!dirty.isEmpty() && isVisible())
+    if (dirty.isEmpty())
+        return;
+    if (m_presenter)
+        m_presenter(dirty);
+    else if (isVisible())
         repaint(dirty);
 }
 

@@ -24,6 +24,21 @@ void TetherController::start(QScreen* display, QPoint origin)
     discardTether();
     m_display = display;
     m_origin = origin;
+    // With a compositor the windows around the press point are made now,
+    // unshown, so a drag's first frame only has to show and draw them. A
+    // click costs their creation and nothing on the screen.
+    if (display && m_desktop.compositorActive()) {
+        makeOverlay(true);
+        const QPoint start = origin - display->geometry().topLeft();
+        m_overlay->prepare(QRect(start.x() - firstFrameReach.width(), start.y() - firstFrameReach.height() / 2,
+                                 firstFrameReach.width() + 40, firstFrameReach.height()));
+    }
+}
+
+void TetherController::makeOverlay(bool translucent)
+{
+    m_overlay = std::make_unique<TetherOverlay>(m_display, translucent);
+    m_overlay->tether()->setStart(QPointF(*m_origin - m_display->geometry().topLeft()));
 }
 
 void TetherController::updateTether(Qt::KeyboardModifiers flags, QPoint p)
@@ -31,12 +46,10 @@ void TetherController::updateTether(Qt::KeyboardModifiers flags, QPoint p)
     if (!m_origin || !m_display)
         return;
     const QPoint screenOrigin = m_display->geometry().topLeft();
-    if (!m_overlay) {
-        // Created once per drag; the compositor is asked then, so starting
-        // or stopping one between drags is followed.
-        m_overlay = std::make_unique<TetherOverlay>(m_display, m_desktop.compositorActive());
-        m_overlay->tether()->setStart(QPointF(*m_origin - screenOrigin));
-    }
+    // Created once per press; the compositor is asked then, so starting or
+    // stopping one between drags is followed.
+    if (!m_overlay)
+        makeOverlay(m_desktop.compositorActive());
     Tether* tether = m_overlay->tether();
     const double length = dragDuration(flags, p, *m_origin, m_settings);
     tether->setEnd(QPointF(p - screenOrigin));
@@ -44,6 +57,7 @@ void TetherController::updateTether(Qt::KeyboardModifiers flags, QPoint p)
     tether->setDeadline(clockPhrase(m_clock.now() + length));
     m_overlay->orderFrontRegardless();
     tether->displayNow();
+    m_drawn = true;
 }
 
 void TetherController::hideTether()
@@ -57,11 +71,16 @@ void TetherController::discardTether()
     hideTether();
     m_overlay.reset();
     m_origin.reset();
+    m_drawn = false;
 }
 
 void TetherController::retractTether(std::function<void()> completion)
 {
     m_origin.reset();
+    // Prepared at the press but never drawn: nothing to spring back.
+    if (!m_drawn)
+        m_overlay.reset();
+    m_drawn = false;
     if (!m_overlay) {
         if (completion)
             completion();

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QScreen>
+#include <QSize>
 #include <Qt>
 #include <functional>
 #include <memory>
@@ -37,11 +38,19 @@ public:
     // (at once when no tether is shown).
     void retractTether(std::function<void()> completion);
 
+    // What a drag's first frame draws around the press point: the label
+    // beside the pointer just below it, and the line's start.
+    static constexpr QSize firstFrameReach{320, 200};
+
 private:
+    void makeOverlay(bool translucent);
+
     Settings& m_settings;
     const Clock& m_clock;
     const DesktopGeometry& m_desktop;
     QPointer<QScreen> m_display;
     std::optional<QPoint> m_origin;
     std::unique_ptr<TetherOverlay> m_overlay;
+    // The overlay has drawn the tether during this press.
+    bool m_drawn = false;
 };

@@ -1,23 +1,52 @@
 #pragma once
 
+#include <QPoint>
+#include <QRegion>
 #include <QWidget>
+#include <map>
+#include <memory>
+#include <utility>
 
 class QScreen;
 class Tether;
+class TetherTile;
 
-// The window of one drag's tether: it covers the whole screen of the press,
-// stays above everything and lets every click through to what lies below.
+// The windows of one drag's tether over the screen of the press: above
+// everything, letting every click through to what lies below. Without a
+// compositor it is one window over the whole screen, cut to the tether's
+// shape. With one, the tether is drawn on square pieces of the screen
+// (TetherTile), each shown only once the tether reaches it, so no frame, the
+// first included, pays for more of the screen than the tether crosses.
 class TetherOverlay : public QWidget {
     Q_OBJECT
 public:
-    // `translucent` is false when no compositor runs: the window is then cut
-    // to the shape of the tether instead.
+    // `translucent` is false when no compositor runs.
     TetherOverlay(QScreen* screen, bool translucent);
+    ~TetherOverlay() override;
 
     Tether* tether() const { return m_tether; }
-    // Shows the window if it is hidden and puts it on top.
+    // Shows the tether if it is hidden and puts it on top.
     void orderFrontRegardless();
+    // True while the tether is on the screen.
+    bool onScreen() const;
+    // Makes the pieces over `area` ahead of time, their windows created but
+    // not shown, so the first frame that reaches them only shows them.
+    void prepare(const QRect& area);
+    // The pieces made so far, shown or not (none without a compositor).
+    QList<TetherTile*> tiles() const;
+    static constexpr int tileSize = 256;
+
+    void setVisible(bool visible) override;
 
 private:
+    void present(const QRegion& dirty);
+    TetherTile& tileAt(int column, int row);
+
     Tether* m_tether;
+    QScreen* m_screen;
+    bool m_tiled;
+    bool m_shown = false;
+    // After a hide the next frame draws all of the tether again.
+    bool m_presentAll = false;
+    std::map<std::pair<int, int>, std::unique_ptr<TetherTile>> m_tiles;
 };

@@ -35,7 +35,7 @@ inline QList<TetherOverlay*> visibleTethers()
 {
     QList<TetherOverlay*> shown;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* overlay = qobject_cast<TetherOverlay*>(window); overlay && overlay->isVisible())
+        if (auto* overlay = qobject_cast<TetherOverlay*>(window); overlay && overlay->onScreen())
             shown.append(overlay);
     return shown;
 }

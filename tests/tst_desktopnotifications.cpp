@@ -4,6 +4,7 @@
 #include "app/Delegate.h"
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/TrayItem.h"
+#include "reminders/EntryCodec.h"
 #include "reminders/Timers.h"
 #include "shell/AnchoredPanel.h"
 #include "shell/PanelPresenter.h"
@@ -232,6 +233,55 @@ private Q_SLOTS:
         QCOMPARE(p.center.pending().size(), 0);
         for (const Entry& e : p.store().items())
             QVERIFY(e.completed);
+    }
+
+    // Saved entries days away are planned only as the clock comes near
+    // them, and still reach the desktop on time: five minutes ahead, at the
+    // deadline, and at once after the machine slept past one.
+    void savedEntriesDaysAwayAreShownOnTime()
+    {
+        TestSettings settings;
+        ManualClock clock;
+        QList<Entry> saved;
+        for (const double days : {3.0, 40.0}) {
+            Entry e;
+            e.id = QUuid::createUuid();
+            e.title = QStringLiteral("%1 days").arg(days);
+            e.duration = days * 86400;
+            e.due = clock.now() + e.duration;
+            saved << e;
+        }
+        settings->set(Keys::entries, EntryCodec::encode(saved).value());
+        DesktopNotificationCenter center{clock, QDBusConnection::sessionBus(), QDBusConnection::sessionBus()};
+        FakeShellServices desktop;
+        Delegate delegate{*settings, clock, desktop.services()};
+        delegate.setNotificationCenter(&center);
+        delegate.applicationDidFinishLaunching(nullptr);
+        const auto passTime = [&](double seconds) {
+            clock.advance(seconds);
+            delegate.refreshStatus();
+        };
+        QCOMPARE(center.pending().size(), 0);
+
+        passTime(3 * 86400 - 302);
+        passTime(1);
+        QCOMPARE(shownByServer(), 0);
+        passTime(1);
+        QTRY_COMPARE(center.deliveredIdentifiers(), QStringList{saved[0].idText() + ".fiveMinutes"});
+        passTime(300);
+        QTRY_COMPARE(center.deliveredIdentifiers(),
+                     QStringList({saved[0].idText(), saved[0].idText() + ".fiveMinutes"}));
+        QTRY_COMPARE(shownByServer(), 2);
+        dunstctl({"close-all"});
+        QTRY_COMPARE(shownByServer(), 0);
+
+        passTime(38 * 86400);
+        QTRY_COMPARE(shownByServer(), 1);
+        QVERIFY(center.deliveredIdentifiers().contains(saved[1].idText()));
+        QCOMPARE(center.pending().size(), 0);
+        for (const Entry& e : delegate.store().items())
+            QVERIFY(e.completed);
+        delegate.presenter().panel().hide();
     }
 
     void sameIdentifierUpdatesInPlace()

@@ -1,6 +1,7 @@
 #include "FakeNotificationCenter.h"
 #include "ManualClock.h"
 #include "TestSettings.h"
+#include "reminders/EntryCodec.h"
 #include "reminders/NotificationIdentifiers.h"
 #include "reminders/Timers.h"
 
@@ -205,6 +206,83 @@ private Q_SLOTS:
         QCOMPARE(center.log, QStringList({"removePending " + legacy(soon) + "," + legacy(later),
                                           "removePending " + legacy(later) + "," + advance(later),
                                           "add " + advance(later), "add " + deadline(later)}));
+    }
+
+    // Saved entries are planned in bulk only as far as the planning window
+    // reaches; the clock ticks plan the later ones as they come near, so an
+    // entry days away is still announced, five minutes ahead and on time.
+    void farEntriesArePlannedAsTheClockComesNear()
+    {
+        const Instant start(800000000.0);
+        QList<Entry> saved;
+        for (double seconds : {600.0, 3 * 86400.0, 3 * 86400.0 + 0.25, 40 * 86400.0}) {
+            Entry e;
+            e.id = QUuid::createUuid();
+            e.title = QStringLiteral("in %1 s").arg(seconds);
+            e.duration = seconds;
+            e.due = start + seconds;
+            saved << e;
+        }
+        TestSettings settings;
+        settings->set(Keys::entries, EntryCodec::encode(saved).value());
+        ManualClock clock(start);
+        FakeNotificationCenter center;
+        Timers store(*settings, clock);
+        store.setNotificationCenter(&center);
+        store.rescheduleAfterAuth();
+        QCOMPARE(center.pending.keys(), QStringList({deadline(saved[0]), advance(saved[0])}));
+
+        // A tick far from the far ones plans nothing new.
+        center.clearRecords();
+        clock.advance(60);
+        store.planAhead();
+        QVERIFY(center.added.isEmpty());
+
+        // An hour before the two three days away, both are planned, with
+        // the intervals they would have had if planned at start-up.
+        clock.set(start + 3 * 86400.0 - Timers::planningWindow + Timers::planningMargin);
+        store.planAhead();
+        const double left = 3 * 86400.0 - (clock.now() - start);
+        QCOMPARE(center.pending.value(deadline(saved[1])).interval, left);
+        QCOMPARE(center.pending.value(advance(saved[1])).interval, left - 300);
+        QCOMPARE(center.pending.value(deadline(saved[2])).interval, left + 0.25);
+        QCOMPARE(center.pending.value(deadline(saved[2])).body, saved[2].title);
+        QVERIFY(!center.pending.contains(deadline(saved[3])));
+        // Planned once: later ticks within the window add nothing.
+        center.clearRecords();
+        for (int i = 0; i < 5; ++i) {
+            clock.advance(1);
+            store.planAhead();
+        }
+        QVERIFY(center.added.isEmpty());
+
+        // The machine slept past the last deadline: the tick after waking
+        // shows it at once, as a deadline notification.
+        clock.set(start + 41 * 86400.0);
+        store.planAhead();
+        QCOMPARE(center.added.size(), 1);
+        QCOMPARE(center.added.at(0).identifier, deadline(saved[3]));
+        QCOMPARE(center.added.at(0).interval, 0.0);
+        QCOMPARE(center.added.at(0).categoryIdentifier, QStringLiteral("tempo"));
+    }
+
+    // Switching the advance alert on replans only the window; the far
+    // entries get their advance notification when they are planned.
+    void advanceAlertSwitchedOnReachesFarEntriesLater()
+    {
+        Fixture f;
+        auto& [settings, clock, center, store] = f;
+        settings->set(Keys::advanceAlert, false);
+        store.rescheduleAfterAuth();
+        const Entry far = store.add(QStringLiteral("far"), std::nullopt, 2 * 86400.0);
+        QVERIFY(!center.pending.contains(advance(far)));
+        settings->set(Keys::advanceAlert, true);
+        store.rescheduleAll();
+        QVERIFY(!center.pending.contains(advance(far)));
+        clock.advance(2 * 86400.0 - 1000);
+        store.planAhead();
+        QCOMPARE(center.pending.value(advance(far)).interval, 700.0);
+        QCOMPARE(center.pending.value(deadline(far)).interval, 1000.0);
     }
 
     void removeTakesAllThreeIdentifiersOfEachEntry()

@@ -260,13 +260,13 @@ private Q_SLOTS:
         retraction->tick();
         QCOMPARE(tether->end(), QPointF(400, 120)); // a quarter of the 400 points left
         QCOMPARE(completions, 0);
-        QVERIFY(window->isVisible());
+        QVERIFY(window->onScreen());
         clock.advance(0.1);
         retraction->tick();
         QCOMPARE(tether->end(), tether->start());
         QCOMPARE(tether->progress(), 0.0);
         QCOMPARE(completions, 1);
-        QVERIFY(!window->isVisible());
+        QVERIFY(!window->onScreen());
         retraction->tick();
         QCOMPARE(completions, 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -308,6 +308,42 @@ private Q_SLOTS:
         // The press is over: nothing is drawn until the next one starts.
         controller.updateTether(Qt::NoModifier, QPoint(400, 200));
         QVERIFY(visibleTethers().isEmpty());
+    }
+
+    // With a compositor the press already makes the windows around its
+    // point, unshown: a click shows nothing and springs nothing back.
+    void composedPressPreparesButShowsNothing()
+    {
+        TestSettings settings;
+        ManualClock clock;
+        FakeDesktopGeometry desktop;
+        TetherController controller(*settings, clock, desktop);
+        const auto shownWindows = [] {
+            int shown = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                shown += w->isVisible() ? 1 : 0;
+            return shown;
+        };
+        const int before = shownWindows();
+        controller.start(QGuiApplication::primaryScreen(), QPoint(400, 10));
+        QCOMPARE(shownWindows(), before);
+        int done = 0;
+        controller.retractTether([&done] { ++done; });
+        QCOMPARE(done, 1);
+        QVERIFY(controller.findChildren<TetherRetraction*>().isEmpty());
+        QCOMPARE(shownWindows(), before);
+
+        // A drag shows the pieces it reaches; the spring-back hides them.
+        controller.start(QGuiApplication::primaryScreen(), QPoint(400, 10));
+        controller.updateTether(Qt::NoModifier, QPoint(400, 110));
+        QCOMPARE(visibleTethers().size(), 1);
+        QVERIFY(shownWindows() > before);
+        controller.retractTether([&done] { ++done; });
+        clock.advance(TetherRetraction::duration);
+        for (TetherRetraction* r : controller.findChildren<TetherRetraction*>())
+            r->tick();
+        QCOMPARE(done, 2);
+        QCOMPARE(shownWindows(), before);
     }
 };
 

@@ -1,9 +1,13 @@
-// The drag's tether on a real X server without a compositor: the overlay is
-// cut to the tether's shape, so the screen beneath stays visible around it.
+// The drag's tether on a real X server. Without a compositor the overlay is
+// cut to the tether's shape, so the screen beneath stays visible around it;
+// for a compositor it is drawn on small windows, shown only where it reaches.
 #include "platform/X11.h"
+#include "shell/Palette.h"
 #include "shell/Tether.h"
 #include "shell/TetherOverlay.h"
+#include "shell/TetherTile.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QScreen>
 #include <QtTest>
@@ -93,6 +97,76 @@ private Q_SLOTS:
         QCOMPARE(serverShape(window), tether->shapeRegion());
         seen = screen->grabWindow(0).toImage();
         QCOMPARE(seen.pixelColor(mid), beneath.pixelColor(mid));
+    }
+
+    // A full-screen translucent window costs its whole size to show, so the
+    // first frame of a drag would come late: no window larger than a piece
+    // is shown, only pieces the tether reaches, and they draw it.
+    void translucentOverlayShowsOnlyPiecesUnderTheTether()
+    {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
+        const QSize size = screen->geometry().size();
+        const QImage beneath = screen->grabWindow(0).toImage();
+        const auto shownWindows = [] {
+            QList<QWidget*> shown;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    shown << w;
+            return shown;
+        };
+        const QList<QWidget*> before = shownWindows();
+
+        TetherOverlay overlay(screen, true);
+        Tether* tether = overlay.tether();
+        tether->setStart(QPointF(size.width() * 0.8, 12));
+        overlay.prepare(QRect(int(size.width() * 0.8) - 320, 0, 360, 120));
+        QVERIFY(!overlay.onScreen());
+        QCOMPARE(shownWindows(), before); // prepared pieces are not shown
+        tether->setEnd(QPointF(size.width() * 0.8, 72));
+        tether->setCaption(QStringLiteral("In 10m"));
+        tether->setDeadline(QStringLiteral("At 6:23 AM"));
+        overlay.orderFrontRegardless();
+        tether->displayNow();
+        settle();
+        QVERIFY(overlay.onScreen());
+
+        QList<QWidget*> shown = shownWindows();
+        for (QWidget* w : before)
+            shown.removeOne(w);
+        QVERIFY(!shown.isEmpty());
+        QRegion covered;
+        for (QWidget* w : shown) {
+            QVERIFY(qobject_cast<TetherTile*>(w));
+            QVERIFY(w->width() <= TetherOverlay::tileSize && w->height() <= TetherOverlay::tileSize);
+            QVERIFY2(tether->drawnRegion().intersects(w->geometry()), "a piece the tether does not reach");
+            covered += w->geometry();
+        }
+        QVERIFY((tether->drawnRegion() - covered).isEmpty());
+
+        // The start dot in its cream, the screen beneath far from the tether.
+        QImage seen = screen->grabWindow(0).toImage();
+        QVERIFY2(near(seen.pixelColor(tether->start().toPoint()), Palette::cream(), 12),
+                 qPrintable(seen.pixelColor(tether->start().toPoint()).name()));
+        const QPoint away(30, size.height() - 30);
+        QCOMPARE(seen.pixelColor(away), beneath.pixelColor(away));
+
+        // Down the screen: the pieces on the way are shown and draw the ribbon.
+        tether->setEnd(QPointF(size.width() * 0.3, size.height() * 0.7));
+        tether->displayNow();
+        settle();
+        seen = screen->grabWindow(0).toImage();
+        const QPoint mid = ((tether->start() + tether->end()) / 2).toPoint();
+        const double location = (mid.y() - tether->start().y()) / (size.height() - tether->start().y());
+        QVERIFY2(near(seen.pixelColor(mid), Tether::gradientColourAt(location), 12),
+                 qPrintable(seen.pixelColor(mid).name()));
+        QCOMPARE(seen.pixelColor(away), beneath.pixelColor(away));
+
+        // Hidden, nothing of it stays on the screen.
+        overlay.hide();
+        settle();
+        QVERIFY(!overlay.onScreen());
+        QCOMPARE(shownWindows(), before);
     }
 };
 
