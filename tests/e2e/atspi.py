@@ -9,7 +9,7 @@ import os
 import subprocess
 import sys
 
-from desktop import HOME, failures
+from desktop import HOME, failures, geometry, icon_window, run, start_program, wait_until
 
 _bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
 with open(os.path.join(HOME, "extra-pids"), "a") as f:
@@ -52,6 +52,23 @@ def focused(pid):
 def centre(node):
     e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return e.x + e.width // 2, e.y + e.height // 2
+
+
+def click(node):
+    """A real click at the middle of the node."""
+    x, y = centre(node)
+    run("xdotool", "mousemove", str(x), str(y), "click", "1")
+
+
+def start_and_open_panel(path):
+    """Starts the program, waits for it in the accessibility tree and opens its
+    panel with a click on the bell."""
+    program = start_program(path)
+    wait_until("the program in the accessibility tree", lambda: application(program.pid), 30)
+    icon = wait_until("the icon docked in the tray", lambda: icon_window(program.pid), 30)
+    x, y, w, h, _ = geometry(icon)
+    run("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+    return program
 
 
 def finish(program):

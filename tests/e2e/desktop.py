@@ -6,8 +6,10 @@ Runs inside scripts/test-desktop, whose environment names the throw-away home.
 import base64
 import json
 import os
+import signal
 import subprocess
 import time
+import uuid
 
 from polling import wait_until  # noqa: F401  (used by the scripts through this module)
 
@@ -73,6 +75,15 @@ def entries():
     return json.loads(base64.b64decode(data["data"]))
 
 
+def save_timer(seconds=1500):
+    """Saves one running, untitled timer of `seconds` as the program's only entry."""
+    due = time.time() - 978307200 + seconds
+    saved = [{"completed": False, "due": due, "duration": seconds, "id": str(uuid.uuid4()).upper(), "title": ""}]
+    os.makedirs(os.path.dirname(SETTINGS), exist_ok=True)
+    with open(SETTINGS, "w") as f:
+        json.dump({"entries": {"data": base64.b64encode(json.dumps(saved).encode()).decode()}}, f)
+
+
 def screenshot():
     """The root window as rows of RGB tuples."""
     path = os.path.join(HOME, "shot.ppm")
@@ -108,6 +119,26 @@ def start_program(program):
     with open(os.path.join(HOME, "extra-pids"), "a") as f:
         f.write("%d\n" % process.pid)
     return process
+
+
+def run_checks(process, body):
+    """Runs `body`, records its failure with a screenshot and the program's log,
+    stops the program, and gives the exit status for the failures seen."""
+    try:
+        body()
+    except AssertionError as error:
+        failures.append(str(error))
+        print("FAIL: " + str(error))
+        keep("failure")
+        print(open(os.path.join(HOME, "program.log")).read())
+    finally:
+        if process.poll() is None:
+            process.send_signal(signal.SIGTERM)
+            process.wait(timeout=10)
+        else:
+            failures.append("the program ended with status %d" % process.returncode)
+            print("FAIL: the program ended with status %d" % process.returncode)
+    return 1 if failures else 0
 
 
 def sni_item(process):

@@ -22,8 +22,8 @@ import signal
 import subprocess
 import sys
 
-from desktop import (HOME, bar_geometry, bell_box, check, count, entries, failures, geometry, glass, icon_window,
-                     keep, run, screenshot, shown, sni_item, start_program, wait_until, windows)
+from desktop import (HOME, bar_geometry, bell_box, check, count, entries, geometry, glass, icon_window,
+                     keep, run, run_checks, screenshot, shown, sni_item, start_program, wait_until, windows)
 
 HOST, PROGRAM = sys.argv[1], sys.argv[2]
 LATE = sys.argv[3:] == ["late"]
@@ -277,7 +277,7 @@ def main():
         wait_until("the host to stop", lambda: not tray_served(), 20)
     process = start_program(PROGRAM)
     size = screen_size()
-    try:
+    def checks():
         if LATE:
             # The program is up (it answers on the session bus) with no tray.
             wait_until("the program on the bus", lambda: bus_name_owned("org.tollvik.Reminder"), 20)
@@ -304,19 +304,8 @@ def main():
         box = restart_host(process, box)
         _, bar = find_icon(process)
         click_opens_panel(process, box, bar, size, "after the restart, a click")
-    except AssertionError as error:
-        failures.append(str(error))
-        print("FAIL: " + str(error))
-        keep("failure")
-        print(open(os.path.join(HOME, "program.log")).read())
-    finally:
-        if process.poll() is None:
-            process.send_signal(signal.SIGTERM)
-            process.wait(timeout=10)
-        else:
-            failures.append("the program ended with status %d" % process.returncode)
-            print("FAIL: the program ended with status %d" % process.returncode)
-    return 1 if failures else 0
+
+    return run_checks(process, checks)
 
 
 if __name__ == "__main__":

@@ -10,28 +10,17 @@ left (the settings page's back button changes sides with its title). Switching b
 
 Usage: languages.py path/to/tollvik-reminder
 """
-import base64
 import json
 import os
 import re
 import sys
-import time
-import uuid
 
-from desktop import SETTINGS, check, geometry, icon_window, keep, run, start_program, wait_until
-from atspi import application, centre, find_all, pyatspi, showing, finish
+from desktop import SETTINGS, check, keep, save_timer, wait_until
+from atspi import application, centre, click, find_all, finish, pyatspi, showing, start_and_open_panel
 
 PROGRAM = sys.argv[1]
 ARABIC = re.compile("[\u0600-\u06ff]")
 LATIN_WORD = re.compile("[A-Za-z]{2,}")
-
-
-def save_timer():
-    due = time.time() - 978307200 + 1500
-    entries = [{"completed": False, "due": due, "duration": 1500, "id": str(uuid.uuid4()).upper(), "title": ""}]
-    os.makedirs(os.path.dirname(SETTINGS), exist_ok=True)
-    with open(SETTINGS, "w") as f:
-        json.dump({"entries": {"data": base64.b64encode(json.dumps(entries).encode()).decode()}}, f)
 
 
 def texts(pid):
@@ -75,19 +64,10 @@ def choose(language):
     click(item)
 
 
-def click(node):
-    x, y = centre(node)
-    run("xdotool", "mousemove", str(x), str(y), "click", "1")
-
 
 save_timer()
-program = start_program(PROGRAM)
-wait_until("the program in the accessibility tree", lambda: application(program.pid), 30)
-
 # Open the panel with a click on the bell, then the settings page.
-icon = wait_until("the icon docked in the tray", lambda: icon_window(program.pid), 30)
-x, y, w, h, _ = geometry(icon)
-run("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+program = start_and_open_panel(PROGRAM)
 settings = wait_until("the panel's settings button", lambda: named(program.pid, "Settings"), 10)
 click(settings)
 wait_until("the settings page", lambda: named(program.pid, "App language"), 10)

@@ -19,12 +19,11 @@ Usage: shell.py xembed|composited|sni path/to/tollvik-reminder
 """
 import json
 import os
-import signal
 import subprocess
 import sys
 
-from desktop import (HOME, bar_geometry, check, entries, failures, find_bell, geometry, glass, icon_window, keep,
-                     run, screenshot, shown, sni_item, start_program, wait_until, windows)
+from desktop import (HOME, bar_geometry, check, entries, find_bell, geometry, glass, icon_window, keep,
+                     run, run_checks, screenshot, shown, sni_item, start_program, wait_until, windows)
 
 MODE, PROGRAM = sys.argv[1], sys.argv[2]
 PANEL = "Tollvik Reminder panel"
@@ -257,21 +256,7 @@ def sni_icon(process):
 
 def main():
     process = start_program(PROGRAM)
-    try:
-        {"xembed": xembed, "composited": composited, "sni": sni}[MODE](process)
-    except AssertionError as error:
-        failures.append(str(error))
-        print("FAIL: " + str(error))
-        keep("failure")
-        print(open(os.path.join(HOME, "program.log")).read())
-    finally:
-        if process.poll() is None:
-            process.send_signal(signal.SIGTERM)
-            process.wait(timeout=10)
-        else:
-            failures.append("the program ended with status %d" % process.returncode)
-            print("FAIL: the program ended with status %d" % process.returncode)
-    return 1 if failures else 0
+    return run_checks(process, lambda: {"xembed": xembed, "composited": composited, "sni": sni}[MODE](process))
 
 
 if __name__ == "__main__":

@@ -12,27 +12,16 @@ without: the session bus cannot start the task service (as on a desktop
 
 Usage: task_sync.py with|without path/to/tollvik-reminder
 """
-import base64
 import json
 import os
 import subprocess
 import sys
-import time
-import uuid
 
-from desktop import SETTINGS, check, geometry, icon_window, keep, run, start_program, wait_until
-from atspi import application, centre, find_all, pyatspi, showing, finish
+from desktop import SETTINGS, check, keep, save_timer, wait_until
+from atspi import application, centre, click, find_all, finish, pyatspi, showing, start_and_open_panel
 
 MODE, PROGRAM = sys.argv[1], sys.argv[2]
 TASK_APP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "task-app.py")
-
-
-def save_timer():
-    due = time.time() - 978307200 + 1500
-    entries = [{"completed": False, "due": due, "duration": 1500, "id": str(uuid.uuid4()).upper(), "title": ""}]
-    os.makedirs(os.path.dirname(SETTINGS), exist_ok=True)
-    with open(SETTINGS, "w") as f:
-        json.dump({"entries": {"data": base64.b64encode(json.dumps(entries).encode()).decode()}}, f)
 
 
 def saved():
@@ -62,10 +51,6 @@ def has(node, state):
     return node is not None and node.getState().contains(state)
 
 
-def click(node):
-    x, y = centre(node)
-    run("xdotool", "mousemove", str(x), str(y), "click", "1")
-
 
 def tasks_in_app():
     out = subprocess.run(["/usr/bin/python3", TASK_APP, "list"], capture_output=True, text=True, timeout=60)
@@ -73,11 +58,7 @@ def tasks_in_app():
 
 
 save_timer()
-program = start_program(PROGRAM)
-wait_until("the program in the accessibility tree", lambda: application(program.pid), 30)
-icon = wait_until("the icon docked in the tray", lambda: icon_window(program.pid), 30)
-x, y, w, h, _ = geometry(icon)
-run("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+program = start_and_open_panel(PROGRAM)
 click(wait_until("the panel's settings button", lambda: named("Settings"), 10))
 toggle = wait_until("the sync toggle", lambda: named("Sync with desktop tasks", pyatspi.ROLE_CHECK_BOX), 10)
 check(not has(toggle, pyatspi.STATE_CHECKED), "the toggle starts off")
