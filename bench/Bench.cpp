@@ -381,7 +381,8 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
     });
     std::printf("%-44s %10.1f us\n", "clock tick, new text (redraw and repaint)", redraw);
-    qint64 saveNs = 0;
+    // Medians on both sides: one slow sync must not tilt the ratio either way.
+    std::vector<double> saveTimes;
     constexpr int saves = 20;
     for (int i = 0; i < saves; ++i) {
         // Drop the saved value first (untimed) so every save really writes the file.
@@ -389,9 +390,9 @@ int main(int argc, char** argv)
         QElapsedTimer timer;
         timer.start();
         delegate.store().save();
-        saveNs += timer.nsecsElapsed();
+        saveTimes.push_back(double(timer.nsecsElapsed()) / 1e3);
     }
-    const double saveUs = double(saveNs) / 1e3 / saves;
+    const double saveUs = median(saveTimes);
     std::printf("%-44s %10.1f us\n", "Timers::save (encode and write the file)", saveUs);
     QFile saved(settings.filePath());
     saved.open(QIODevice::ReadOnly);
