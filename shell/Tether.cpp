@@ -105,15 +105,18 @@ void Tether::displayNow()
         displayShaped();
         return;
     }
-    if (m_changed)
-        m_pending += drawnRegion();
+    // Nothing is pending unless something changed since the last frame.
+    if (!m_changed)
+        return;
+    const QRegion drawn = drawnRegion();
+    m_pending += drawn;
     m_changed = false;
     const QRegion dirty = m_pending & rect();
     m_pending = QRegion();
     if (dirty.isEmpty())
         return;
     if (m_presenter)
-        m_presenter(dirty);
+        m_presenter(dirty, drawn);
     else if (isVisible())
         repaint(dirty);
 }

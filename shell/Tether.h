@@ -32,9 +32,11 @@ public:
     void setDeadline(const QString& deadline);
     void setRetracting(bool retracting);
     void displayNow();
-    // Where displayNow() sends the changed region instead of repainting this
-    // widget: an overlay drawn on several windows hands it to them.
-    void setPresenter(std::function<void(const QRegion&)> presenter) { m_presenter = std::move(presenter); }
+    // Where displayNow() sends the changed region, with the region drawn now,
+    // instead of repainting this widget: an overlay drawn on several windows
+    // hands it to them.
+    using Presenter = std::function<void(const QRegion& changed, const QRegion& drawn)>;
+    void setPresenter(Presenter presenter) { m_presenter = std::move(presenter); }
 
     // Without a compositor the overlay window cannot be translucent: it is
     // then cut to the shape of what is drawn, so the rest of the screen stays
@@ -76,5 +78,5 @@ private:
     QRegion m_pending;
     QRegion m_shape;
     bool m_changed = false;
-    std::function<void(const QRegion&)> m_presenter;
+    Presenter m_presenter;
 };

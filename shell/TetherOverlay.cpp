@@ -21,7 +21,7 @@ TetherOverlay::TetherOverlay(QScreen* screen, bool translucent)
     }
     if (m_tiled) {
         // This widget's own window is never shown: it only holds the tether.
-        m_tether->setPresenter([this](const QRegion& dirty) { present(dirty); });
+        m_tether->setPresenter([this](const QRegion& dirty, const QRegion& drawn) { present(dirty, drawn); });
     } else {
         winId();
         windowHandle()->setMask(QRegion(-1, -1, 1, 1));
@@ -70,13 +70,12 @@ void TetherOverlay::setVisible(bool visible)
             tile->hide();
 }
 
-void TetherOverlay::present(const QRegion& changed)
+void TetherOverlay::present(const QRegion& changed, const QRegion& drawn)
 {
     if (!m_shown)
         return;
     // Pieces that are hidden are transparent already: only those under
     // what is drawn now are shown.
-    const QRegion drawn = m_tether->drawnRegion();
     QRegion dirty = changed;
     if (m_presentAll)
         dirty += drawn;
@@ -87,7 +86,7 @@ void TetherOverlay::present(const QRegion& changed)
         return;
     for (int row = bounds.top() / tileSize; row <= bounds.bottom() / tileSize; ++row) {
         for (int column = bounds.left() / tileSize; column <= bounds.right() / tileSize; ++column) {
-            const QRect cell = QRect(column * tileSize, row * tileSize, tileSize, tileSize) & m_tether->rect();
+            const QRect cell = cellAt(column, row);
             const QRegion part = dirty & cell;
             if (part.isEmpty())
                 continue;
@@ -119,9 +118,12 @@ void TetherOverlay::prepare(const QRect& area)
 TetherTile& TetherOverlay::tileAt(int column, int row)
 {
     std::unique_ptr<TetherTile>& tile = m_tiles[{column, row}];
-    if (!tile) {
-        const QRect cell = QRect(column * tileSize, row * tileSize, tileSize, tileSize) & m_tether->rect();
-        tile = std::make_unique<TetherTile>(this, *m_tether, cell, m_screen);
-    }
+    if (!tile)
+        tile = std::make_unique<TetherTile>(this, *m_tether, cellAt(column, row), m_screen);
     return *tile;
+}
+
+QRect TetherOverlay::cellAt(int column, int row) const
+{
+    return QRect(column * tileSize, row * tileSize, tileSize, tileSize) & m_tether->rect();
 }

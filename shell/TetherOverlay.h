@@ -39,8 +39,10 @@ public:
     void setVisible(bool visible) override;
 
 private:
-    void present(const QRegion& dirty);
+    void present(const QRegion& changed, const QRegion& drawn);
     TetherTile& tileAt(int column, int row);
+    // The part of the screen a piece covers, in the tether's coordinates.
+    QRect cellAt(int column, int row) const;
 
     Tether* m_tether;
     QScreen* m_screen;
