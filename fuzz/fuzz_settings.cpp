@@ -1,8 +1,12 @@
 // The settings reader, fed any file: every key is read with its type, the
 // entries are decoded, and a change is written back. Nothing may crash, and a
-// file that loads must save again.
+// file that loads must save again. What the quick reader takes must be what
+// Qt's JSON reader reads in the same file.
 #include "reminders/EntryCodec.h"
 #include "settings/Settings.h"
+#include "settings/SettingsFileReader.h"
+
+#include <QJsonDocument>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,8 +15,29 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+void compareReaders(const QByteArray& text)
+{
+    QByteArray taken = text;
+    const std::optional<SettingsContents> quick = SettingsFileReader::read(taken);
+    if (!quick)
+        return;
+    QJsonObject merged = quick->values;
+    for (auto it = quick->base64.cbegin(); it != quick->base64.cend(); ++it) {
+        if (merged.contains(it.key()))
+            std::abort(); // one key read twice
+        merged.insert(it.key(), QJsonObject{{QStringLiteral("data"), QString::fromLatin1(*it)}});
+    }
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject() || doc.object() != merged)
+        std::abort(); // the quick reader took the file otherwise than the JSON reader
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    compareReaders(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
     static QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/settings.json");
     {

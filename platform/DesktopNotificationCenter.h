@@ -34,6 +34,7 @@ public:
     void setCategories(const QList<NotificationCategory>& categories) override;
     void requestAuthorization(std::function<void(bool granted)> reply) override;
     void recheckDue() override;
+    bool hasPending() const override { return m_pending.size() > 0 || !m_waitingForCapabilities.isEmpty(); }
 
     // Shows every pending request due at `now`.
     void fireDue(Instant now);

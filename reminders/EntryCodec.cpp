@@ -1,5 +1,7 @@
 #include "reminders/EntryCodec.h"
 
+#include "reminders/CompactEntryReader.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -109,15 +111,12 @@ std::optional<Entry> decodeOne(const QJsonValue& value)
         return std::nullopt;
     if (!reminderID.isUndefined() && !reminderID.isNull() && !reminderID.isString())
         return std::nullopt;
-    // Only the canonical 36-character form is a UUID here, in either case.
-    const QString idText = id.toString();
-    const QUuid uuid = QUuid::fromString(idText);
-    const bool nilText = idText == QLatin1String("00000000-0000-0000-0000-000000000000");
-    if (idText.size() != 36 || (uuid.isNull() && !nilText))
+    const std::optional<QUuid> uuid = idFromText(id.toString());
+    if (!uuid)
         return std::nullopt;
 
     Entry e;
-    e.id = uuid;
+    e.id = *uuid;
     e.title = title.toString();
     e.duration = duration.toDouble();
     e.due = Instant(due.toDouble());
@@ -128,7 +127,26 @@ std::optional<Entry> decodeOne(const QJsonValue& value)
 }
 } // namespace
 
+std::optional<QUuid> idFromText(QAnyStringView text)
+{
+    // Only the canonical 36-character form is a UUID here, in either case.
+    if (text.size() != 36)
+        return std::nullopt;
+    const QUuid uuid = QUuid::fromString(text);
+    if (uuid.isNull() && text != QLatin1StringView("00000000-0000-0000-0000-000000000000"))
+        return std::nullopt;
+    return uuid;
+}
+
 std::optional<QList<Entry>> decode(const QByteArray& bytes)
+{
+    // Every list the program saved itself takes the quick way.
+    if (auto entries = CompactEntryReader::read(bytes))
+        return entries;
+    return decodeJson(bytes);
+}
+
+std::optional<QList<Entry>> decodeJson(const QByteArray& bytes)
 {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);

@@ -16,4 +16,10 @@ std::optional<QByteArray> encode(const QList<Entry>& entries);
 // The entries, or nothing when any element lacks a required member or has one
 // of the wrong type: the array is taken whole or not at all.
 std::optional<QList<Entry>> decode(const QByteArray& bytes);
+// The same from any JSON text, whatever its spacing, member order or escapes.
+// decode() tries the compact form first and falls back to this.
+std::optional<QList<Entry>> decodeJson(const QByteArray& bytes);
+// An entry's id from its saved text: the canonical 36-character form of a
+// UUID, in either case.
+std::optional<QUuid> idFromText(QAnyStringView text);
 } // namespace EntryCodec

@@ -47,6 +47,9 @@ public:
 
     virtual void add(const NotificationRequest& request, AddCompletion completion) = 0;
     virtual void removePending(const QStringList& identifiers) = 0;
+    // Whether any request is pending: with none, removing can be skipped
+    // (a centre that cannot tell says there may be).
+    virtual bool hasPending() const { return true; }
     virtual void removeDelivered(const QStringList& identifiers) = 0;
     // Replaces every category installed before.
     virtual void setCategories(const QList<NotificationCategory>& categories) = 0;

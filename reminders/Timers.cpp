@@ -313,14 +313,18 @@ void Timers::replanActive(bool advance)
 {
     if (!m_center)
         return;
-    QStringList identifiers;
-    for (const Entry& e : std::as_const(m_items)) {
-        const NotificationIdentifiers n(e);
-        if (advance)
-            identifiers << n.advance;
-        identifiers << n.legacy;
+    // At start-up nothing is pending yet: thousands of identifiers made
+    // only to be removed from nothing would cost more than the planning.
+    if (m_center->hasPending()) {
+        QStringList identifiers;
+        for (const Entry& e : std::as_const(m_items)) {
+            const NotificationIdentifiers n(e);
+            if (advance)
+                identifiers << n.advance;
+            identifiers << n.legacy;
+        }
+        m_center->removePending(identifiers);
     }
-    m_center->removePending(identifiers);
     const Instant now = m_clock.now();
     planBetween(now, now + planningWindow);
 }

@@ -1,5 +1,7 @@
 #include "settings/Settings.h"
 
+#include "settings/SettingsFileReader.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -60,10 +62,16 @@ void Settings::load()
         warn(m_loadProblem);
         return;
     }
+    QByteArray text = file.readAll();
+    file.close();
+    if (std::optional<SettingsContents> contents = SettingsFileReader::read(text)) {
+        m_values = std::move(contents->values);
+        m_base64 = std::move(contents->base64);
+        return;
+    }
     QString problem;
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    file.close();
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
         problem = error.errorString();
     else if (!doc.isObject())
@@ -140,15 +148,19 @@ QString Settings::value(StringKey key) const
 
 std::optional<QByteArray> Settings::value(DataKey key) const
 {
-    if (const auto set = m_base64.constFind(QLatin1String(key.name)); set != m_base64.constEnd())
-        return QByteArray::fromBase64(*set);
-    const QJsonValue v = m_values.value(QLatin1String(key.name));
-    if (!v.isObject())
-        return std::nullopt;
-    const QJsonValue data = v.toObject().value(dataMember);
-    if (!data.isString())
-        return std::nullopt;
-    auto decoded = QByteArray::fromBase64Encoding(data.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    QByteArray base64;
+    if (const auto set = m_base64.constFind(QLatin1String(key.name)); set != m_base64.constEnd()) {
+        base64 = *set;
+    } else {
+        const QJsonValue v = m_values.value(QLatin1String(key.name));
+        if (!v.isObject())
+            return std::nullopt;
+        const QJsonValue data = v.toObject().value(dataMember);
+        if (!data.isString())
+            return std::nullopt;
+        base64 = data.toString().toLatin1();
+    }
+    auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return std::nullopt;
     return *decoded;

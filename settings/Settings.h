@@ -65,9 +65,8 @@ private:
 
     QString m_path;
     QJsonObject m_values;
-    // Bytes set since the file was read, as Base64, kept out of m_values: a
-    // JSON string of a few megabytes costs more to build and compare than
-    // the save itself.
+    // Bytes members as Base64, kept out of m_values: a JSON string of a few
+    // megabytes costs more to build and compare than the save itself.
     QMap<QString, QByteArray> m_base64;
     SettingsText m_text;
     QString m_loadProblem;

@@ -185,6 +185,30 @@ private Q_SLOTS:
         QDBusConnection::disconnectFromBus("login1-stand-in");
     }
 
+    // Re-planning removes the old requests only when there are any: after a
+    // change of the advance alert the advance requests are gone, and the
+    // deadlines stay planned once each.
+    void replanningRemovesWhatIsPending()
+    {
+        TestSettings settings;
+        ManualClock clock;
+        DesktopNotificationCenter center(clock, QDBusConnection::sessionBus(), QDBusConnection::sessionBus());
+        QVERIFY(!center.hasPending());
+        Timers store(*settings, clock);
+        store.setNotificationCenter(&center);
+        store.rescheduleAfterAuth();
+        const Entry soon = store.add(QStringLiteral("Soon"), std::nullopt, 1200);
+        QVERIFY(center.hasPending());
+        QVERIFY(center.pending().dueOf(soon.idText() + ".fiveMinutes"));
+        settings->set(Keys::advanceAlert, false);
+        store.rescheduleAll();
+        QVERIFY(!center.pending().dueOf(soon.idText() + ".fiveMinutes"));
+        QVERIFY(center.pending().dueOf(soon.idText()));
+        QCOMPARE(center.pending().size(), 1);
+        store.remove({soon.id});
+        QVERIFY(!center.hasPending());
+    }
+
     // The wall clock set an hour forward or back, and the hours around both
     // daylight-saving changes: every deadline is shown once, when the clock
     // has passed it, and nothing is left to show it again.

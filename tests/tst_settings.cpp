@@ -1,4 +1,5 @@
 #include "TestSettings.h"
+#include "settings/SettingsFileReader.h"
 #include "settings/SettingsLock.h"
 
 #include <QDir>
@@ -74,6 +75,50 @@ private Q_SLOTS:
         QCOMPARE(again.value(Keys::dragScale), 2.5);
         QCOMPARE(again.raw(odd), QJsonValue(QStringLiteral("\u00e9 \u2028 \"quoted\"")));
         QCOMPARE(written.keys(), (QStringList{QStringLiteral("dragScale"), QStringLiteral("entries"), odd}));
+    }
+
+    // Files as the program writes them are read the quick way, the rest by
+    // the JSON reader; every file reads as the JSON reader sees it, and a bytes
+    // member's Base64 is checked the same either way.
+    void quickReadingReadsWhatTheJsonReaderReads_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("quick");
+        QTest::addColumn<QByteArray>("entries"); // the bytes read, "-" when none
+        const QByteArray data = "{\"data\":\"aGVsbG8=\"}";
+        QTest::newRow("as written") << "{\n    \"countdown\":false,\n    \"entries\":" + data +
+                                           ",\n    \"uiLanguage\":\"da\"\n}\n"
+                                    << true << QByteArray("hello");
+        QTest::newRow("no bytes members")
+            << QByteArray("{\"countdown\":false,\"x\":[1,{\"y\":\"}\"}]}") << true << QByteArray("-");
+        QTest::newRow("bad Base64") << QByteArray("{\"countdown\":false,\"entries\":{\"data\":\"a=b=\"}}") << true
+                                    << QByteArray("-");
+        QTest::newRow("spaced bytes member")
+            << QByteArray("{\"countdown\":false,\"entries\":{ \"data\": \"aGVsbG8=\" }}") << true
+            << QByteArray("hello");
+        QTest::newRow("not Base64 characters")
+            << QByteArray("{\"countdown\":false,\"entries\":{\"data\":\"a!b\"}}") << true << QByteArray("-");
+        QTest::newRow("key written twice")
+            << "{\"countdown\":false,\"entries\":" + data + ",\"countdown\":true}" << false << QByteArray("hello");
+        QTest::newRow("escaped key") << "{\"count\\u0064own\":false,\"entries\":" + data + "}" << false
+                                     << QByteArray("hello");
+    }
+    void quickReadingReadsWhatTheJsonReaderReads()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, quick);
+        QFETCH(QByteArray, entries);
+        QByteArray taken = text;
+        QCOMPARE(SettingsFileReader::read(taken).has_value(), quick);
+        TestSettings s;
+        writeFile(s.path(), text);
+        Settings& read = s.reopen();
+        QCOMPARE(read.loadProblem(), QString());
+        const QJsonObject json = QJsonDocument::fromJson(text).object();
+        for (const QString& key : json.keys())
+            QCOMPARE(read.raw(key), json.value(key));
+        QCOMPARE(read.value(Keys::countdown), json.value(QStringLiteral("countdown")).toBool());
+        QCOMPARE(read.value(Keys::entries).value_or(QByteArray("-")), entries);
     }
 
     // A value of another type yields the default, for every typed reader.

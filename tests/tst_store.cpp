@@ -1,6 +1,7 @@
 #include "ManualClock.h"
 #include "SmallDisk.h"
 #include "TestSettings.h"
+#include "reminders/CompactEntryReader.h"
 #include "reminders/EntryCodec.h"
 #include "reminders/Timers.h"
 
@@ -68,6 +69,8 @@ private Q_SLOTS:
         e.reminderID = title;
         const QByteArray bytes = EntryCodec::encode({e}).value();
         QCOMPARE(EntryCodec::decode(bytes).value(), QList<Entry>{e});
+        // The program's own saved form always takes the quick reader.
+        QCOMPARE(CompactEntryReader::read(bytes).value(), QList<Entry>{e});
         const QJsonDocument parsed = QJsonDocument::fromJson(bytes);
         QCOMPARE(parsed.toJson(QJsonDocument::Compact), bytes);
     }
@@ -181,6 +184,52 @@ private Q_SLOTS:
         QCOMPARE(decoded.has_value(), accepted);
         if (accepted)
             QCOMPARE(decoded->size(), 2);
+    }
+
+    // The quick reader takes only the exact saved form and leaves the rest,
+    // valid or not, to the general reader; either way the result is the same.
+    void compactReaderLeavesOtherFormsToTheGeneralReader_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("compact");
+        const QByteArray head = "[{\"completed\":false,\"due\":";
+        const QByteArray id = "\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964FF\"";
+        auto entry = [&](const QByteArray& due, const QByteArray& title) {
+            return head + due + ",\"duration\":300," + id + ",\"title\":\"" + title + "\"}]";
+        };
+        QTest::newRow("saved form") << entry("787654321.25", "Tea") << true;
+        QTest::newRow("written escapes") << entry("1", "a\\\"b\\\\c\\n\\t\\r\\b\\f\\u001f") << true;
+        QTest::newRow("UTF-8 title") << entry("1", "Te \xc3\xa6 \xf0\x9f\x94\x94") << true;
+        QTest::newRow("exponent") << entry("-1e+21", "x") << true;
+        QTest::newRow("empty list") << QByteArray("[]") << true;
+        QTest::newRow("spaces") << QByteArray("[ ]") << false;
+        QTest::newRow("indented") << QJsonDocument::fromJson(entry("1", "x")).toJson() << false;
+        QTest::newRow("members reordered")
+            << "[{\"due\":1,\"completed\":false,\"duration\":300," + id + ",\"title\":\"x\"}]" << false;
+        QTest::newRow("unknown member") << head + "1,\"duration\":300," + id + ",\"title\":\"x\",\"colour\":\"red\"}]"
+                                        << false;
+        QTest::newRow("slash escape") << entry("1", "1\\/2") << false;
+        QTest::newRow("letter escape") << entry("1", "\\u0041") << false;
+        QTest::newRow("negative zero") << entry("-0", "x") << false;
+        QTest::newRow("leading zero") << entry("01", "x") << false;
+        QTest::newRow("number too large") << entry("1e999", "x") << false;
+        QTest::newRow("bad UTF-8") << entry("1", "\xc3(") << false;
+        QTest::newRow("overlong UTF-8") << entry("1", "\xc0\xaf") << false;
+        QTest::newRow("surrogate in UTF-8") << entry("1", "\xed\xa0\x80") << false;
+        QTest::newRow("raw control character") << entry("1", "a\tb") << false;
+        QTest::newRow("cut short") << entry("1", "x").chopped(2) << false;
+        QTest::newRow("garbage after") << entry("1", "x") + "x" << false;
+    }
+    void compactReaderLeavesOtherFormsToTheGeneralReader()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, compact);
+        const auto quick = CompactEntryReader::read(bytes);
+        QCOMPARE(quick.has_value(), compact);
+        const auto general = EntryCodec::decodeJson(bytes);
+        QCOMPARE(EntryCodec::decode(bytes), general);
+        if (quick)
+            QCOMPARE(*quick, general.value());
     }
 
     void codecRejectsNonArrays()

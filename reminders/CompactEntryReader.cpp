@@ -1,0 +1,263 @@
+#include "reminders/CompactEntryReader.h"
+
+#include "reminders/EntryCodec.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+namespace CompactEntryReader {
+
+namespace {
+
+// Well-formed UTF-8 without surrogates, overlong forms or noncharacters: the
+// text a general reader takes as it stands. Anything else is left to it.
+bool plainUtf8(const unsigned char* s, const unsigned char* end)
+{
+    while (s < end) {
+        const unsigned char lead = *s;
+        if (lead < 0x80) {
+            ++s;
+            continue;
+        }
+        int more = 0;
+        char32_t point = 0;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            more = 1;
+            point = lead & 0x1f;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            more = 2;
+            point = lead & 0x0f;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            more = 3;
+            point = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (end - s <= more)
+            return false;
+        for (int i = 1; i <= more; ++i) {
+            if ((s[i] & 0xc0) != 0x80)
+                return false;
+            point = (point << 6) | (s[i] & 0x3f);
+        }
+        if ((more == 2 && point < 0x800) || (more == 3 && (point < 0x10000 || point > 0x10ffff)))
+            return false;
+        if ((point >= 0xd800 && point <= 0xdfff) || (point >= 0xfdd0 && point <= 0xfdef) || (point & 0xfffe) == 0xfffe)
+            return false;
+        s += more + 1;
+    }
+    return true;
+}
+
+class Cursor {
+public:
+    explicit Cursor(const QByteArray& bytes)
+        : m_at(bytes.constData())
+        , m_end(bytes.constData() + bytes.size())
+    {
+    }
+
+    bool atEnd() const { return m_at == m_end; }
+
+    bool literal(std::string_view text)
+    {
+        if (size_t(m_end - m_at) < text.size() || std::memcmp(m_at, text.data(), text.size()) != 0)
+            return false;
+        m_at += text.size();
+        return true;
+    }
+
+    // A JSON number, as a general reader would take it; a negative zero
+    // (read there as plain zero) is left to it.
+    bool number(double& value)
+    {
+        const char* s = m_at;
+        if (s < m_end && *s == '-')
+            ++s;
+        if (s < m_end && *s == '0')
+            ++s;
+        else if (!digits(s))
+            return false;
+        if (s < m_end && *s == '.' && !digits(++s))
+            return false;
+        if (s < m_end && (*s == 'e' || *s == 'E')) {
+            ++s;
+            if (s < m_end && (*s == '+' || *s == '-'))
+                ++s;
+            if (!digits(s))
+                return false;
+        }
+        const auto result = std::from_chars(m_at, s, value);
+        if (result.ec != std::errc() || result.ptr != s || !std::isfinite(value) || (value == 0 && std::signbit(value)))
+            return false;
+        m_at = s;
+        return true;
+    }
+
+    // A string as UTF-8 between its quotes, with the escapes the program
+    // writes itself (quote, backslash and control characters) undone into
+    // `unescaped` when there are any.
+    bool string(std::string_view& text, std::string& unescaped)
+    {
+        if (m_at == m_end || *m_at != '"')
+            return false;
+        const char* begin = ++m_at;
+        bool ascii = true;
+        bool escaped = false;
+        for (; m_at < m_end && *m_at != '"'; ++m_at) {
+            const auto c = static_cast<unsigned char>(*m_at);
+            if (c == '\\') {
+                escaped = true;
+                if (++m_at == m_end)
+                    return false;
+            } else if (c < 0x20) {
+                return false;
+            }
+            ascii = ascii && c < 0x80;
+        }
+        if (m_at == m_end)
+            return false;
+        text = std::string_view(begin, size_t(m_at - begin));
+        ++m_at;
+        if (escaped && !unescape(text, unescaped))
+            return false;
+        return ascii || plainUtf8(reinterpret_cast<const unsigned char*>(text.data()),
+                                  reinterpret_cast<const unsigned char*>(text.data() + text.size()));
+    }
+
+private:
+    static int hexDigit(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
+
+    // Only what EntryCodec::encode writes: \" \\ \n \t \r \b \f and \u00XX
+    // for the other control characters.
+    static bool unescape(std::string_view& text, std::string& out)
+    {
+        out.clear();
+        out.reserve(text.size());
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '\\') {
+                out += text[i];
+                continue;
+            }
+            switch (text[++i]) {
+            case '"':
+            case '\\':
+                out += text[i];
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'u': {
+                if (text.size() - i < 5 || text[i + 1] != '0' || text[i + 2] != '0')
+                    return false;
+                const int high = hexDigit(text[i + 3]);
+                const int low = hexDigit(text[i + 4]);
+                if (high < 0 || high > 1 || low < 0)
+                    return false;
+                out += char(high * 16 + low);
+                i += 4;
+                break;
+            }
+            default:
+                return false;
+            }
+        }
+        text = out;
+        return true;
+    }
+
+    bool digits(const char*& s) const
+    {
+        const char* first = s;
+        while (s < m_end && *s >= '0' && *s <= '9')
+            ++s;
+        return s != first;
+    }
+
+    const char* m_at;
+    const char* m_end;
+};
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::optional<Entry> readEntry(Cursor& in)
+{
+    Entry e;
+    if (in.literal("{\"completed\":true"))
+        e.completed = true;
+    else if (!in.literal("{\"completed\":false"))
+        return std::nullopt;
+    double due = 0;
+    std::string_view id;
+    std::string_view text;
+    std::string unescaped;
+    if (!in.literal(",\"due\":") || !in.number(due) || !in.literal(",\"duration\":") || !in.number(e.duration) ||
+        !in.literal(",\"id\":") || !in.string(id, unescaped))
+        return std::nullopt;
+    const std::optional<QUuid> uuid = EntryCodec::idFromText(QUtf8StringView(id.data(), qsizetype(id.size())));
+    if (!uuid)
+        return std::nullopt;
+    e.id = *uuid;
+    e.due = Instant(due);
+    if (in.literal(",\"reminderID\":")) {
+        if (!in.string(text, unescaped))
+            return std::nullopt;
+        e.reminderID = fromUtf8(text);
+    }
+    if (!in.literal(",\"title\":") || !in.string(text, unescaped) || !in.literal("}"))
+        return std::nullopt;
+    e.title = fromUtf8(text);
+    return e;
+}
+
+} // namespace
+
+std::optional<QList<Entry>> read(const QByteArray& bytes)
+{
+    Cursor in(bytes);
+    if (!in.literal("["))
+        return std::nullopt;
+    QList<Entry> entries;
+    entries.reserve(bytes.size() / 128);
+    if (!in.literal("]")) {
+        do {
+            std::optional<Entry> e = readEntry(in);
+            if (!e)
+                return std::nullopt;
+            entries.append(std::move(*e));
+        } while (in.literal(","));
+        if (!in.literal("]"))
+            return std::nullopt;
+    }
+    if (!in.atEnd())
+        return std::nullopt;
+    return entries;
+}
+
+} // namespace CompactEntryReader
