@@ -18,14 +18,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
@@ -177,20 +176,46 @@ QList<Entry> sampleEntries(const Clock& clock)
     return entries;
 }
 
-// What start-up cannot do without: read the settings file and decode the entries.
+// What start-up cannot do without: read the settings file and decode the
+// entries, with the program's own readers. Run in a process of its own
+// (this program started again with --read-and-decode), so that it starts from
+// a fresh heap, as the program does; a file of one entry is read first, as
+// the share it is compared with leaves out what one entry costs.
 double readAndDecodeMs(const QString& path)
 {
     QElapsedTimer timer;
     timer.start();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QJsonObject values = QJsonDocument::fromJson(file.readAll()).object();
-    const QByteArray data = QByteArray::fromBase64(
-        values.value(QLatin1String(Keys::entries.name)).toObject().value(QStringLiteral("data")).toString().toLatin1());
-    const auto entries = EntryCodec::decode(data);
+    Settings settings(path);
+    const std::optional<QByteArray> bytes = settings.value(Keys::entries);
+    const auto entries = bytes ? EntryCodec::decode(*bytes) : std::nullopt;
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     return entries && entries->size() == entryCount ? ms : -1;
+}
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Wall and processor time of reading and decoding, in a fresh process.
+struct ReadTimes {
+    double wallMs = -1;
+    double cpuMs = -1;
+};
+
+ReadTimes readAndDecodeInFreshProcess(const QString& path, const QString& onePath)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--read-and-decode"), onePath, path});
+    if (!process.waitForFinished(60000))
+        return {};
+    const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
+    bool wallOk = false;
+    bool cpuOk = false;
+    const ReadTimes times{figures.value(0).toDouble(&wallOk), figures.value(1).toDouble(&cpuOk)};
+    return wallOk && cpuOk ? times : ReadTimes{};
 }
 
 // From the start of the program to its first answer on the session bus (an
@@ -199,7 +224,21 @@ double readAndDecodeMs(const QString& path)
 struct Answers {
     double firstMs = -1;
     double promptMs = -1;
+    // Time the program's main thread had run on a processor by its first
+    // answer: steadier than the wall clock on a busy machine.
+    double firstCpuMs = -1;
 };
+
+// Processor time of a process's main thread so far.
+double mainThreadCpuMs(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/schedstat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    bool ok = false;
+    const double ns = file.readAll().split(' ').value(0).toDouble(&ok);
+    return ok ? ns / 1e6 : -1;
+}
 
 Answers measureAnswers(const QString& program, const QString& configHome)
 {
@@ -222,8 +261,10 @@ Answers measureAnswers(const QString& program, const QString& configHome)
         const QDBusMessage reply = bus.call(ask, QDBus::Block, 30000);
         const qint64 answered = clock.nsecsElapsed();
         if (reply.type() == QDBusMessage::ReplyMessage) {
-            if (result.firstMs < 0)
+            if (result.firstMs < 0) {
                 result.firstMs = double(answered) / 1e6;
+                result.firstCpuMs = mainThreadCpuMs(process.processId());
+            }
             if (answered - asked < 20000000)
                 result.promptMs = double(answered) / 1e6;
         }
@@ -234,44 +275,66 @@ Answers measureAnswers(const QString& program, const QString& configHome)
     return result;
 }
 
+QString savedHome(const QList<Entry>& entries, QTemporaryDir& home)
+{
+    const QString path = home.path() + QStringLiteral("/tollvik-reminder/settings.json");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    Settings file(path);
+    file.set(Keys::entries, EntryCodec::encode(entries).value());
+    return path;
+}
+
 void startupWithEntries(const QList<Entry>& entries)
 {
     QTemporaryDir home;
-    const QString path = home.path() + QStringLiteral("/tollvik-reminder/settings.json");
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    {
-        Settings file(path);
-        file.set(Keys::entries, EntryCodec::encode(entries).value());
-    }
-    // The same program with no saved entries: what Qt's own start-up (the
-    // application, the platform plugin, fonts, the tray) costs before any
-    // entry is read.
-    QTemporaryDir emptyHome;
-    std::vector<double> reads;
-    std::vector<double> firsts;
-    std::vector<double> prompts;
-    std::vector<double> floors;
-    for (int run = 0; run < 5; ++run) {
-        reads.push_back(readAndDecodeMs(path));
+    const QString path = savedHome(entries, home);
+    // The same program with one saved entry: what Qt's own start-up (the
+    // application, the platform plugin, fonts, the tray) and the first
+    // countdown in the tray cost, before the list's length counts.
+    QTemporaryDir oneHome;
+    const QString onePath = savedHome(entries.mid(0, 1), oneHome);
+    // The least of several runs for each: another process or the disk only
+    // ever adds time, and the share is a difference of two times of about
+    // 200 ms each, where a median still moves by more than the share.
+    constexpr int runs = 11;
+    std::vector<double> reads, readsCpu, firsts, firstsCpu, prompts, floors, floorsCpu;
+    for (int run = 0; run < runs; ++run) {
+        const ReadTimes r = readAndDecodeInFreshProcess(path, onePath);
+        if (r.wallMs >= 0) {
+            reads.push_back(r.wallMs);
+            readsCpu.push_back(r.cpuMs);
+        }
         const Answers a = measureAnswers(QStringLiteral(TOLLVIK_PROGRAM), home.path());
-        if (a.firstMs >= 0)
+        if (a.firstMs >= 0) {
             firsts.push_back(a.firstMs);
+            firstsCpu.push_back(a.firstCpuMs);
+        }
         if (a.promptMs >= 0)
             prompts.push_back(a.promptMs);
-        const Answers empty = measureAnswers(QStringLiteral(TOLLVIK_PROGRAM), emptyHome.path());
-        if (empty.firstMs >= 0)
-            floors.push_back(empty.firstMs);
+        const Answers one = measureAnswers(QStringLiteral(TOLLVIK_PROGRAM), oneHome.path());
+        if (one.firstMs >= 0) {
+            floors.push_back(one.firstMs);
+            floorsCpu.push_back(one.firstCpuMs);
+        }
     }
-    const double read = median(reads);
-    const double floor = median(floors);
-    std::printf("\n%-44s %13s\n", "Start-up with 10,000 entries", "median of 5");
-    std::printf("%-44s %10.0f ms\n", "read and decode the file", read);
-    std::printf("%-44s %10.0f ms  (%.2fx the file, goal 1.5x)\n", "start to first answer on the session bus",
-                median(firsts), median(firsts) / read);
-    std::printf("%-44s %10.0f ms\n", "start to an answer within 20 ms", median(prompts));
-    std::printf("%-44s %10.0f ms\n", "the same with no entries (Qt's own start-up)", floor);
-    std::printf("%-44s %10.0f ms  (%.2fx the file)\n", "the entries' share (first answer - no entries)",
-                median(firsts) - floor, (median(firsts) - floor) / read);
+    const auto least = [](const std::vector<double>& v) {
+        return v.empty() ? -1.0 : *std::min_element(v.begin(), v.end());
+    };
+    const double read = least(reads);
+    const double share = least(firsts) - least(floors);
+    const double readCpu = least(readsCpu);
+    const double shareCpu = least(firstsCpu) - least(floorsCpu);
+    std::printf("\n%-44s %13s\n", "Start-up with 10,000 entries", "least of 11");
+    std::printf("%-44s %10.1f ms\n", "read and decode the file (a fresh process)", read);
+    std::printf("%-44s %10.0f ms  (%.2fx the file; median %.0f ms)\n", "start to first answer on the session bus",
+                least(firsts), least(firsts) / read, median(firsts));
+    std::printf("%-44s %10.0f ms\n", "start to an answer within 20 ms", least(prompts));
+    std::printf("%-44s %10.0f ms  (median %.0f ms)\n", "the same with one entry (Qt's own start-up)", least(floors),
+                median(floors));
+    std::printf("%-44s %10.1f ms  (%.2fx the file, goal 1.5x)\n", "the entries' share (first answer - one entry)",
+                share, share / read);
+    std::printf("%-44s %10.1f ms  (%.2fx the file's %.1f ms, goal 1.5x)\n",
+                "  the same in the main thread's processor time", shareCpu, shareCpu / readCpu, readCpu);
 }
 
 // Planning the notifications at start-up, as the program does before its
@@ -338,6 +401,14 @@ double rawWriteUs(const QString& dir, const QByteArray& bytes)
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && qstrcmp(argv[1], "--read-and-decode") == 0) {
+        if (const auto one = Settings(QString::fromLocal8Bit(argv[2])).value(Keys::entries))
+            (void)EntryCodec::decode(*one);
+        const double cpu = threadCpuMs();
+        const double wall = readAndDecodeMs(QString::fromLocal8Bit(argv[3]));
+        std::printf("%.3f %.3f\n", wall, threadCpuMs() - cpu);
+        return 0;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);

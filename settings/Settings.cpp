@@ -106,14 +106,13 @@ bool Settings::write()
         return false;
     }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    const QByteArray bytes = m_text.document(m_values, m_base64);
     QSaveFile file(m_path);
     QString error;
     if (file.open(QIODevice::WriteOnly)) {
         // The new file replaces the old one only once every byte of it is
         // written: a full disk cuts a write short, and a cut-off file renamed
         // over the good one would lose the entries it no longer holds.
-        if (file.write(bytes) == bytes.size() && file.flush() && file.commit()) {
+        if (m_text.write(file, m_values, m_base64) && file.flush() && file.commit()) {
             m_writeProblem.clear();
             return true;
         }

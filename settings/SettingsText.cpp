@@ -1,5 +1,6 @@
 #include "settings/SettingsText.h"
 
+#include <QIODevice>
 #include <QJsonDocument>
 
 namespace {
@@ -21,39 +22,35 @@ const QByteArray& SettingsText::member(const QString& key, const QJsonValue& val
     return *text;
 }
 
-QByteArray SettingsText::document(const QJsonObject& values, const QMap<QString, QByteArray>& data)
+bool SettingsText::write(QIODevice& out, const QJsonObject& values, const QMap<QString, QByteArray>& data)
 {
-    // Members in key order, the plain values and the bytes merged.
+    // Members in key order, the plain values and the bytes merged. The text
+    // around the bytes members is gathered and written in between them; the
+    // bytes themselves go out as they are, never copied into one buffer.
     QMap<QString, QByteArray> parts;
-    qsizetype size = 4;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-        if (data.contains(it.key()))
-            continue;
-        const QByteArray& text = member(it.key(), it.value());
-        parts.insert(it.key(), text);
-        size += text.size() + 6;
+        if (!data.contains(it.key()))
+            parts.insert(it.key(), member(it.key(), it.value()));
     }
     for (auto it = data.constBegin(); it != data.constEnd(); ++it) {
         // The key's text without the "null" of an empty value.
         QByteArray text = member(it.key(), QJsonValue());
         text.chop(4);
-        parts.insert(it.key(), text);
-        size += text.size() + it.value().size() + 18;
+        parts.insert(it.key(), text + "{\"data\":\"");
     }
-    QByteArray out;
-    out.reserve(size);
-    out += "{\n";
+    const auto put = [&out](const QByteArray& bytes) { return out.write(bytes) == bytes.size(); };
+    QByteArray text = "{\n";
     qsizetype i = 0;
     for (auto it = parts.constBegin(); it != parts.constEnd(); ++it, ++i) {
-        out += "    ";
-        out += *it;
+        text += "    ";
+        text += *it;
         if (const auto bytes = data.constFind(it.key()); bytes != data.constEnd()) {
-            out += "{\"data\":\"";
-            out += *bytes;
-            out += "\"}";
+            if (!put(text) || !put(*bytes))
+                return false;
+            text = "\"}";
         }
-        out += i + 1 < parts.size() ? ",\n" : "\n";
+        text += i + 1 < parts.size() ? ",\n" : "\n";
     }
-    out += "}\n";
-    return out;
+    text += "}\n";
+    return put(text);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QIODevice>
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
@@ -14,9 +15,10 @@ class SettingsText {
 public:
     // The member's value changed or went: write it afresh next time.
     void invalidate(const QString& key) { m_members.remove(key); }
-    // The whole file: one JSON object, a member per line. `data` holds the
-    // bytes members, {"data": "<base64>"}, by key, as Base64.
-    QByteArray document(const QJsonObject& values, const QMap<QString, QByteArray>& data);
+    // Writes the whole file to `out`: one JSON object, a member per line.
+    // `data` holds the bytes members, {"data": "<base64>"}, by key, as Base64.
+    // False when `out` took less than all of it.
+    bool write(QIODevice& out, const QJsonObject& values, const QMap<QString, QByteArray>& data);
 
 private:
     const QByteArray& member(const QString& key, const QJsonValue& value);
