@@ -13,9 +13,33 @@ namespace EntryCodec {
 
 namespace {
 
+constexpr char lowerHex[] = "0123456789abcdef";
+
+// Titles in ASCII that need no escaping, the most of them, are copied
+// straight across.
+bool appendPlainAscii(QByteArray& out, const QString& text)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size() + 2);
+    char* at = out.data() + start;
+    *at++ = '"';
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || u < 0x20 || u == '"' || u == '\\') {
+            out.truncate(start);
+            return false;
+        }
+        *at++ = char(u);
+    }
+    *at = '"';
+    return true;
+}
+
 void appendString(QByteArray& out, const QString& text)
 {
-    static const char hex[] = "0123456789abcdef";
+    if (appendPlainAscii(out, text))
+        return;
+    const char* hex = lowerHex;
     const QByteArray utf8 = text.toUtf8();
     out += '"';
     // Most titles need no escaping: copied whole.
@@ -50,6 +74,28 @@ void appendString(QByteArray& out, const QString& text)
     out += '"';
 }
 
+// The canonical upper-case form, quoted, as Entry::idText() gives it.
+void appendId(QByteArray& out, const QUuid& id)
+{
+    constexpr char upperHex[] = "0123456789ABCDEF";
+    const unsigned char bytes[16] = {
+        uchar(id.data1 >> 24), uchar(id.data1 >> 16), uchar(id.data1 >> 8), uchar(id.data1),
+        uchar(id.data2 >> 8),  uchar(id.data2),       uchar(id.data3 >> 8), uchar(id.data3),
+        id.data4[0],           id.data4[1],           id.data4[2],          id.data4[3],
+        id.data4[4],           id.data4[5],           id.data4[6],          id.data4[7]};
+    char text[38];
+    char* at = text;
+    *at++ = '"';
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            *at++ = '-';
+        *at++ = upperHex[bytes[i] >> 4];
+        *at++ = upperHex[bytes[i] & 0xf];
+    }
+    *at = '"';
+    out.append(text, sizeof text);
+}
+
 // The shortest text that reads back as the same double.
 bool appendNumber(QByteArray& out, double value)
 {
@@ -80,9 +126,8 @@ std::optional<QByteArray> encode(const QList<Entry>& entries)
         out += ",\"duration\":";
         if (!appendNumber(out, e.duration))
             return std::nullopt;
-        out += ",\"id\":\"";
-        out += e.id.toByteArray(QUuid::WithoutBraces).toUpper();
-        out += '"';
+        out += ",\"id\":";
+        appendId(out, e.id);
         if (e.reminderID) {
             out += ",\"reminderID\":";
             appendString(out, *e.reminderID);
