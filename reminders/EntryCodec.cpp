@@ -141,6 +141,16 @@ std::optional<QByteArray> encode(const QList<Entry>& entries)
 }
 
 namespace {
+// A JSON escape can name half of a surrogate pair on its own, which UTF-8
+// cannot hold: the text is taken as a save will write it (the half replaced),
+// so what is loaded is what a save keeps.
+QString savable(QString text)
+{
+    if (QStringView(text).isValidUtf16())
+        return text;
+    return QString::fromUtf8(text.toUtf8());
+}
+
 std::optional<Entry> decodeOne(const QJsonValue& value)
 {
     if (!value.isObject())
@@ -162,12 +172,12 @@ std::optional<Entry> decodeOne(const QJsonValue& value)
 
     Entry e;
     e.id = *uuid;
-    e.title = title.toString();
+    e.title = savable(title.toString());
     e.duration = duration.toDouble();
     e.due = Instant(due.toDouble());
     e.completed = completed.toBool();
     if (reminderID.isString())
-        e.reminderID = reminderID.toString();
+        e.reminderID = savable(reminderID.toString());
     return e;
 }
 } // namespace

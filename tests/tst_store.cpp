@@ -232,6 +232,19 @@ private Q_SLOTS:
             QCOMPARE(*quick, general.value());
     }
 
+    // Half a surrogate pair, escaped in a hand-edited file, has no UTF-8
+    // form: it reads as a save will write it, and the list saves unchanged.
+    void loneSurrogatesReadAsTheyWillBeSaved()
+    {
+        const QByteArray bytes = "[{\"completed\":false,\"due\":1,\"duration\":300,"
+                                 "\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964FF\",\"reminderID\":\"\\udc00\","
+                                 "\"title\":\"a\\ud880b\"}]";
+        const QList<Entry> read = EntryCodec::decode(bytes).value();
+        QVERIFY(QStringView(read[0].title).isValidUtf16());
+        QVERIFY(read[0].title.startsWith(u'a') && read[0].title.endsWith(u'b'));
+        QCOMPARE(EntryCodec::decode(EntryCodec::encode(read).value()).value(), read);
+    }
+
     void codecRejectsNonArrays()
     {
         QVERIFY(!EntryCodec::decode("{}"));
