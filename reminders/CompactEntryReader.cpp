@@ -11,46 +11,6 @@ namespace CompactEntryReader {
 
 namespace {
 
-// Well-formed UTF-8 without surrogates, overlong forms or noncharacters: the
-// text a general reader takes as it stands. Anything else is left to it.
-bool plainUtf8(const unsigned char* s, const unsigned char* end)
-{
-    while (s < end) {
-        const unsigned char lead = *s;
-        if (lead < 0x80) {
-            ++s;
-            continue;
-        }
-        int more = 0;
-        char32_t point = 0;
-        if (lead >= 0xc2 && lead <= 0xdf) {
-            more = 1;
-            point = lead & 0x1f;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            more = 2;
-            point = lead & 0x0f;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            more = 3;
-            point = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (end - s <= more)
-            return false;
-        for (int i = 1; i <= more; ++i) {
-            if ((s[i] & 0xc0) != 0x80)
-                return false;
-            point = (point << 6) | (s[i] & 0x3f);
-        }
-        if ((more == 2 && point < 0x800) || (more == 3 && (point < 0x10000 || point > 0x10ffff)))
-            return false;
-        if ((point >= 0xd800 && point <= 0xdfff) || (point >= 0xfdd0 && point <= 0xfdef) || (point & 0xfffe) == 0xfffe)
-            return false;
-        s += more + 1;
-    }
-    return true;
-}
-
 class Cursor {
 public:
     explicit Cursor(const QByteArray& bytes)
@@ -123,8 +83,8 @@ public:
         ++m_at;
         if (escaped && !unescape(text, unescaped))
             return false;
-        return ascii || plainUtf8(reinterpret_cast<const unsigned char*>(text.data()),
-                                  reinterpret_cast<const unsigned char*>(text.data() + text.size()));
+        // Malformed UTF-8 (overlong forms, surrogates) is the general reader's to refuse.
+        return ascii || QByteArrayView(text.data(), qsizetype(text.size())).isValidUtf8();
     }
 
 private:

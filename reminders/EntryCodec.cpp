@@ -13,8 +13,6 @@ namespace EntryCodec {
 
 namespace {
 
-constexpr char lowerHex[] = "0123456789abcdef";
-
 // Titles in ASCII that need no escaping, the most of them, are copied
 // straight across.
 bool appendPlainAscii(QByteArray& out, const QString& text)
@@ -39,10 +37,10 @@ void appendString(QByteArray& out, const QString& text)
 {
     if (appendPlainAscii(out, text))
         return;
-    const char* hex = lowerHex;
+    static const char hex[] = "0123456789abcdef";
     const QByteArray utf8 = text.toUtf8();
     out += '"';
-    // Most titles need no escaping: copied whole.
+    // Other scripts with nothing to escape: copied whole.
     if (std::none_of(utf8.cbegin(), utf8.cend(), [](char c) { return c == '"' || c == '\\' || uchar(c) < 0x20; })) {
         out += utf8;
         out += '"';

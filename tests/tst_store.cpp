@@ -200,6 +200,7 @@ private Q_SLOTS:
         QTest::newRow("saved form") << entry("787654321.25", "Tea") << true;
         QTest::newRow("written escapes") << entry("1", "a\\\"b\\\\c\\n\\t\\r\\b\\f\\u001f") << true;
         QTest::newRow("UTF-8 title") << entry("1", "Te \xc3\xa6 \xf0\x9f\x94\x94") << true;
+        QTest::newRow("noncharacter U+FFFE") << entry("1", "\xef\xbf\xbe") << true;
         QTest::newRow("exponent") << entry("-1e+21", "x") << true;
         QTest::newRow("empty list") << QByteArray("[]") << true;
         QTest::newRow("spaces") << QByteArray("[ ]") << false;
