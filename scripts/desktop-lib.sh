@@ -282,3 +282,14 @@ stop_task_service() {
     done
     for pid in "${TASK_SERVICE_PIDS[@]}"; do stop_pid "$pid"; done
 }
+
+# bus_client_pids: the process ids of every client of the session bus but
+# the bus itself.
+bus_client_pids() {
+    local name
+    for name in $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.ListNames 2>/dev/null | awk -F'"' '/string ":/ { print $2 }'); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null | awk '/uint32/ { print $2 }'
+    done | sort -u
+}
