@@ -4,8 +4,11 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <functional>
 #include <memory>
+
+class TrayMenu;
 
 // What the tray item shows. The program draws; the backend decides at which
 // size, because only the tray host knows how much room the icon gets.
@@ -45,6 +48,9 @@ public:
     virtual bool isDocked() const = 0;
     // The icon's area on the screen in global coordinates, when known.
     virtual QRect iconGeometry() const = 0;
+    // The menu for hosts that show one (StatusNotifierItem hosts); the
+    // caller keeps it alive for as long as the item.
+    virtual void setMenu(TrayMenu*) {}
 
 Q_SIGNALS:
     // Left button pressed, moved and released on the icon (XEmbed only). The
