@@ -15,6 +15,10 @@ start_session() {
     started+=($!)
     wait_until 20 bus_name_owned org.x.StatusNotifierWatcher ||
         { echo "xapp-sn-watcher did not start" >&2; return 1; }
+    # Windows appear at once, without the shell's map animation, so that
+    # what a test sees on the screen has settled.
+    gsettings set org.cinnamon desktop-effects false && gsettings set org.cinnamon startup-animation false ||
+        { echo "Cinnamon's settings could not be written" >&2; return 1; }
     CINNAMON_SOFTWARE_RENDERING=1 LIBGL_ALWAYS_SOFTWARE=1 cinnamon --replace --sm-disable \
         >"$TEST_DESKTOP_HOME/cinnamon.log" 2>&1 &
     started+=($!)

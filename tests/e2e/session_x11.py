@@ -28,7 +28,7 @@ os.environ["QT_ACCESSIBILITY"] = "1"
 os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
 
 from bell import PANEL, drag_on_bell, inside_work_area, within, work_area  # noqa: E402
-from desktop import (HOME, check, count, geometry, icon_window, keep, run, run_checks, screenshot,  # noqa: E402
+from desktop import (check, count, geometry, icon_window, keep, run, run_checks, screenshot,  # noqa: E402
                      shown, start_program, wait_until)
 from pixels import commonest, contrasting_pixels, ring  # noqa: E402
 
@@ -127,11 +127,22 @@ def hangs_from_bell(glass, box, bar, size, what):
           "%s: the panel is in line with the bell (its middle %d points aside)" % (what, px + pw // 2 - cx))
     check(inside_work_area(px, py, pw, ph, size),
           "%s: the panel lies wholly inside the work area %r" % (what, work_area(size)))
+    # With a compositor the window's shadow may lie between the glass and the bar.
     if bar[1] > 0:
-        gap = bar[1] - (py + ph)
+        gap, shadow = bar[1] - (py + ph), SHADOW[3]
     else:
-        gap = py - (bar[1] + bar[3])
-    check(0 <= gap <= 16, "%s: the panel stands right at the bar (%d points from it)" % (what, gap))
+        gap, shadow = py - (bar[1] + bar[3]), SHADOW[1]
+    check(0 <= gap <= (shadow if COMPOSITED else 0) + 4,
+          "%s: the panel stands right at the bar (%d points from it)" % (what, gap))
+
+
+def keep_when_painted(name, glass, before):
+    """A screenshot for people to look at, once the panel shows on the screen
+    (a compositor paints a mapped window a moment later)."""
+    x, y = glass[0] + glass[2] // 2, glass[1] + glass[3] // 2
+    within("the panel on the screen", lambda: max(abs(p - q) for p, q in zip(screenshot()[2](x, y), before(x, y))) > 40,
+           5)
+    keep(name)
 
 
 def click(x, y):
@@ -183,7 +194,7 @@ def main():
         check(cli("show").returncode == 0, "tollvik-reminder show")
         glass = wait_until("the panel after `show`", lambda: panel_glass(process), 15)
         hangs_from_bell(glass, box, bar, size, "show before any click")
-        keep("show")
+        keep_when_painted("show", glass, before)
         click_desktop(size)
         check(within("the panel to close", lambda: not panel_glass(process), 10),
               "a click on the empty desktop closes the panel")
@@ -194,7 +205,7 @@ def main():
         check(glass, "a single click on the bell opens the panel")
         if glass:
             hangs_from_bell(glass, box, bar, size, "a click on the bell")
-            keep("panel")
+            keep_when_painted("panel", glass, before)
             if not DRAG:
                 texts = accessible_texts(process.pid)
                 check(any(NO_DRAG_HINT in t for t in texts),
