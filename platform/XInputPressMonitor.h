@@ -14,11 +14,14 @@ public:
     explicit XInputPressMonitor(QObject* parent = nullptr);
     ~XInputPressMonitor() override;
 
-    // XInput 2.1 or later answered.
-    bool seesOtherPrograms() const override { return m_opcode != 0; }
+    // XInput 2.1 or later answered, on an X server of its own: XWayland sees
+    // no press on the Wayland desktop's own surfaces (the desktop, its bars,
+    // native programs).
+    bool seesOtherPrograms() const override { return m_opcode != 0 && !m_underWayland; }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     int m_opcode = 0;
+    bool m_underWayland = false;
 };

@@ -21,6 +21,17 @@ constexpr int anchorSlop = 1;
 // SNI hosts tell where the pointer was on activation but not where the icon
 // is; a press this close to that point counts as one on the icon.
 constexpr int activationSlop = 16;
+// waybar 0.9.17 reports Activate's point inside its icon, not on the screen:
+// a point this near the desktop's top-left corner, with no bar window under
+// it, is such a point.
+constexpr int iconRelativeReach = 48;
+
+// Where a bar's tray is when nothing says where the icon is: at its end, as
+// bars put their trays (waybar's modules-right, GNOME's, KDE's and others').
+int trayEnd(const QRect& bar)
+{
+    return bar.right() - std::min(bar.height(), bar.width()) / 2;
+}
 } // namespace
 
 PanelPresenter::PanelPresenter(const DesktopGeometry& desktop, QObject* parent)
@@ -49,6 +60,7 @@ void PanelPresenter::setStatusItem(TrayItem* item)
         return;
     connect(item, &TrayItem::activated, this, [this](QPoint p) {
         m_lastActivation = p;
+        m_unknownPoint.reset();
         // Hosts report the click where the button went up, which after a
         // press dragged off the icon is far from it; the press that began
         // the click, when the desktop reported it, was on the icon.
@@ -128,6 +140,17 @@ void PanelPresenter::pressEnded()
     m_pressing = false;
 }
 
+bool PanelPresenter::unknownPoint(QPoint p) const
+{
+    if (!barAt(p).isNull())
+        return false;
+    // Opened from outside before the host ever activated the item: the
+    // pointer may be anywhere.
+    if (m_unknownPoint && *m_unknownPoint == p)
+        return true;
+    return m_lastActivation == p && p.x() >= 0 && p.y() >= 0 && p.x() < iconRelativeReach && p.y() < iconRelativeReach;
+}
+
 bool PanelPresenter::nearStatusItem(QPoint p, int slop) const
 {
     if (m_status) {
@@ -184,7 +207,7 @@ QPoint PanelPresenter::panelAnchorFor(QScreen* screen, QPoint p) const
     if (bar.isNull() && !onIcon) {
         bar = nearestBar(full, p);
         if (!bar.isNull())
-            x = std::clamp(x, bar.left(), bar.right());
+            x = unknownPoint(p) ? trayEnd(bar) : std::clamp(x, bar.left(), bar.right());
     }
     if (bar.isNull())
         bar = onIcon ? icon : QRect(p, QSize(1, 0));
@@ -259,6 +282,8 @@ void PanelPresenter::presentPanel(QWidget* content)
         // neither known, from where the pointer is.
         const QRect icon = m_status ? m_status->iconGeometry() : QRect();
         const QPoint p = icon.isValid() ? icon.center() : m_lastActivation.value_or(QCursor::pos());
+        if (!icon.isValid() && !m_lastActivation)
+            m_unknownPoint = p;
         QScreen* screen = QGuiApplication::screenAt(p);
         if (!screen)
             screen = QGuiApplication::primaryScreen();
@@ -280,6 +305,8 @@ void PanelPresenter::presentPanel(QWidget* content)
         placePanel(fitting.width(), fitting.height());
     }
     panel().makeKeyAndOrderFront();
+    // Now that it is shown, where the window manager would put it elsewhere.
+    m_desktop.keepWindowAt(panel().winId(), panel().geometry());
 }
 
 void PanelPresenter::placePanel(int width, int height)
@@ -288,4 +315,5 @@ void PanelPresenter::placePanel(int width, int height)
         return;
     panel().setFrame(anchoredPanelFrame(*m_anchor, m_display->geometry(), QSize(width, height), panel().glassMargins(),
                                         m_desktop.workArea(*m_display)));
+    m_desktop.keepWindowAt(panel().winId(), panel().geometry());
 }

@@ -73,6 +73,10 @@ private:
     // The desktop's bar along the top or bottom of `screen` closest to `p`.
     QRect nearestBar(const QRect& screen, QPoint p) const;
     void panelDeactivated();
+    // `p` tells nothing of where the icon is (a host's point inside its
+    // icon, or the pointer when nothing else is known): the panel hangs at
+    // the tray's end of the nearest bar.
+    bool unknownPoint(QPoint p) const;
     bool nearStatusItem(QPoint p, int slop) const;
 
     const DesktopGeometry& m_desktop;
@@ -95,6 +99,9 @@ private:
     // Where the last host activation happened: SNI hosts do not tell where
     // the icon is, so this stands for its place.
     std::optional<QPoint> m_lastActivation;
+    // The pointer's position that stood in for the icon's place when the
+    // panel opened before any activation.
+    std::optional<QPoint> m_unknownPoint;
     // The last press the desktop reported, and the one that began the click
     // the host last activated the item with.
     std::optional<QPoint> m_lastDesktopPress;
