@@ -98,6 +98,11 @@ private Q_SLOTS:
         QCOMPARE(QAbstractEventDispatcher::instance()->inherits("QEventDispatcherGlib"),
                  !qEnvironmentVariableIsSet("QT_NO_GLIB"));
         tasks = std::make_unique<DesktopTaskDatabase>();
+        store = std::make_unique<Timers>(*settings, clock);
+        store->setNotificationCenter(&center);
+        store->setTaskDatabase(tasks.get());
+        if (TaskModule::find().isEmpty())
+            return;
         QTRY_VERIFY(tasks->serviceKnown());
         QVERIFY2(tasks->unavailableReason().isEmpty(), qPrintable(tasks->unavailableReason()));
         // Known from the bus alone: the task service's libraries wait until
@@ -105,9 +110,13 @@ private Q_SLOTS:
         QVERIFY(!tasks->loaded());
         for (const char* library : {"libecal", "libedataserver", "libcamel"})
             QVERIFY2(!mapped(library), library);
-        store = std::make_unique<Timers>(*settings, clock);
-        store->setNotificationCenter(&center);
-        store->setTaskDatabase(tasks.get());
+    }
+
+    // A build without the task module tests only the program without it.
+    void init()
+    {
+        if (TaskModule::find().isEmpty() && qstrcmp(QTest::currentTestFunction(), "withoutTheModule") != 0)
+            QSKIP("built without the task module");
     }
 
     void switchingOnWritesEveryActiveEntry()
