@@ -40,11 +40,23 @@ int main(int argc, char** argv)
                      qPrintable(tasks.unavailableReason()));
         return 1;
     }
-    TestSettings settings;
     ManualClock clock(Instant::fromDateTime(QDateTime::currentDateTime()));
+    constexpr int count = 1000;
+    // The same adds without mirroring: each one saves the entries (a file
+    // written, synced and renamed), which the store does for every change.
+    double offMs = 0;
+    {
+        TestSettings settings;
+        Timers store(*settings, clock);
+        QElapsedTimer writing;
+        writing.start();
+        for (int i = 0; i < count; ++i)
+            store.add(QStringLiteral("Entry %1").arg(i), std::nullopt, 3600.0 + i);
+        offMs = double(writing.nsecsElapsed()) / 1e6;
+    }
+    TestSettings settings;
     Timers store(*settings, clock);
     store.setTaskDatabase(&tasks);
-    constexpr int count = 1000;
     store.setSyncEnabled(true);
     if (!waitFor([&] { return store.syncing(); }, 60)) {
         std::fprintf(stderr, "task-bench: no access to the task lists: %s\n", qPrintable(store.message()));
@@ -86,8 +98,10 @@ int main(int argc, char** argv)
     std::sort(pulls.begin(), pulls.end());
     const double median = pulls[pulls.size() / 2];
     std::printf("\n%-52s %12s\n", "Desktop tasks (Evolution Data Server)", "");
+    std::printf("%-52s %9.1f ms\n", "1,000 timers added with mirroring off", offMs);
     std::printf("%-52s %9.1f ms\n", "1,000 timers added with mirroring on (the adds)", addMs);
-    std::printf("%-52s %9.1f ms  (goal: under 1 s)\n", "  until the last one's task is written", mirroredMs);
+    std::printf("%-52s %9.1f ms\n", "  until the last one's task is written", mirroredMs);
+    std::printf("%-52s %9.1f ms  (goal: under 1 s)\n", "  mirroring's share (on - off)", mirroredMs - offMs);
     std::printf("%-52s %9.1f ms\n", "  longest the event loop was held up meanwhile", double(longestTurnNs) / 1e6);
     std::printf("%-52s %9.2f ms\n", "pull with 1,000 mirrored entries, median of 21", median);
     std::printf("%-52s %9.2f ms\n", "  slowest of 21", pulls.back());
