@@ -39,7 +39,11 @@ private:
     struct Call;
 
     // EdsTaskList::Owner
-    void listChanged() override { announce(); }
+    void listChanged() override
+    {
+        m_writes.showPending();
+        announce();
+    }
     void listComplete() override { checkReady(); }
     void listFailed(const QString& error) override { fail(error); }
     void listDied() override { lose(); }

@@ -108,6 +108,14 @@ void EdsWriteQueue::showLocally(const Write& write)
         ICalTask::write(list->task(write.uid), write.title, write.due);
 }
 
+void EdsWriteQueue::showPending()
+{
+    for (const Write& write : m_sending)
+        showLocally(write);
+    for (const Write& write : m_queue)
+        showLocally(write);
+}
+
 void EdsWriteQueue::suspend()
 {
     ++m_batch;
@@ -199,7 +207,11 @@ void EdsWriteQueue::send(EdsTaskList* list)
             ICalTask::write(comp, it->title, it->due);
             call->sent = g_slist_prepend(call->sent, comp);
         } else if (kind == Write::Kind::modify) {
-            call->sent = g_slist_prepend(call->sent, i_cal_component_clone(list->task(it->uid)));
+            // The task as the list last knew it (other properties the task
+            // app set stay), with this change.
+            ICalComponent* comp = i_cal_component_clone(list->task(it->uid));
+            ICalTask::write(comp, it->title, it->due);
+            call->sent = g_slist_prepend(call->sent, comp);
         } else {
             call->ids = true;
             call->sent = g_slist_prepend(call->sent, e_cal_component_id_new(it->uid.toUtf8().constData(), nullptr));

@@ -48,6 +48,9 @@ public:
     // A removal of the task waits to be done.
     bool removing(const QString& uid) const { return m_removing.contains(uid); }
 
+    // The lists' copies were replaced by what the service announced, which
+    // may be older than the changes not yet done: these show again.
+    void showPending();
     // The connection is gone: what was sent and not answered waits again.
     void suspend();
     // Connected again with every list's content known: what the service did
