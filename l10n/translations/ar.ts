@@ -607,5 +607,13 @@ Commands:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>يتطلب Evolution Data Server، خدمة المهام في سطح المكتب، وهي غير مثبّتة.</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>تتطلب مهام سطح المكتب وحدة المهام في هذا البرنامج، وهي غير مثبّتة.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>تعذّر تحميل وحدة المهام في هذا البرنامج: %@</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,13 @@ Kommandoer:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Kræver Evolution Data Server, skrivebordets opgavetjeneste, som ikke er installeret.</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>Skrivebordsopgaver kræver programmets opgavemodul, som ikke er installeret.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>Programmets opgavemodul kunne ikke indlæses: %@</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,13 @@ Commands:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Needs Evolution Data Server, the desktop's task service, which is not installed.</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>Desktop tasks need this program&apos;s task module, which is not installed.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>This program&apos;s task module could not be loaded: %@</translation>
+    </message>
 </context>
 </TS>

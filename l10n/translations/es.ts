@@ -607,5 +607,13 @@ Comandos:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Necesita Evolution Data Server, el servicio de tareas del escritorio, que no está instalado.</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>Las tareas del escritorio necesitan el módulo de tareas de este programa, que no está instalado.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>No se pudo cargar el módulo de tareas de este programa: %@</translation>
+    </message>
 </context>
 </TS>

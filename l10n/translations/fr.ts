@@ -607,5 +607,13 @@ Commandes :
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Nécessite Evolution Data Server, le service de tâches du bureau, qui n’est pas installé.</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>Les tâches du bureau nécessitent le module de tâches de ce programme, qui n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>Le module de tâches de ce programme n’a pas pu être chargé : %@</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,13 @@ Commands:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>इसके लिए डेस्कटॉप की कार्य सेवा Evolution Data Server चाहिए, जो इंस्टॉल नहीं है।</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>डेस्कटॉप कार्यों के लिए इस प्रोग्राम का कार्य मॉड्यूल चाहिए, जो इंस्टॉल नहीं है।</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>इस प्रोग्राम का कार्य मॉड्यूल लोड नहीं हो सका: %@</translation>
+    </message>
 </context>
 </TS>
