@@ -607,5 +607,29 @@ Commands:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>يتطلب Evolution Data Server، خدمة المهام في سطح المكتب، وهي غير مثبّتة.</translation>
     </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>لم يستجب مساعد التحديث في الوقت المحدد.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>تعذّر تشغيل مساعد التحديث: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>أعطى مساعد التحديث إجابة تعذّرت قراءتها.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>توقف مساعد التحديث دون إجابة.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>تعذّر الوصول إلى الخادم.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>تعذّر على مساعد التحديث قراءة الطلب.</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,29 @@ Perintah:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Memerlukan Evolution Data Server, layanan tugas desktop, yang belum terpasang.</translation>
     </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>Pembantu pembaruan tidak menjawab tepat waktu.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>Pembantu pembaruan tidak dapat dijalankan: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>Pembantu pembaruan memberi jawaban yang tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>Pembantu pembaruan berhenti tanpa menjawab.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>Server tidak dapat dihubungi.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>Pembantu pembaruan tidak dapat membaca permintaan.</translation>
+    </message>
 </context>
 </TS>
