@@ -154,11 +154,14 @@ QByteArray failureMessage(Failure failure, const QString& detail)
     QByteArray utf8 = detail.toUtf8();
     if (utf8.size() > maxDetailBytes) {
         utf8.truncate(maxDetailBytes);
-        // Not in the middle of a character.
-        while (!utf8.isEmpty() && (uchar(utf8.back()) & 0xC0) == 0x80)
-            utf8.chop(1);
-        if (!utf8.isEmpty() && uchar(utf8.back()) >= 0xC0)
-            utf8.chop(1);
+        // Not in the middle of a character: drop the last one if it was cut.
+        qsizetype last = utf8.size() - 1;
+        while (last > 0 && (uchar(utf8[last]) & 0xC0) == 0x80)
+            --last;
+        const uchar lead = uchar(utf8[last]);
+        const qsizetype length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (utf8.size() - last < length)
+            utf8.truncate(last);
     }
     const char* word = "bad-request";
     for (const auto& [f, w] : failureWords)

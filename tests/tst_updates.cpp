@@ -345,6 +345,10 @@ private Q_SLOTS:
         QTest::newRow("failure") << UpdateHelperProtocol::failureMessage(UpdateHelperProtocol::Failure::Network,
                                                                          QStringLiteral("Host not found"))
                                  << false << int(S::Failed) << QByteArray() << 0;
+        // The helper cuts a long detail, never inside a character.
+        QTest::newRow("long detail") << UpdateHelperProtocol::failureMessage(UpdateHelperProtocol::Failure::Network,
+                                                                             QString(1023, u'x') + QStringLiteral("éé"))
+                                     << false << int(S::Failed) << QByteArray() << 0;
         QTest::newRow("not finished") << QByteArray("body 5\nhel") << false << int(S::Reading) << QByteArray() << 0;
         QTest::newRow("bytes after the end")
             << QByteArray("body 5\nhello!") << false << int(S::Invalid) << QByteArray() << 0;
