@@ -593,19 +593,43 @@ Commands:
     </message>
     <message>
         <source>The desktop&apos;s task service could not be reached.</source>
-        <translation>The desktop's task service could not be reached.</translation>
+        <translation>The desktop&apos;s task service could not be reached.</translation>
     </message>
     <message>
         <source>Choose a default task list in your desktop&apos;s tasks app.</source>
-        <translation>Choose a default task list in your desktop's tasks app.</translation>
+        <translation>Choose a default task list in your desktop&apos;s tasks app.</translation>
     </message>
     <message>
         <source>The desktop&apos;s task service stopped. Your reminders are kept and mirrored again once it is back.</source>
-        <translation>The desktop's task service stopped. Your reminders are kept and mirrored again once it is back.</translation>
+        <translation>The desktop&apos;s task service stopped. Your reminders are kept and mirrored again once it is back.</translation>
     </message>
     <message>
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
-        <translation>Needs Evolution Data Server, the desktop's task service, which is not installed.</translation>
+        <translation>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>The update helper did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>The update helper could not be started: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>The update helper gave an answer that could not be read.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>The update helper stopped without an answer.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>The server could not be reached.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>The update helper could not read the request.</translation>
     </message>
     <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
