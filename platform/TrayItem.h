@@ -51,6 +51,9 @@ public:
     // The menu for hosts that show one (StatusNotifierItem hosts); the
     // caller keeps it alive for as long as the item.
     virtual void setMenu(TrayMenu*) {}
+    // The host passes a press on the icon and the motion after it on, so a
+    // drag from the bell can set a timer; false where it reports only clicks.
+    virtual bool reportsDrag() const = 0;
 
 Q_SIGNALS:
     // Left button pressed, moved and released on the icon (XEmbed only). The

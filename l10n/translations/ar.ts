@@ -615,5 +615,37 @@ Commands:
         <source>Start a timer: %@</source>
         <translation>بدء مؤقت: %@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>تتطلب مهام سطح المكتب وحدة المهام في هذا البرنامج، وهي غير مثبّتة.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>تعذّر تحميل وحدة المهام في هذا البرنامج: %@</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>لم يستجب مساعد التحديث في الوقت المحدد.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>تعذّر تشغيل مساعد التحديث: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>أعطى مساعد التحديث إجابة تعذّرت قراءتها.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>توقف مساعد التحديث دون إجابة.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>تعذّر الوصول إلى الخادم.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>تعذّر على مساعد التحديث قراءة الطلب.</translation>
+    </message>
 </context>
 </TS>

@@ -615,5 +615,37 @@ Commands:
         <source>Start a timer: %@</source>
         <translation>টাইমার শুরু করুন: %@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>ডেস্কটপ টাস্কের জন্য এই প্রোগ্রামের টাস্ক মডিউল প্রয়োজন, যা ইনস্টল করা নেই।</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>এই প্রোগ্রামের টাস্ক মডিউল লোড করা যায়নি: %@</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>আপডেট সহায়ক সময়মতো উত্তর দেয়নি।</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>আপডেট সহায়ক চালু করা যায়নি: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>আপডেট সহায়ক এমন উত্তর দিয়েছে যা পড়া যায়নি।</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>আপডেট সহায়ক উত্তর না দিয়েই থেমে গেছে।</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>সার্ভারে পৌঁছানো যায়নি।</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>আপডেট সহায়ক অনুরোধটি পড়তে পারেনি।</translation>
+    </message>
 </context>
 </TS>

@@ -615,5 +615,37 @@ Kommandoer:
         <source>Start a timer: %@</source>
         <translation>Start en timer: %@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>Skrivebordsopgaver kræver programmets opgavemodul, som ikke er installeret.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>Programmets opgavemodul kunne ikke indlæses: %@</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>Opdateringshjælperen svarede ikke i tide.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>Opdateringshjælperen kunne ikke startes: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>Opdateringshjælperen gav et svar, der ikke kunne læses.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>Opdateringshjælperen stoppede uden at svare.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>Serveren kunne ikke nås.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>Opdateringshjælperen kunne ikke læse forespørgslen.</translation>
+    </message>
 </context>
 </TS>

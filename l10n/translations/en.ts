@@ -615,5 +615,37 @@ Commands:
         <source>Start a timer: %@</source>
         <translation>Start a timer: %@</translation>
     </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>The update helper did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>The update helper could not be started: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>The update helper gave an answer that could not be read.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>The update helper stopped without an answer.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>The server could not be reached.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>The update helper could not read the request.</translation>
+    </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>Desktop tasks need this program&apos;s task module, which is not installed.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>This program&apos;s task module could not be loaded: %@</translation>
+    </message>
 </context>
 </TS>

@@ -615,5 +615,37 @@ Comandos:
         <source>Start a timer: %@</source>
         <translation>Iniciar un temporizador: %@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>Las tareas del escritorio necesitan el módulo de tareas de este programa, que no está instalado.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>No se pudo cargar el módulo de tareas de este programa: %@</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>El asistente de actualización no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>No se pudo iniciar el asistente de actualización: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>El asistente de actualización dio una respuesta que no se pudo leer.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>El asistente de actualización se detuvo sin responder.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>No se pudo contactar con el servidor.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>El asistente de actualización no pudo leer la solicitud.</translation>
+    </message>
 </context>
 </TS>

@@ -615,5 +615,37 @@ Commandes :
         <source>Start a timer: %@</source>
         <translation>Lancer un minuteur : %@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>Les tâches du bureau nécessitent le module de tâches de ce programme, qui n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>Le module de tâches de ce programme n’a pas pu être chargé : %@</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>L’assistant de mise à jour n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>Impossible de démarrer l’assistant de mise à jour : %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>L’assistant de mise à jour a donné une réponse illisible.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>L’assistant de mise à jour s’est arrêté sans répondre.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>Le serveur est injoignable.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>L’assistant de mise à jour n’a pas pu lire la demande.</translation>
+    </message>
 </context>
 </TS>

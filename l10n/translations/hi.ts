@@ -615,5 +615,37 @@ Commands:
         <source>Start a timer: %@</source>
         <translation>टाइमर शुरू करें: %@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>डेस्कटॉप कार्यों के लिए इस प्रोग्राम का कार्य मॉड्यूल चाहिए, जो इंस्टॉल नहीं है।</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>इस प्रोग्राम का कार्य मॉड्यूल लोड नहीं हो सका: %@</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>अपडेट सहायक ने समय पर उत्तर नहीं दिया।</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>अपडेट सहायक शुरू नहीं हो सका: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>अपडेट सहायक ने ऐसा उत्तर दिया जिसे पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>अपडेट सहायक बिना उत्तर दिए रुक गया।</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>सर्वर तक नहीं पहुँचा जा सका।</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>अपडेट सहायक अनुरोध नहीं पढ़ सका।</translation>
+    </message>
 </context>
 </TS>

@@ -615,5 +615,37 @@ Perintah:
         <source>Start a timer: %@</source>
         <translation>Mulai pengatur waktu: %@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>Tugas desktop memerlukan modul tugas program ini, yang belum terpasang.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>Modul tugas program ini tidak dapat dimuat: %@</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>Pembantu pembaruan tidak menjawab tepat waktu.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>Pembantu pembaruan tidak dapat dijalankan: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>Pembantu pembaruan memberi jawaban yang tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>Pembantu pembaruan berhenti tanpa menjawab.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>Server tidak dapat dihubungi.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>Pembantu pembaruan tidak dapat membaca permintaan.</translation>
+    </message>
 </context>
 </TS>

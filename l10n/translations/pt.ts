@@ -615,5 +615,37 @@ Comandos:
         <source>Start a timer: %@</source>
         <translation>Iniciar um temporizador: %@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>As tarefas da área de trabalho precisam do módulo de tarefas deste programa, que não está instalado.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>Não foi possível carregar o módulo de tarefas deste programa: %@</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>O assistente de atualização não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>Não foi possível iniciar o assistente de atualização: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>O assistente de atualização deu uma resposta que não pôde ser lida.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>O assistente de atualização parou sem responder.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>Não foi possível contactar o servidor.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>O assistente de atualização não conseguiu ler o pedido.</translation>
+    </message>
 </context>
 </TS>

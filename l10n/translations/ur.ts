@@ -615,5 +615,37 @@ Commands:
         <source>Start a timer: %@</source>
         <translation>ٹائمر شروع کریں: %@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>ڈیسک ٹاپ کے کاموں کے لیے اس پروگرام کا ٹاسک ماڈیول درکار ہے، جو انسٹال نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>اس پروگرام کا ٹاسک ماڈیول لوڈ نہیں ہو سکا: %@</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>اپ ڈیٹ مددگار نے وقت پر جواب نہیں دیا۔</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>اپ ڈیٹ مددگار شروع نہیں ہو سکا: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>اپ ڈیٹ مددگار نے ایسا جواب دیا جو پڑھا نہیں جا سکا۔</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>اپ ڈیٹ مددگار جواب دیے بغیر رک گیا۔</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>سرور تک رسائی نہیں ہو سکی۔</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>اپ ڈیٹ مددگار درخواست نہیں پڑھ سکا۔</translation>
+    </message>
 </context>
 </TS>

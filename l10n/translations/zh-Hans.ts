@@ -615,5 +615,37 @@ Commands:
         <source>Start a timer: %@</source>
         <translation>开始计时：%@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>桌面任务需要本程序的任务模块，但它尚未安装。</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>无法加载本程序的任务模块：%@</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>更新助手未及时响应。</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>无法启动更新助手：%@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>更新助手给出的回答无法读取。</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>更新助手未作回答就停止了。</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>无法连接服务器。</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>更新助手无法读取请求。</translation>
+    </message>
 </context>
 </TS>
