@@ -4,7 +4,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSocketNotifier>
+#include <cerrno>
 #include <cstring>
+#include <functional>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 // i3's IPC, which sway speaks: "i3-ipc", the payload's length and the
@@ -59,62 +65,152 @@ QRect rectOf(const QJsonObject& r)
 }
 } // namespace
 
+// One stream to sway's socket: connected at once (a local socket does not
+// wait), read and written as the event loop finds it ready.
+class SwayConnection::Socket : public QObject {
+public:
+    std::function<void(QByteArray&)> received;
+
+    ~Socket() override { close(); }
+
+    bool isOpen() const { return m_fd >= 0; }
+
+    bool open(const QString& path)
+    {
+        close();
+        const QByteArray name = path.toLocal8Bit();
+        sockaddr_un address{};
+        if (name.isEmpty() || size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (m_fd < 0)
+            return false;
+        if (::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            close();
+            return false;
+        }
+        m_read = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
+        connect(m_read.get(), &QSocketNotifier::activated, this, &Socket::readReady);
+        m_write = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Write);
+        m_write->setEnabled(false);
+        connect(m_write.get(), &QSocketNotifier::activated, this, &Socket::flush);
+        return true;
+    }
+
+    void write(const QByteArray& data)
+    {
+        m_out += data;
+        flush();
+    }
+
+    void close()
+    {
+        // Possibly from inside a notifier's own signal: gone once it returned.
+        for (std::unique_ptr<QSocketNotifier>* notifier : {&m_read, &m_write}) {
+            if (*notifier) {
+                (*notifier)->setEnabled(false);
+                notifier->release()->deleteLater();
+            }
+        }
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        m_in.clear();
+        m_out.clear();
+    }
+
+private:
+    void flush()
+    {
+        while (m_fd >= 0 && !m_out.isEmpty()) {
+            const ssize_t n = ::send(m_fd, m_out.constData(), size_t(m_out.size()), MSG_NOSIGNAL);
+            if (n > 0) {
+                m_out.remove(0, n);
+            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+                m_write->setEnabled(true);
+                return;
+            } else {
+                close();
+                return;
+            }
+        }
+        if (m_write)
+            m_write->setEnabled(false);
+    }
+
+    void readReady()
+    {
+        char chunk[4096];
+        for (;;) {
+            const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
+            if (n > 0) {
+                m_in.append(chunk, n);
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            const bool closed = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            if (!m_in.isEmpty() && received)
+                received(m_in);
+            // A handler that found the stream garbled closed it already.
+            if (closed)
+                close();
+            return;
+        }
+    }
+
+    int m_fd = -1;
+    std::unique_ptr<QSocketNotifier> m_read;
+    std::unique_ptr<QSocketNotifier> m_write;
+    QByteArray m_in;
+    QByteArray m_out;
+};
+
 SwayConnection::SwayConnection(const QString& socketPath, QObject* parent)
     : QObject(parent)
     , m_path(socketPath)
+    , m_query(std::make_unique<Socket>())
+    , m_events(std::make_unique<Socket>())
 {
-    connect(&m_query, &QLocalSocket::connected, this, [this] {
-        for (const QByteArray& m : std::exchange(m_unsent, {}))
-            m_query.write(m);
-    });
-    connect(&m_query, &QLocalSocket::readyRead, this, [this] {
-        m_queryBuffer += m_query.readAll();
-        const bool ok = takeMessages(m_queryBuffer, [this](quint32 type, const QByteArray& payload) {
-            if (type != getWorkspaces)
-                return;
-            m_pending = false;
-            const QList<QRect> rects = parseWorkspaces(payload);
-            if (rects != m_rects) {
-                m_rects = rects;
-                Q_EMIT updated();
-            }
-        });
-        if (!ok)
-            m_query.abort();
-    });
-    // A lost connection drops what was not sent; the next request connects again.
-    connect(&m_query, &QLocalSocket::disconnected, this, [this] {
-        m_pending = false;
-        m_unsent.clear();
-        m_queryBuffer.clear();
-    });
-    connect(&m_query, &QLocalSocket::errorOccurred, this, [this] {
-        m_pending = false;
-        m_unsent.clear();
-    });
-    connect(&m_events, &QLocalSocket::connected, this,
-            [this] { m_events.write(message(subscribe, QByteArrayLiteral("[\"workspace\",\"window\"]"))); });
-    connect(&m_events, &QLocalSocket::readyRead, this, [this] {
-        m_eventBuffer += m_events.readAll();
-        const bool ok = takeMessages(m_eventBuffer, [this](quint32 type, const QByteArray& payload) {
-            if (type == (eventBit | workspaceEvent))
-                requestWorkspaces();
-            else if (type == (eventBit | windowEventType))
-                windowEvent(payload);
-        });
-        if (!ok)
-            m_events.abort();
-    });
-    m_events.connectToServer(m_path);
+    m_query->received = [this](QByteArray& buffer) { queryAnswered(buffer); };
+    m_events->received = [this](QByteArray& buffer) { eventsArrived(buffer); };
+    if (m_events->open(m_path))
+        m_events->write(message(subscribe, QByteArrayLiteral("[\"workspace\",\"window\"]")));
     requestWorkspaces();
 }
 
-SwayConnection::~SwayConnection()
+SwayConnection::~SwayConnection() = default;
+
+void SwayConnection::queryAnswered(QByteArray& buffer)
 {
-    // The sockets say they disconnect as they go, after the buffers their
-    // handlers would clear are gone.
-    m_query.disconnect(this);
-    m_events.disconnect(this);
+    const bool ok = takeMessages(buffer, [this](quint32 type, const QByteArray& payload) {
+        if (type != getWorkspaces)
+            return;
+        m_pending = false;
+        const QList<QRect> rects = parseWorkspaces(payload);
+        if (rects != m_rects) {
+            m_rects = rects;
+            Q_EMIT updated();
+        }
+    });
+    if (!ok) {
+        m_query->close();
+        m_pending = false;
+    }
+}
+
+void SwayConnection::eventsArrived(QByteArray& buffer)
+{
+    const bool ok = takeMessages(buffer, [this](quint32 type, const QByteArray& payload) {
+        if (type == (eventBit | workspaceEvent))
+            requestWorkspaces();
+        else if (type == (eventBit | windowEventType))
+            windowEvent(payload);
+    });
+    if (!ok)
+        m_events->close();
 }
 
 QString SwayConnection::socketFromEnvironment()
@@ -124,15 +220,12 @@ QString SwayConnection::socketFromEnvironment()
 
 void SwayConnection::send(quint32 type, const QByteArray& payload) const
 {
-    if (m_path.isEmpty())
-        return;
-    if (m_query.state() == QLocalSocket::ConnectedState) {
-        m_query.write(message(type, payload));
+    // A connection sway closed is opened again for the next message.
+    if (!m_query->isOpen() && !m_query->open(m_path)) {
+        m_pending = false;
         return;
     }
-    m_unsent.append(message(type, payload));
-    if (m_query.state() == QLocalSocket::UnconnectedState)
-        m_query.connectToServer(m_path);
+    m_query->write(message(type, payload));
 }
 
 QList<QRect> SwayConnection::visibleRects() const
@@ -143,7 +236,8 @@ QList<QRect> SwayConnection::visibleRects() const
 
 void SwayConnection::requestWorkspaces() const
 {
-    if (m_pending)
+    // An answer that cannot come any more (sway closed the connection) is not waited for.
+    if (m_pending && m_query->isOpen())
         return;
     m_pending = true;
     send(getWorkspaces, {});

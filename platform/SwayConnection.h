@@ -4,9 +4,9 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
-#include <QLocalSocket>
 #include <QObject>
 #include <QRect>
+#include <memory>
 
 // The program's line to sway over its IPC socket ($SWAYSOCK), for what the
 // X server cannot tell or do under XWayland:
@@ -19,7 +19,8 @@
 //   position it asks for, and again at each change of its size, so a window
 //   that must stay somewhere is moved there by a command, again after each
 //   time sway put it elsewhere.
-// Nothing waits for an answer.
+// Nothing waits for an answer. A plain local socket on the event loop: the
+// program links no network library for this.
 class SwayConnection : public QObject {
     Q_OBJECT
 public:
@@ -48,15 +49,15 @@ Q_SIGNALS:
 private:
     void send(quint32 type, const QByteArray& payload) const;
     void requestWorkspaces() const;
+    void queryAnswered(QByteArray& buffer);
+    void eventsArrived(QByteArray& buffer);
     void windowEvent(const QByteArray& json);
 
+    class Socket;
     QString m_path;
     // Two connections: events arrive on one, answers on the other.
-    mutable QLocalSocket m_query;
-    QLocalSocket m_events;
-    mutable QList<QByteArray> m_unsent;
-    QByteArray m_queryBuffer;
-    QByteArray m_eventBuffer;
+    std::unique_ptr<Socket> m_query;
+    std::unique_ptr<Socket> m_events;
     QList<QRect> m_rects;
     mutable bool m_pending = false;
     // Where our windows are to stay, and how often sway was told so since

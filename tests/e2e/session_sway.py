@@ -168,6 +168,10 @@ def main():
             press(cx, cy)
             check(within("the panel to close", lambda: not panel_glass(process), 10),
                   "a second click on the bell closes the panel")
+            # As a hand would, the next click comes once sway let the window
+            # go (a window shown again while sway still unmaps it stays
+            # unseen: XWayland and wlroots race there).
+            wait_until("sway to let the panel go", lambda: not any(str(w[0]) in panels for w in floating_windows()))
         press(cx, cy)
         if within("the panel after a click on the bell", lambda: panel_glass(process), 10):
             click_desktop(output)
