@@ -607,5 +607,37 @@ Commands:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>يتطلب Evolution Data Server، خدمة المهام في سطح المكتب، وهي غير مثبّتة.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>تعذّر حفظ التغييرات في %@: القرص ممتلئ.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>تعذّر حفظ التغييرات في %@: نفدت حصتك من القرص.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>تعذّر حفظ التغييرات في %@: سيتجاوز الملف الحجم المسموح به.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>تعذّر حفظ التغييرات في %@: تم رفض الإذن.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>تعذّر حفظ التغييرات في %@: القرص للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>تعذّر حفظ التغييرات في %@: أبلغ القرص عن خطأ.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be opened when the program started.</source>
+        <translation>لا تُحفظ التغييرات: تعذّر فتح %@ عند بدء البرنامج.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>تعذّر حفظ التغييرات في %@: %@</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,37 @@ Commands:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>ডেস্কটপের টাস্ক পরিষেবা Evolution Data Server প্রয়োজন, যা ইনস্টল করা নেই।</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: ডিস্ক পূর্ণ।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: ডিস্কে আপনার অংশ (কোটা) শেষ হয়ে গেছে।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: ফাইলটি অনুমোদিত আকারের চেয়ে বড় হয়ে যেত।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: অনুমতি নেই।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: ডিস্কটি শুধু পড়ার জন্য।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: ডিস্ক একটি ত্রুটি জানিয়েছে।</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be opened when the program started.</source>
+        <translation>পরিবর্তনগুলো সংরক্ষিত হচ্ছে না: প্রোগ্রাম শুরু হওয়ার সময় %@ খোলা যায়নি।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: %@</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,37 @@ Kommandoer:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Kræver Evolution Data Server, skrivebordets opgavetjeneste, som ikke er installeret.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: disken er fuld.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: din andel af disken (kvoten) er brugt op.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: filen ville blive større end tilladt.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: adgang nægtet.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: disken er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: disken meldte en fejl.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be opened when the program started.</source>
+        <translation>Ændringer gemmes ikke: %@ kunne ikke åbnes, da programmet startede.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: %@</translation>
+    </message>
 </context>
 </TS>

@@ -593,19 +593,51 @@ Commands:
     </message>
     <message>
         <source>The desktop&apos;s task service could not be reached.</source>
-        <translation>The desktop's task service could not be reached.</translation>
+        <translation>The desktop&apos;s task service could not be reached.</translation>
     </message>
     <message>
         <source>Choose a default task list in your desktop&apos;s tasks app.</source>
-        <translation>Choose a default task list in your desktop's tasks app.</translation>
+        <translation>Choose a default task list in your desktop&apos;s tasks app.</translation>
     </message>
     <message>
         <source>The desktop&apos;s task service stopped. Your reminders are kept and mirrored again once it is back.</source>
-        <translation>The desktop's task service stopped. Your reminders are kept and mirrored again once it is back.</translation>
+        <translation>The desktop&apos;s task service stopped. Your reminders are kept and mirrored again once it is back.</translation>
     </message>
     <message>
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
-        <translation>Needs Evolution Data Server, the desktop's task service, which is not installed.</translation>
+        <translation>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>Changes could not be saved to %@: the disk is full.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>Changes could not be saved to %@: your share of the disk (quota) is used up.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>Changes could not be saved to %@: the file would be larger than allowed.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>Changes could not be saved to %@: permission denied.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>Changes could not be saved to %@: the disk is read-only.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>Changes could not be saved to %@: the disk reported an error.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be opened when the program started.</source>
+        <translation>Changes are not saved: %@ could not be opened when the program started.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>Changes could not be saved to %@: %@</translation>
     </message>
 </context>
 </TS>

@@ -607,5 +607,37 @@ Comandos:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Necesita Evolution Data Server, el servicio de tareas del escritorio, que no está instalado.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>No se pudieron guardar los cambios en %@: el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>No se pudieron guardar los cambios en %@: se agotó tu parte del disco (cuota).</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>No se pudieron guardar los cambios en %@: el archivo superaría el tamaño permitido.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>No se pudieron guardar los cambios en %@: permiso denegado.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>No se pudieron guardar los cambios en %@: el disco es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>No se pudieron guardar los cambios en %@: el disco informó de un error.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be opened when the program started.</source>
+        <translation>Los cambios no se guardan: no se pudo abrir %@ al iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>No se pudieron guardar los cambios en %@: %@</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,37 @@ Commandes :
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Nécessite Evolution Data Server, le service de tâches du bureau, qui n’est pas installé.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : votre part du disque (quota) est épuisée.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : le fichier dépasserait la taille autorisée.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : permission refusée.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : le disque est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : le disque a signalé une erreur.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be opened when the program started.</source>
+        <translation>Les modifications ne sont pas enregistrées : %@ n’a pas pu être ouvert au démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : %@</translation>
+    </message>
 </context>
 </TS>

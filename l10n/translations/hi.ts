@@ -607,5 +607,37 @@ Commands:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>इसके लिए डेस्कटॉप की कार्य सेवा Evolution Data Server चाहिए, जो इंस्टॉल नहीं है।</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: डिस्क भर गई है।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: डिस्क में आपका हिस्सा (कोटा) खत्म हो गया है।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: फ़ाइल अनुमत आकार से बड़ी हो जाती।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: अनुमति नहीं मिली।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: डिस्क केवल पढ़ने के लिए है।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: डिस्क ने एक त्रुटि बताई।</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be opened when the program started.</source>
+        <translation>बदलाव सहेजे नहीं जा रहे: प्रोग्राम शुरू होते समय %@ खोली नहीं जा सकी।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: %@</translation>
+    </message>
 </context>
 </TS>

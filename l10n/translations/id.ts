@@ -607,5 +607,37 @@ Perintah:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Memerlukan Evolution Data Server, layanan tugas desktop, yang belum terpasang.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: disk penuh.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: jatah disk Anda (kuota) sudah habis.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: berkas akan melebihi ukuran yang diizinkan.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: izin ditolak.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: disk hanya dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: disk melaporkan kesalahan.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be opened when the program started.</source>
+        <translation>Perubahan tidak disimpan: %@ tidak dapat dibuka saat program dimulai.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: %@</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,37 @@ Comandos:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Requer o Evolution Data Server, o serviço de tarefas da área de trabalho, que não está instalado.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>Não foi possível salvar as alterações em %@: o disco está cheio.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>Não foi possível salvar as alterações em %@: sua parte do disco (cota) se esgotou.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>Não foi possível salvar as alterações em %@: o arquivo ficaria maior que o permitido.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>Não foi possível salvar as alterações em %@: permissão negada.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>Não foi possível salvar as alterações em %@: o disco é somente leitura.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>Não foi possível salvar as alterações em %@: o disco informou um erro.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be opened when the program started.</source>
+        <translation>As alterações não são salvas: não foi possível abrir %@ quando o programa iniciou.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>Não foi possível salvar as alterações em %@: %@</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,37 @@ Commands:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>اس کے لیے ڈیسک ٹاپ کی ٹاسک سروس Evolution Data Server درکار ہے، جو انسٹال نہیں ہے۔</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: ڈسک بھر گئی ہے۔</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: ڈسک میں آپ کا حصہ (کوٹا) ختم ہو گیا ہے۔</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: فائل اجازت سے زیادہ بڑی ہو جاتی۔</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: اجازت نہیں ملی۔</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: ڈسک صرف پڑھنے کے لیے ہے۔</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: ڈسک نے ایک خرابی بتائی۔</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be opened when the program started.</source>
+        <translation>تبدیلیاں محفوظ نہیں ہو رہیں: پروگرام شروع ہوتے وقت %@ کھولی نہ جا سکی۔</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: %@</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,37 @@ Commands:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>需要桌面的任务服务 Evolution Data Server，但它尚未安装。</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>无法将更改保存到 %@：磁盘已满。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>无法将更改保存到 %@：你的磁盘配额已用完。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>无法将更改保存到 %@：文件将超过允许的大小。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>无法将更改保存到 %@：权限被拒绝。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>无法将更改保存到 %@：磁盘为只读。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>无法将更改保存到 %@：磁盘报告了错误。</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be opened when the program started.</source>
+        <translation>更改未保存：程序启动时无法打开 %@。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>无法将更改保存到 %@：%@</translation>
+    </message>
 </context>
 </TS>
