@@ -155,8 +155,9 @@ int add(const QStringList& words)
     TimerLength::Result length = TimerLength::parse(given, QDateTime::currentDateTime());
     if (length.problem != TimerLength::Problem::None)
         return refuse(problemText(length.problem, given));
-    // The rest is the title, also when the shell split it.
-    const QString title = words.mid(lengthWords).join(QLatin1Char(' '));
+    // The rest is the title, also when the shell split it, on one line as
+    // the running program would store it.
+    const QString title = TimerLength::plainTitle(words.mid(lengthWords).join(QLatin1Char(' ')));
     if (!TimerLength::titleFits(title))
         return refuse(
             L10n::format("the title is longer than %@ characters", {QString::number(TimerLength::maximumTitleLength)}));

@@ -58,6 +58,13 @@ def listed():
     return rows
 
 
+def stored_titles():
+    """The titles as the program keeps them, from the D-Bus List (which, unlike
+    the command line's list, prints a line break in a title as it is)."""
+    out = bus("List").stdout
+    return re.findall(r'string "title"\s*variant\s+string "(.*?)"\n\s*\)', out, re.DOTALL)
+
+
 def windows_shown(pid, name):
     out = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", name],
                          capture_output=True, text=True).stdout
@@ -160,6 +167,22 @@ def main():
     check(listed()[-1][2] == "From a script", "the entry added over D-Bus is listed")
     bus("AddTimer", "double:120", "string:Two\tlines\nof title")
     check(listed()[-1][2] == "Two lines of title", "list keeps an entry on one line: %s" % (listed()[-1],))
+
+    # A title is stored on one line, from a script and from the command line
+    # alike: breaks and tabs become spaces, escapes and other control
+    # characters go.
+    for via, title, stored in [
+            ("AddTimer", "Tea\nand\r\ncake", "Tea and cake"),
+            ("AddTimer", "\x1b[31mRed\x1b[0m\x07", "[31mRed[0m"),
+            ("add", "Call\nMum\tnow\x1b", "Call Mum now"),
+    ]:
+        if via == "AddTimer":
+            result = bus("AddTimer", "double:120", "string:" + title)
+        else:
+            result = cli("add", "2m", title)
+        titles = stored_titles()
+        check(result.returncode == 0 and titles and titles[-1] == stored,
+              "%s %r is stored as %r: %r" % (via, title, stored, titles[-1:]))
 
     # `show` opens the panel.
     check(not windows_shown(pid, "^Tollvik Reminder panel"), "the panel is closed")
