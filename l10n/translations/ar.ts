@@ -639,5 +639,9 @@ Commands:
         <source>Changes could not be saved to %@: %@</source>
         <translation>تعذّر حفظ التغييرات في %@: %@</translation>
     </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>أجاب التطبيق قيد التشغيل بصيغة غير معروفة (%@)</translation>
+    </message>
 </context>
 </TS>

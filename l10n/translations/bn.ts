@@ -639,5 +639,9 @@ Commands:
         <source>Changes could not be saved to %@: %@</source>
         <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: %@</translation>
     </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>চলমান অ্যাপ অজানা রূপে সাড়া দিয়েছে (%@)</translation>
+    </message>
 </context>
 </TS>

@@ -639,5 +639,9 @@ Kommandoer:
         <source>Changes could not be saved to %@: %@</source>
         <translation>Ændringerne kunne ikke gemmes i %@: %@</translation>
     </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>det kørende program svarede i en ukendt form (%@)</translation>
+    </message>
 </context>
 </TS>

@@ -639,5 +639,9 @@ Commands:
         <source>Changes could not be saved to %@: %@</source>
         <translation>Changes could not be saved to %@: %@</translation>
     </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>the running program answered in an unknown form (%@)</translation>
+    </message>
 </context>
 </TS>

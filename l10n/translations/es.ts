@@ -639,5 +639,9 @@ Comandos:
         <source>Changes could not be saved to %@: %@</source>
         <translation>No se pudieron guardar los cambios en %@: %@</translation>
     </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>la app en ejecución respondió de una forma desconocida (%@)</translation>
+    </message>
 </context>
 </TS>

@@ -639,5 +639,9 @@ Commandes :
         <source>Changes could not be saved to %@: %@</source>
         <translation>Impossible d’enregistrer les modifications dans %@ : %@</translation>
     </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>l’app en cours d’exécution a répondu sous une forme inconnue (%@)</translation>
+    </message>
 </context>
 </TS>

@@ -639,5 +639,9 @@ Commands:
         <source>Changes could not be saved to %@: %@</source>
         <translation>बदलाव %@ में सहेजे नहीं जा सके: %@</translation>
     </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>चल रहे ऐप ने अज्ञात रूप में जवाब दिया (%@)</translation>
+    </message>
 </context>
 </TS>

@@ -639,5 +639,9 @@ Perintah:
         <source>Changes could not be saved to %@: %@</source>
         <translation>Perubahan tidak dapat disimpan ke %@: %@</translation>
     </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>aplikasi yang sedang berjalan merespons dalam bentuk yang tidak dikenal (%@)</translation>
+    </message>
 </context>
 </TS>

@@ -639,5 +639,9 @@ Comandos:
         <source>Changes could not be saved to %@: %@</source>
         <translation>Não foi possível salvar as alterações em %@: %@</translation>
     </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>o app em execução respondeu de uma forma desconhecida (%@)</translation>
+    </message>
 </context>
 </TS>

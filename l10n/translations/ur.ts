@@ -639,5 +639,9 @@ Commands:
         <source>Changes could not be saved to %@: %@</source>
         <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: %@</translation>
     </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>چلتی ہوئی ایپ نے نامعلوم صورت میں جواب دیا (%@)</translation>
+    </message>
 </context>
 </TS>

@@ -639,5 +639,9 @@ Commands:
         <source>Changes could not be saved to %@: %@</source>
         <translation>无法将更改保存到 %@：%@</translation>
     </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>正在运行的应用以未知格式作出响应（%@）</translation>
+    </message>
 </context>
 </TS>
