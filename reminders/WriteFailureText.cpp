@@ -22,8 +22,9 @@ QString writeFailureText(const WriteFailure& failure)
         return L10n::format("Changes could not be saved to %@: the disk is read-only.", file);
     case Cause::DeviceError:
         return L10n::format("Changes could not be saved to %@: the disk reported an error.", file);
-    case Cause::NotOpened:
-        return L10n::format("Changes are not saved: %@ could not be opened when the program started.", file);
+    case Cause::Unreadable:
+        return L10n::format(
+            "Changes are not saved: %@ could not be read when the program started and is left as it was.", file);
     case Cause::Other:
         break;
     }

@@ -102,7 +102,7 @@ void Settings::load()
 bool Settings::write()
 {
     if (!m_writable) {
-        m_writeFailure = {WriteFailure::Cause::NotOpened, m_path, {}};
+        m_writeFailure = {WriteFailure::Cause::Unreadable, m_path, {}};
         m_writeProblem = m_loadProblem;
         Q_EMIT writeFailed(m_writeProblem);
         return false;

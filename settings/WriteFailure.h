@@ -15,7 +15,7 @@ struct WriteFailure {
         PermissionDenied, // EACCES, EPERM
         ReadOnly,         // EROFS
         DeviceError,      // EIO: the disk itself failed
-        NotOpened,        // the file could not be opened at start, so it is never written over
+        Unreadable,       // the file could not be opened or read at start, so it is never written over
         Other,            // anything else: `detail` holds the system's words
     };
 

@@ -204,6 +204,7 @@ private Q_SLOTS:
         QVERIFY(s.movedAsidePath().isEmpty());
         QVERIFY(!s.set(Keys::countdown, true));
         QVERIFY(!s.writeProblem().isEmpty());
+        QCOMPARE(int(s.writeFailure().cause), int(WriteFailure::Cause::Unreadable));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("settings.json")});
         QCOMPARE(QFileInfo(path).isDir(), folder);

@@ -632,8 +632,8 @@ Commands:
         <translation>تعذّر حفظ التغييرات في %@: أبلغ القرص عن خطأ.</translation>
     </message>
     <message>
-        <source>Changes are not saved: %@ could not be opened when the program started.</source>
-        <translation>لا تُحفظ التغييرات: تعذّر فتح %@ عند بدء البرنامج.</translation>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>لا تُحفظ التغييرات: تعذّرت قراءة %@ عند بدء البرنامج وتُرك كما كان.</translation>
     </message>
     <message>
         <source>Changes could not be saved to %@: %@</source>

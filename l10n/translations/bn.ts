@@ -632,8 +632,8 @@ Commands:
         <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: ডিস্ক একটি ত্রুটি জানিয়েছে।</translation>
     </message>
     <message>
-        <source>Changes are not saved: %@ could not be opened when the program started.</source>
-        <translation>পরিবর্তনগুলো সংরক্ষিত হচ্ছে না: প্রোগ্রাম শুরু হওয়ার সময় %@ খোলা যায়নি।</translation>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>পরিবর্তনগুলো সংরক্ষিত হচ্ছে না: প্রোগ্রাম শুরু হওয়ার সময় %@ পড়া যায়নি, তাই সেটি যেমন ছিল তেমনই রাখা হয়েছে।</translation>
     </message>
     <message>
         <source>Changes could not be saved to %@: %@</source>

@@ -632,8 +632,8 @@ Kommandoer:
         <translation>Ændringerne kunne ikke gemmes i %@: disken meldte en fejl.</translation>
     </message>
     <message>
-        <source>Changes are not saved: %@ could not be opened when the program started.</source>
-        <translation>Ændringer gemmes ikke: %@ kunne ikke åbnes, da programmet startede.</translation>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>Ændringer gemmes ikke: %@ kunne ikke læses, da programmet startede, og får lov at være, som den var.</translation>
     </message>
     <message>
         <source>Changes could not be saved to %@: %@</source>

@@ -632,8 +632,8 @@ Commands:
         <translation>Changes could not be saved to %@: the disk reported an error.</translation>
     </message>
     <message>
-        <source>Changes are not saved: %@ could not be opened when the program started.</source>
-        <translation>Changes are not saved: %@ could not be opened when the program started.</translation>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>Changes are not saved: %@ could not be read when the program started and is left as it was.</translation>
     </message>
     <message>
         <source>Changes could not be saved to %@: %@</source>

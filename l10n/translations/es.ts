@@ -632,8 +632,8 @@ Comandos:
         <translation>No se pudieron guardar los cambios en %@: el disco informó de un error.</translation>
     </message>
     <message>
-        <source>Changes are not saved: %@ could not be opened when the program started.</source>
-        <translation>Los cambios no se guardan: no se pudo abrir %@ al iniciar el programa.</translation>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>Los cambios no se guardan: %@ no se pudo leer al iniciar el programa y se deja como estaba.</translation>
     </message>
     <message>
         <source>Changes could not be saved to %@: %@</source>

@@ -632,8 +632,8 @@ Commandes :
         <translation>Impossible d’enregistrer les modifications dans %@ : le disque a signalé une erreur.</translation>
     </message>
     <message>
-        <source>Changes are not saved: %@ could not be opened when the program started.</source>
-        <translation>Les modifications ne sont pas enregistrées : %@ n’a pas pu être ouvert au démarrage du programme.</translation>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>Les modifications ne sont pas enregistrées : %@ n’a pas pu être lu au démarrage du programme et reste tel quel.</translation>
     </message>
     <message>
         <source>Changes could not be saved to %@: %@</source>

@@ -632,8 +632,8 @@ Commands:
         <translation>बदलाव %@ में सहेजे नहीं जा सके: डिस्क ने एक त्रुटि बताई।</translation>
     </message>
     <message>
-        <source>Changes are not saved: %@ could not be opened when the program started.</source>
-        <translation>बदलाव सहेजे नहीं जा रहे: प्रोग्राम शुरू होते समय %@ खोली नहीं जा सकी।</translation>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>बदलाव सहेजे नहीं जा रहे: प्रोग्राम शुरू होते समय %@ पढ़ी नहीं जा सकी और उसे जैसी थी वैसी ही छोड़ दिया गया है।</translation>
     </message>
     <message>
         <source>Changes could not be saved to %@: %@</source>

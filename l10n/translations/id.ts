@@ -632,8 +632,8 @@ Perintah:
         <translation>Perubahan tidak dapat disimpan ke %@: disk melaporkan kesalahan.</translation>
     </message>
     <message>
-        <source>Changes are not saved: %@ could not be opened when the program started.</source>
-        <translation>Perubahan tidak disimpan: %@ tidak dapat dibuka saat program dimulai.</translation>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>Perubahan tidak disimpan: %@ tidak dapat dibaca saat program dimulai dan dibiarkan seperti semula.</translation>
     </message>
     <message>
         <source>Changes could not be saved to %@: %@</source>

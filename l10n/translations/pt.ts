@@ -632,8 +632,8 @@ Comandos:
         <translation>Não foi possível salvar as alterações em %@: o disco informou um erro.</translation>
     </message>
     <message>
-        <source>Changes are not saved: %@ could not be opened when the program started.</source>
-        <translation>As alterações não são salvas: não foi possível abrir %@ quando o programa iniciou.</translation>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>As alterações não são salvas: não foi possível ler %@ quando o programa iniciou, e ele fica como estava.</translation>
     </message>
     <message>
         <source>Changes could not be saved to %@: %@</source>

@@ -632,8 +632,8 @@ Commands:
         <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: ڈسک نے ایک خرابی بتائی۔</translation>
     </message>
     <message>
-        <source>Changes are not saved: %@ could not be opened when the program started.</source>
-        <translation>تبدیلیاں محفوظ نہیں ہو رہیں: پروگرام شروع ہوتے وقت %@ کھولی نہ جا سکی۔</translation>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>تبدیلیاں محفوظ نہیں ہو رہیں: پروگرام شروع ہوتے وقت %@ پڑھی نہ جا سکی اور اسے ویسا ہی رہنے دیا گیا ہے۔</translation>
     </message>
     <message>
         <source>Changes could not be saved to %@: %@</source>

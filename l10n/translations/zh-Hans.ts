@@ -632,8 +632,8 @@ Commands:
         <translation>无法将更改保存到 %@：磁盘报告了错误。</translation>
     </message>
     <message>
-        <source>Changes are not saved: %@ could not be opened when the program started.</source>
-        <translation>更改未保存：程序启动时无法打开 %@。</translation>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>更改未保存：程序启动时无法读取 %@，该文件保持原样。</translation>
     </message>
     <message>
         <source>Changes could not be saved to %@: %@</source>
