@@ -27,6 +27,8 @@ import sys
 os.environ["QT_ACCESSIBILITY"] = "1"
 os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
 
+import pyatspi  # noqa: E402
+
 from bell import PANEL, drag_on_bell, inside_work_area, within, work_area  # noqa: E402
 from desktop import (check, count, geometry, icon_window, keep, run, run_checks, screenshot,  # noqa: E402
                      shown, start_program, wait_until)
@@ -42,6 +44,8 @@ SHADOW = (28, 16, 28, 44)
 # The countdown badge's fill.
 TAN = (223, 186, 146)
 NO_DRAG_HINT = "This desktop passes no drag from the tray bell"
+# The item's menu entry that opens the panel.
+OPEN_ITEM = "Open Tollvik Reminder"
 # The card's middle may lie this far aside from the bell's.
 IN_LINE = 120
 
@@ -156,7 +160,6 @@ def click_desktop(size):
 
 def accessible_texts(pid):
     """The names of the program's accessible objects that are showing."""
-    import pyatspi
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.get_process_id() == pid:
             names = []
@@ -171,6 +174,42 @@ def accessible_texts(pid):
                     pass
             return names
     return []
+
+
+def menu_item(name):
+    """A showing menu item called `name` of any program on the desktop (the
+    menu a StatusNotifierItem host draws for the item), or None."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None:
+            continue
+        stack = [app]
+        while stack:
+            node = stack.pop()
+            try:
+                if (node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name == name
+                        and node.getState().contains(pyatspi.STATE_SHOWING)):
+                    return node
+                stack.extend(c for c in node if c is not None)
+            except Exception:
+                pass
+    return None
+
+
+def open_by_click(process, cx, cy):
+    """A single click on the bell, and the panel's glass once it shows. A
+    host that opens the item's menu on a click instead of activating it gets
+    a click on the menu's item that opens the panel."""
+    click(cx, cy)
+    glass = within("the panel after a click on the bell", lambda: panel_glass(process), 3 if not XEMBED else 10)
+    if glass or XEMBED:
+        return glass
+    item = within("the item's menu", lambda: menu_item(OPEN_ITEM), 5)
+    if not item:
+        return None
+    print("the host shows the item's menu; choosing %r" % OPEN_ITEM)
+    e = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    click(e.x + e.width // 2, e.y + e.height // 2)
+    return within("the panel after the menu's item", lambda: panel_glass(process), 10)
 
 
 def main():
@@ -199,9 +238,9 @@ def main():
         check(within("the panel to close", lambda: not panel_glass(process), 10),
               "a click on the empty desktop closes the panel")
 
-        # A single click on the bell opens it; a second one closes it.
-        click(cx, cy)
-        glass = within("the panel after a click on the bell", lambda: panel_glass(process), 10)
+        # A single click on the bell opens it (through the item's menu where
+        # the host opens that on a click); a second one closes it.
+        glass = open_by_click(process, cx, cy)
         check(glass, "a single click on the bell opens the panel")
         if glass:
             hangs_from_bell(glass, box, bar, size, "a click on the bell")
@@ -213,6 +252,8 @@ def main():
             click(cx, cy)
             check(within("the panel to close", lambda: not panel_glass(process), 10),
                   "a second click on the bell closes the panel")
+            if not XEMBED and within("the item's menu", lambda: menu_item(OPEN_ITEM), 3):
+                run("xdotool", "key", "Escape")
 
         if DRAG:
             drag_on_bell(process, box, size, distance=200)
