@@ -9,8 +9,9 @@ The bell shows in the desktop's bar and stands out at least 3:1 from it;
 `tollvik-reminder show` before any click opens the panel hanging from the
 bar at the bell, wholly inside the work area; a click on the empty desktop
 closes it; a single click on the bell opens it there again, and a second
-click on the bell closes it; a running timer turns the bell into its
-countdown badge. With "drag" the desktop passes a press on the bell and its
+click on the bell closes it (where the host opens the item's menu on a
+click, its entry "Open Tollvik Reminder" opens the panel); a running timer
+shows its countdown at the bell (the badge, or the item's label). With "drag" the desktop passes a press on the bell and its
 motion on, and a drag of 200 points from the bell sets a timer of the drag
 curve's length; with "no-drag" it does not, and the panel says how to set a
 timer instead.
@@ -121,6 +122,21 @@ def stands_out(box, size):
     width, height, pixel = screenshot()
     backdrop = commonest(ring(pixel, box, 2, size))
     return contrasting_pixels(pixel, box, backdrop), backdrop
+
+
+def countdown_shows(box, bar, size, before):
+    """The countdown shows at the bell: the badge's fill (it may be wider
+    than the bell's square where the host gives it room), or, from a host
+    that draws the item's icon by name and its label beside it, a text that
+    widens what the program shows in the bar."""
+    pixel = screenshot()[2]
+    wide = (box[0] - 40, box[1], box[2] + 40, box[3])
+    if count(pixel, wide, TAN, 40) >= 10:
+        return True
+    if XEMBED:
+        return False
+    shown_now = changed_box(before, pixel, range(bar[1], bar[1] + bar[3]), size[0])
+    return shown_now and shown_now[2] - shown_now[0] >= box[2] - box[0] + 12
 
 
 def hangs_from_bell(glass, box, bar, size, what):
@@ -259,10 +275,8 @@ def main():
             drag_on_bell(process, box, size, distance=200)
         else:
             check(cli("add", "25m", "Tea").returncode == 0, "tollvik-reminder add 25m Tea")
-        # The badge may be wider than the bell's square where the host gives it room.
-        wide = (box[0] - 40, box[1], box[2] + 40, box[3])
-        badge = within("the badge", lambda: count(screenshot()[2], wide, TAN, 40) >= 10, 20)
-        check(badge, "the bell shows the countdown badge while a timer runs")
+        badge = within("the countdown", lambda: countdown_shows(box, bar, size, before), 20)
+        check(badge, "the bell shows the countdown while a timer runs")
         keep("badge")
 
     return run_checks(process, checks)
