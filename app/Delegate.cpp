@@ -18,6 +18,7 @@
 #include "shell/PullTarget.h"
 #include "shell/SnoozeResponder.h"
 #include "shell/StatusImages.h"
+#include "shell/StatusMenu.h"
 #include "shell/TetherController.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,10 @@ Delegate::Delegate(Settings& settings, const Clock& clock, ShellServices service
     , m_tether(std::make_unique<TetherController>(settings, clock, services.desktop))
     , m_presenter(std::make_unique<PanelPresenter>(services.desktop))
     , m_snooze(std::make_unique<SnoozeResponder>(*m_store, settings, clock))
+    , m_statusMenu(std::make_unique<StatusMenu>(*m_store, settings, clock,
+                                                StatusMenu::Actions{[this] { m_presenter->requestPanel(); },
+                                                                    [this] { refreshStatus(); },
+                                                                    [] { QCoreApplication::quit(); }}))
     , m_loginItem(LoginItem::forThisSession())
 {
     connectShell();
@@ -58,6 +63,8 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
     m_status = std::move(statusItem);
     m_iconThemePath = StatusImages::symbolicIconThemePath();
     applyStatusContent();
+    if (m_status)
+        m_status->setMenu(m_statusMenu.get());
     // The presenter first: it notes where the host activated the item
     // before the gesture acts on that activation.
     m_presenter->setStatusItem(m_status.get());
@@ -245,6 +252,7 @@ void Delegate::refreshStatus()
 void Delegate::tick()
 {
     refreshStatus();
+    m_statusMenu->tick();
     Q_EMIT ticked();
 }
 

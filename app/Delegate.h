@@ -18,6 +18,7 @@ class PanelPresenter;
 class PointerSource;
 class Settings;
 class SnoozeResponder;
+class StatusMenu;
 class TaskDatabase;
 class TetherController;
 class Timers;
@@ -84,6 +85,8 @@ private:
     std::unique_ptr<TetherController> m_tether;
     std::unique_ptr<PanelPresenter> m_presenter;
     std::unique_ptr<SnoozeResponder> m_snooze;
+    // For tray hosts that show a menu.
+    std::unique_ptr<StatusMenu> m_statusMenu;
     // Read and changed only from the settings page, never at start-up.
     std::unique_ptr<LoginItem> m_loginItem;
     QTimer m_clockTimer;

@@ -1,9 +1,11 @@
 #include "platform/StatusNotifierItem.h"
 
+#include "platform/DBusMenuExporter.h"
 #include "platform/StatusNotifierItemAdaptor.h"
 #include "platform/TemplateInk.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -34,6 +36,9 @@ StatusNotifierItem::StatusNotifierItem(QObject* parent)
 {
     Sni::registerTypes();
     m_adaptor = new StatusNotifierItemAdaptor(this);
+    // On the bus before the item is registered: hosts read the menu's path
+    // with the other properties, and drop an item whose menu is not there.
+    m_menu = std::make_unique<DBusMenuExporter>(m_bus, menuPath());
     m_exported = m_bus.isConnected() && m_bus.registerObject(itemPath, this, QDBusConnection::ExportAdaptors) &&
                  m_bus.registerService(m_serviceName);
     if (!m_exported) {
@@ -124,8 +129,27 @@ void StatusNotifierItem::hostActivated(QPoint globalPos)
     Q_EMIT activated(globalPos);
 }
 
-void StatusNotifierItem::hostRequestedPanel(QPoint globalPos)
+void StatusNotifierItem::hostRequestedPanel(std::optional<QPoint> globalPos)
 {
-    m_lastActivation = QRect(globalPos, QSize(1, 1));
-    Q_EMIT openRequested(globalPos);
+    const QPoint p = globalPos.value_or(m_lastActivation.isValid() ? m_lastActivation.topLeft() : QCursor::pos());
+    m_lastActivation = QRect(p, QSize(1, 1));
+    Q_EMIT openRequested(p);
+}
+
+void StatusNotifierItem::setActivationToken(const QString& token)
+{
+    // Qt's Wayland windows raise themselves with the token in this variable
+    // (and consume it); under X11 it is harmless.
+    if (!token.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+}
+
+QString StatusNotifierItem::menuPath()
+{
+    return QStringLiteral("/MenuBar");
+}
+
+void StatusNotifierItem::setMenu(TrayMenu* menu)
+{
+    m_menu->setMenu(menu);
 }

@@ -4,8 +4,11 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <functional>
 #include <memory>
+
+class TrayMenu;
 
 // What the tray item shows. The program draws; the backend decides at which
 // size, because only the tray host knows how much room the icon gets.
@@ -48,6 +51,9 @@ public:
     // The host passes a press on the icon and the motion after it on, so a
     // drag from the bell can set a timer; false where it reports only clicks.
     virtual bool reportsDrag() const = 0;
+    // The menu for hosts that show one (StatusNotifierItem hosts); the
+    // caller keeps it alive for as long as the item.
+    virtual void setMenu(TrayMenu*) {}
 
 Q_SIGNALS:
     // Left button pressed, moved and released on the icon (XEmbed only). The

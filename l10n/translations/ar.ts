@@ -607,5 +607,13 @@ Commands:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>يتطلب Evolution Data Server، خدمة المهام في سطح المكتب، وهي غير مثبّتة.</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>فتح Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>بدء مؤقت: %@</translation>
+    </message>
 </context>
 </TS>

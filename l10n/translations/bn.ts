@@ -607,5 +607,13 @@ Commands:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>ডেস্কটপের টাস্ক পরিষেবা Evolution Data Server প্রয়োজন, যা ইনস্টল করা নেই।</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Tollvik Reminder খুলুন</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>টাইমার শুরু করুন: %@</translation>
+    </message>
 </context>
 </TS>

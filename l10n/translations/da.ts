@@ -607,5 +607,13 @@ Kommandoer:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Kræver Evolution Data Server, skrivebordets opgavetjeneste, som ikke er installeret.</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Åbn Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>Start en timer: %@</translation>
+    </message>
 </context>
 </TS>

@@ -593,19 +593,27 @@ Commands:
     </message>
     <message>
         <source>The desktop&apos;s task service could not be reached.</source>
-        <translation>The desktop's task service could not be reached.</translation>
+        <translation>The desktop&apos;s task service could not be reached.</translation>
     </message>
     <message>
         <source>Choose a default task list in your desktop&apos;s tasks app.</source>
-        <translation>Choose a default task list in your desktop's tasks app.</translation>
+        <translation>Choose a default task list in your desktop&apos;s tasks app.</translation>
     </message>
     <message>
         <source>The desktop&apos;s task service stopped. Your reminders are kept and mirrored again once it is back.</source>
-        <translation>The desktop's task service stopped. Your reminders are kept and mirrored again once it is back.</translation>
+        <translation>The desktop&apos;s task service stopped. Your reminders are kept and mirrored again once it is back.</translation>
     </message>
     <message>
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
-        <translation>Needs Evolution Data Server, the desktop's task service, which is not installed.</translation>
+        <translation>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</translation>
+    </message>
+    <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Open Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>Start a timer: %@</translation>
     </message>
 </context>
 </TS>

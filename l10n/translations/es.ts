@@ -607,5 +607,13 @@ Comandos:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Necesita Evolution Data Server, el servicio de tareas del escritorio, que no está instalado.</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Abrir Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>Iniciar un temporizador: %@</translation>
+    </message>
 </context>
 </TS>

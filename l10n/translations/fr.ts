@@ -607,5 +607,13 @@ Commandes :
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Nécessite Evolution Data Server, le service de tâches du bureau, qui n’est pas installé.</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Ouvrir Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>Lancer un minuteur : %@</translation>
+    </message>
 </context>
 </TS>

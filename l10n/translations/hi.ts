@@ -607,5 +607,13 @@ Commands:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>इसके लिए डेस्कटॉप की कार्य सेवा Evolution Data Server चाहिए, जो इंस्टॉल नहीं है।</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Tollvik Reminder खोलें</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>टाइमर शुरू करें: %@</translation>
+    </message>
 </context>
 </TS>

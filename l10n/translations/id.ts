@@ -607,5 +607,13 @@ Perintah:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Memerlukan Evolution Data Server, layanan tugas desktop, yang belum terpasang.</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Buka Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>Mulai pengatur waktu: %@</translation>
+    </message>
 </context>
 </TS>

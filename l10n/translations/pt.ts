@@ -607,5 +607,13 @@ Comandos:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Requer o Evolution Data Server, o serviço de tarefas da área de trabalho, que não está instalado.</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Abrir o Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>Iniciar um temporizador: %@</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,13 @@ Commands:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>اس کے لیے ڈیسک ٹاپ کی ٹاسک سروس Evolution Data Server درکار ہے، جو انسٹال نہیں ہے۔</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Tollvik Reminder کھولیں</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>ٹائمر شروع کریں: %@</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,13 @@ Commands:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>需要桌面的任务服务 Evolution Data Server，但它尚未安装。</translation>
     </message>
+    <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>打开 Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>开始计时：%@</translation>
+    </message>
 </context>
 </TS>
