@@ -166,7 +166,8 @@ def keep_when_painted(name, glass, before):
 
 
 def click(x, y):
-    run("xdotool", "mousemove", str(x), str(y), "click", "1")
+    """A click as a hand makes it: the button stays down a tenth of a second."""
+    run("xdotool", "mousemove", str(x), str(y), "mousedown", "1", "sleep", "0.1", "mouseup", "1")
 
 
 def click_desktop(size):
@@ -255,7 +256,10 @@ def main():
               "a click on the empty desktop closes the panel")
 
         # A single click on the bell opens it (through the item's menu where
-        # the host opens that on a click); a second one closes it.
+        # the host opens that on a click); a second one closes it. The tray
+        # may have moved its icons meanwhile: the bell is looked for again.
+        box = find_bell(process, size, before)
+        cx, cy = (box[0] + box[2] - 1) // 2, (box[1] + box[3] - 1) // 2
         glass = open_by_click(process, cx, cy)
         check(glass, "a single click on the bell opens the panel")
         if glass:
