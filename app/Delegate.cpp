@@ -6,6 +6,7 @@
 #include "panel/Panel.h"
 #include "panel/QuickTitle.h"
 #include "platform/LoginItem.h"
+#include "platform/PointerSource.h"
 #include "platform/TrayItem.h"
 #include "reminders/Clock.h"
 #include "reminders/NotificationCenter.h"
@@ -23,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <utility>
 
 Delegate::Delegate(Settings& settings, const Clock& clock, ShellServices services, QObject* parent)
     : QObject(parent)
@@ -34,10 +36,11 @@ Delegate::Delegate(Settings& settings, const Clock& clock, ShellServices service
     , m_tether(std::make_unique<TetherController>(settings, clock, services.desktop))
     , m_presenter(std::make_unique<PanelPresenter>(services.desktop))
     , m_snooze(std::make_unique<SnoozeResponder>(*m_store, settings, clock))
-    , m_statusMenu(std::make_unique<StatusMenu>(*m_store, settings, clock,
-                                                StatusMenu::Actions{[this] { m_presenter->requestPanel(); },
-                                                                    [this] { refreshStatus(); },
-                                                                    [] { QCoreApplication::quit(); }}))
+    , m_statusMenu(std::make_unique<StatusMenu>(
+          *m_store, settings, clock,
+          StatusMenu::Actions{[this] { openPanelFromMenu(); },
+                              [this] { m_menuOpenedAt = m_services.pointer.read().position; },
+                              [this] { refreshStatus(); }, [] { QCoreApplication::quit(); }}))
     , m_loginItem(LoginItem::forThisSession())
 {
     connectShell();
@@ -121,6 +124,19 @@ void Delegate::connectShell()
     });
     connect(m_snooze.get(), &SnoozeResponder::snoozed, this, &Delegate::refreshStatus);
     connect(m_snooze.get(), &SnoozeResponder::panelRequested, presenter, &PanelPresenter::requestPanel);
+}
+
+void Delegate::openPanelFromMenu()
+{
+    // Hosts that show the menu at a click on the bell (MATE's indicator
+    // applet, GNOME's AppIndicator extension) tell nothing else of where the
+    // bell is: the pointer was on it when the menu opened. The choice counts
+    // as a click there, so the panel hangs from the bell.
+    const std::optional<QPoint> at = std::exchange(m_menuOpenedAt, std::nullopt);
+    if (at && !m_presenter->panel().isVisible())
+        m_gesture->activated(*at);
+    else
+        m_presenter->requestPanel();
 }
 
 void Delegate::makePanelContent()
@@ -263,6 +279,8 @@ void Delegate::applyStatusContent()
     TrayContent content;
     content.toolTip = L10n::text("Click to view reminders · Drag down to set a timer");
     content.accessibleName = QStringLiteral("Tollvik Reminder");
+    content.iconName = StatusImages::symbolicIconName;
+    content.iconThemePath = m_iconThemePath;
     if (m_currentCountdownLabel) {
         const QString text = *m_currentCountdownLabel;
         const int width = StatusImages::badgeWidth(text);
@@ -272,11 +290,11 @@ void Delegate::applyStatusContent()
         // The host's tool tip carries the full countdown too, for square icons.
         content.toolTip = content.accessibleName + QLatin1Char('\n') + content.toolTip;
         content.paint = [text](QSize box, qreal dpr) { return StatusImages::badgeForBox(text, box, dpr); };
+        // Hosts that draw only named icons show the bell with the countdown beside it.
+        content.pictureOverName = true;
     } else {
         content.isTemplate = true;
         content.paint = [](QSize box, qreal dpr) { return StatusImages::bellIcon(box, dpr); };
-        content.iconName = StatusImages::symbolicIconName;
-        content.iconThemePath = m_iconThemePath;
     }
     m_status->setContent(content);
 }

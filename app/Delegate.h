@@ -3,6 +3,7 @@
 #include "panel/PanelServices.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QTimer>
 #include <memory>
@@ -72,6 +73,7 @@ Q_SIGNALS:
 private:
     void connectShell();
     void makePanelContent();
+    void openPanelFromMenu();
     PanelServices panelServices();
     void applyStatusContent();
     void reportStartupProblems();
@@ -85,8 +87,9 @@ private:
     std::unique_ptr<TetherController> m_tether;
     std::unique_ptr<PanelPresenter> m_presenter;
     std::unique_ptr<SnoozeResponder> m_snooze;
-    // For tray hosts that show a menu.
+    // For tray hosts that show a menu, and where the pointer was when one did.
     std::unique_ptr<StatusMenu> m_statusMenu;
+    std::optional<QPoint> m_menuOpenedAt;
     // Read and changed only from the settings page, never at start-up.
     std::unique_ptr<LoginItem> m_loginItem;
     QTimer m_clockTimer;

@@ -24,6 +24,11 @@ struct TrayContent {
     // `iconThemePath` is a further folder to look for it in.
     QString iconName;
     QString iconThemePath;
+    // The picture says more than the icon named above (the countdown badge):
+    // hosts that draw pictures are not given the name, so that they draw the
+    // picture; hosts that draw only named icons still get it, with `label`
+    // beside it.
+    bool pictureOverName = false;
     // The width:height the item would like (1.0 for the bell, wider for the countdown badge).
     double preferredAspect = 1.0;
     // Shown by hosts that put a text beside the icon (the countdown), or "".

@@ -7,7 +7,9 @@ accessibility tree.
 
 The bell shows in the desktop's bar and stands out at least 3:1 from it;
 `tollvik-reminder show` before any click opens the panel hanging from the
-bar at the bell, wholly inside the work area; a click on the empty desktop
+bar (at the bell where the bell is a docked icon; a StatusNotifierItem host
+tells nothing of where it shows the item before a click), wholly inside the
+work area; a click on the empty desktop
 closes it; a single click on the bell opens it there again, and a second
 click on the bell closes it (where the host opens the item's menu on a
 click, its entry "Open Tollvik Reminder" opens the panel); a running timer
@@ -117,6 +119,23 @@ def find_bell(process, size, before):
                       lambda: changed_box(before, screenshot()[2], rows, size[0]), 30)
 
 
+def settled_screen(size):
+    """The screen once the bars have stopped changing (a host may paint its
+    bar's edge a moment after it shows): two screenshots alike in a row."""
+    wx, wy, ww, wh = work_area(size)
+    rows = list(range(0, wy)) + list(range(wy + wh, size[1]))
+    last = [None]
+
+    def same_twice():
+        pixel = screenshot()[2]
+        bars = [pixel(x, y) for y in rows for x in range(0, size[0], 4)]
+        settled = bars == last[0]
+        last[0] = bars
+        return pixel if settled else None
+
+    return wait_until("the bars to settle", same_twice, 20)
+
+
 def stands_out(box, size):
     """How many of the bell's pixels stand out 3:1 from the bar around it, and the bar's colour."""
     width, height, pixel = screenshot()
@@ -124,7 +143,7 @@ def stands_out(box, size):
     return contrasting_pixels(pixel, box, backdrop), backdrop
 
 
-def countdown_shows(box, bar, size, before):
+def countdown_shows(box, bell, bar, size, before):
     """The countdown shows at the bell: the badge's fill (it may be wider
     than the bell's square where the host gives it room), or, from a host
     that draws the item's icon by name and its label beside it, a text that
@@ -136,15 +155,41 @@ def countdown_shows(box, bar, size, before):
     if XEMBED:
         return False
     shown_now = changed_box(before, pixel, range(bar[1], bar[1] + bar[3]), size[0])
-    return shown_now and shown_now[2] - shown_now[0] >= box[2] - box[0] + 12
+    return (shown_now and shown_now[2] - shown_now[0] >= box[2] - box[0] + 12
+            and bell_within(pixel, bell, shown_now))
 
 
-def hangs_from_bell(glass, box, bar, size, what):
+def crop(pixel, box):
+    return [[pixel(x, y) for x in range(box[0], box[2])] for y in range(box[1], box[3])]
+
+
+def bell_within(pixel, bell, region):
+    """The bell's picture (rows of pixels) is drawn somewhere in `region`, at
+    the rows it had (the host may move it sideways to make room for a label)."""
+    height, width = len(bell), len(bell[0])
+    y0 = region[1]
+    for x0 in range(region[0], region[2] - width + 1):
+        differing = sum(1 for dy in range(height) for dx in range(width)
+                        if max(abs(p - q) for p, q in zip(pixel(x0 + dx, y0 + dy), bell[dy][dx])) > 40)
+        if differing <= width * height // 20:
+            return True
+    return False
+
+
+def hangs_from_bell(glass, box, bar, size, what, in_line=True):
     px, py, pw, ph = glass
     cx = (box[0] + box[2]) // 2
     print("%s: bell at %r, bar at %r, panel's glass at %d,%d %dx%d" % (what, box, bar, px, py, pw, ph))
-    check(abs(px + pw // 2 - cx) <= IN_LINE and px <= cx <= px + pw,
-          "%s: the panel is in line with the bell (its middle %d points aside)" % (what, px + pw // 2 - cx))
+    if in_line:
+        # A bell near the screen's edge: the panel goes as far toward it as
+        # the work area lets it (its shadow may stay inside).
+        wx, wy, ww, wh = work_area(size)
+        margin = (SHADOW[2] if COMPOSITED else 0) + 4
+        aside = px + pw // 2 - cx
+        pinned = (aside < 0 and px + pw >= wx + ww - margin) or (aside > 0 and px <= wx + margin)
+        check(abs(aside) <= IN_LINE or pinned,
+              "%s: the panel is in line with the bell (its middle %d points aside%s)"
+              % (what, aside, ", at the work area's edge" if pinned else ""))
     check(inside_work_area(px, py, pw, ph, size),
           "%s: the panel lies wholly inside the work area %r" % (what, work_area(size)))
     # With a compositor the window's shadow may lie between the glass and the bar.
@@ -231,7 +276,7 @@ def open_by_click(process, cx, cy):
 
 def main():
     size = screen_size()
-    before = screenshot()[2]
+    before = settled_screen(size)
     process = start_program(PROGRAM)
 
     def checks():
@@ -245,11 +290,15 @@ def main():
         check(standing_out, "the bell stands out 3:1 from the bar (%r pixels on %r)"
               % standing_out if standing_out else "the bell stands out 3:1 from the bar")
         keep("bell")
+        bell = crop(screenshot()[2], box)
 
-        # Asked for before any click: the panel hangs at the bell all the same.
+        # Asked for before any click: the panel hangs at the bell all the same
+        # where the program can know the bell's place (a docked icon). A
+        # StatusNotifierItem host tells nothing of it before a click: the
+        # panel hangs from the bar.
         check(cli("show").returncode == 0, "tollvik-reminder show")
         glass = wait_until("the panel after `show`", lambda: panel_glass(process), 15)
-        hangs_from_bell(glass, box, bar, size, "show before any click")
+        hangs_from_bell(glass, box, bar, size, "show before any click", in_line=XEMBED)
         keep_when_painted("show", glass, before)
         click_desktop(size)
         check(within("the panel to close", lambda: not panel_glass(process), 10),
@@ -279,7 +328,7 @@ def main():
             drag_on_bell(process, box, size, distance=200)
         else:
             check(cli("add", "25m", "Tea").returncode == 0, "tollvik-reminder add 25m Tea")
-        badge = within("the countdown", lambda: countdown_shows(box, bar, size, before), 20)
+        badge = within("the countdown", lambda: countdown_shows(box, bell, bar, size, before), 20)
         check(badge, "the bell shows the countdown while a timer runs")
         keep("badge")
 
