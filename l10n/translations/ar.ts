@@ -615,5 +615,13 @@ Commands:
         <source>Start a timer: %@</source>
         <translation>بدء مؤقت: %@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>تتطلب مهام سطح المكتب وحدة المهام في هذا البرنامج، وهي غير مثبّتة.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>تعذّر تحميل وحدة المهام في هذا البرنامج: %@</translation>
+    </message>
 </context>
 </TS>

@@ -615,5 +615,13 @@ Commands:
         <source>Start a timer: %@</source>
         <translation>টাইমার শুরু করুন: %@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>ডেস্কটপ টাস্কের জন্য এই প্রোগ্রামের টাস্ক মডিউল প্রয়োজন, যা ইনস্টল করা নেই।</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>এই প্রোগ্রামের টাস্ক মডিউল লোড করা যায়নি: %@</translation>
+    </message>
 </context>
 </TS>

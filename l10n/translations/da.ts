@@ -615,5 +615,13 @@ Kommandoer:
         <source>Start a timer: %@</source>
         <translation>Start en timer: %@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>Skrivebordsopgaver kræver programmets opgavemodul, som ikke er installeret.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>Programmets opgavemodul kunne ikke indlæses: %@</translation>
+    </message>
 </context>
 </TS>

@@ -615,5 +615,13 @@ Commands:
         <source>Start a timer: %@</source>
         <translation>Start a timer: %@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>Desktop tasks need this program&apos;s task module, which is not installed.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>This program&apos;s task module could not be loaded: %@</translation>
+    </message>
 </context>
 </TS>

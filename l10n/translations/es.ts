@@ -615,5 +615,13 @@ Comandos:
         <source>Start a timer: %@</source>
         <translation>Iniciar un temporizador: %@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>Las tareas del escritorio necesitan el módulo de tareas de este programa, que no está instalado.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>No se pudo cargar el módulo de tareas de este programa: %@</translation>
+    </message>
 </context>
 </TS>

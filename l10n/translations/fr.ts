@@ -615,5 +615,13 @@ Commandes :
         <source>Start a timer: %@</source>
         <translation>Lancer un minuteur : %@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>Les tâches du bureau nécessitent le module de tâches de ce programme, qui n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>Le module de tâches de ce programme n’a pas pu être chargé : %@</translation>
+    </message>
 </context>
 </TS>

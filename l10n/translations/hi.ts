@@ -615,5 +615,13 @@ Commands:
         <source>Start a timer: %@</source>
         <translation>टाइमर शुरू करें: %@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>डेस्कटॉप कार्यों के लिए इस प्रोग्राम का कार्य मॉड्यूल चाहिए, जो इंस्टॉल नहीं है।</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>इस प्रोग्राम का कार्य मॉड्यूल लोड नहीं हो सका: %@</translation>
+    </message>
 </context>
 </TS>

@@ -615,5 +615,13 @@ Perintah:
         <source>Start a timer: %@</source>
         <translation>Mulai pengatur waktu: %@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>Tugas desktop memerlukan modul tugas program ini, yang belum terpasang.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>Modul tugas program ini tidak dapat dimuat: %@</translation>
+    </message>
 </context>
 </TS>

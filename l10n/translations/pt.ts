@@ -615,5 +615,13 @@ Comandos:
         <source>Start a timer: %@</source>
         <translation>Iniciar um temporizador: %@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>As tarefas da área de trabalho precisam do módulo de tarefas deste programa, que não está instalado.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>Não foi possível carregar o módulo de tarefas deste programa: %@</translation>
+    </message>
 </context>
 </TS>

@@ -615,5 +615,13 @@ Commands:
         <source>Start a timer: %@</source>
         <translation>ٹائمر شروع کریں: %@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>ڈیسک ٹاپ کے کاموں کے لیے اس پروگرام کا ٹاسک ماڈیول درکار ہے، جو انسٹال نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>اس پروگرام کا ٹاسک ماڈیول لوڈ نہیں ہو سکا: %@</translation>
+    </message>
 </context>
 </TS>

@@ -615,5 +615,13 @@ Commands:
         <source>Start a timer: %@</source>
         <translation>开始计时：%@</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>桌面任务需要本程序的任务模块，但它尚未安装。</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>无法加载本程序的任务模块：%@</translation>
+    </message>
 </context>
 </TS>
