@@ -151,8 +151,13 @@ def icon_window(pid):
     root = run("xwininfo", "-root").split("Window id:")[1].split()[0]
     for w in windows(pid):
         tree = run("xwininfo", "-id", w, "-tree", check=False)
-        if "Parent window id: " + root not in tree and geometry(w)[4]:
-            return w
+        try:
+            if "Parent window id: " + root not in tree and geometry(w)[4]:
+                return w
+        except subprocess.CalledProcessError:
+            # Gone between the listing and the look (a window the program
+            # replaced as the icon docked again).
+            continue
     return None
 
 
