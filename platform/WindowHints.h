@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRegion>
 
 class QWidget;
@@ -21,3 +22,8 @@ void requestBlurBehind(QWidget* window, const QRegion& region);
 // coordinates (the X shape extension's input shape); outside it, clicks go
 // to whatever lies below. What is drawn is not cut.
 void setInputRegion(QWidget* window, const QRegion& region);
+
+// Tells the window manager that `margins` around the window's edges are its
+// shadow, not the window (_GTK_FRAME_EXTENTS): Mutter and KWin then keep the
+// rest inside the work area and do not push the shadow into it.
+void setShadowExtents(QWidget* window, const QMargins& margins);

@@ -24,6 +24,7 @@ import sys
 
 from desktop import (HOME, bar_geometry, bell_box, check, count, entries, geometry, glass, icon_window,
                      keep, run, run_checks, screenshot, shown, sni_item, start_program, wait_until, windows)
+from pixels import commonest, contrast, ring
 
 HOST, PROGRAM = sys.argv[1], sys.argv[2]
 LATE = sys.argv[3:] == ["late"]
@@ -62,31 +63,6 @@ def find_icon(process):
     x, y, w, h, _ = geometry(icon)
     bar = geometry(root_child(icon))[:4]
     return (x, y, x + w, y + h), bar
-
-
-def ring(pixel, box, grow, size):
-    """The pixels on the edge of `box` grown by `grow` (negative: shrunk), inside the screen."""
-    x0, y0, x1, y1 = box[0] - grow, box[1] - grow, box[2] + grow - 1, box[3] + grow - 1
-    points = [(x, y) for x in range(x0, x1 + 1) for y in (y0, y1)] + \
-             [(x, y) for y in range(y0, y1 + 1) for x in (x0, x1)]
-    return [pixel(x, y) for x, y in points if 0 <= x < size[0] and 0 <= y < size[1]]
-
-
-def commonest(pixels):
-    return max(set(pixels), key=pixels.count)
-
-
-def luminance(rgb):
-    def channel(c):
-        c /= 255
-        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (channel(c) for c in rgb)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
 
 
 def icon_shows(box, bar_colour=None):
