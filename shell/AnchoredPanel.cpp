@@ -53,6 +53,8 @@ void AnchoredPanel::setOrdinaryWindow(bool ordinary, bool translucent)
     setWindowFlags(ordinary ? Qt::WindowFlags(Qt::Window) : anchoredFlags);
     clearMask();
     configure(ordinary ? false : translucent);
+    // The glass's rounded corners on the window's own colour, not on black.
+    setAutoFillBackground(ordinary);
     if (auto* glass = qobject_cast<GlassWidget*>(m_content.data()))
         glass->setShadowMargins(m_translucent ? ReminderGlassSurface::shadowMargins() : QMargins());
     applyGlassHeightLimit();

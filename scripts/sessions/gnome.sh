@@ -97,6 +97,10 @@ start_session() {
     started+=("$GNOME_SHELL_PID")
     wait_until 60 gnome_answers || { echo "gnome-shell did not answer" >&2; return 1; }
     wait_until 30 gnome_desktop_shown || { echo "gnome-shell did not show the desktop" >&2; return 1; }
+    # The shell's notification service (gjs) owns the freedesktop name;
+    # were it missing, the bus would start another daemon on demand.
+    wait_until 30 bus_name_owned org.freedesktop.Notifications ||
+        { echo "the shell's notification service did not start" >&2; return 1; }
     # XWayland's display and its authority file are the shell's choice.
     local display xauthority
     wait_until 30 eval 'display=$(gnome_eval "imports.gi.GLib.getenv(\"DISPLAY\")") && [ "$display" != null ]' ||
@@ -124,7 +128,7 @@ stop_session() {
     local lock n
     for lock in /tmp/.X*-lock; do
         [ -f "$lock" ] || continue
-        if [ "$(tr -d ' \n' <"$lock")" = "$GNOME_SHELL_PID" ]; then
+        if [ "$(tr -d ' \n\0' <"$lock")" = "$GNOME_SHELL_PID" ]; then
             n=${lock#/tmp/.X}
             n=${n%-lock}
             rm -f "$lock" "/tmp/.X11-unix/X$n"
