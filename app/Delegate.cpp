@@ -205,7 +205,10 @@ void Delegate::reportStartupProblems()
 }
 
 namespace {
-const QString noTrayNotice = SnoozeResponder::noticePrefix + QStringLiteral("noTray");
+QString noTrayNotice()
+{
+    return SnoozeResponder::noticePrefix + QStringLiteral("noTray");
+}
 } // namespace
 
 void Delegate::trayAbsenceChanged(bool absent)
@@ -217,14 +220,14 @@ void Delegate::trayAbsenceChanged(bool absent)
     NotificationCenter* center = m_store->center();
     if (!absent) {
         if (center)
-            center->removeDelivered({noTrayNotice});
+            center->removeDelivered({noTrayNotice()});
         return;
     }
     if (m_noTrayNoticeGiven || !center)
         return;
     m_noTrayNoticeGiven = true;
     NotificationRequest notice;
-    notice.identifier = noTrayNotice;
+    notice.identifier = noTrayNotice();
     notice.title = L10n::text("Tollvik Reminder has no tray icon here");
     notice.body = L10n::text("This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the "
                              "AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. "

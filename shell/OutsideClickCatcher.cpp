@@ -8,8 +8,9 @@
 #include <QRegion>
 
 OutsideClickCatcher::OutsideClickCatcher()
-    : QWidget(nullptr, Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                           Qt::Tool | Qt::NoDropShadowWindowHint)
+    // Placed where it asks and never given the keyboard, like a tool tip.
+    : QWidget(nullptr, Qt::ToolTip | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint |
+                           Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint)
 {
     setObjectName(QStringLiteral("OutsideClickCatcher"));
     setWindowTitle(QStringLiteral("Tollvik Reminder click catcher"));

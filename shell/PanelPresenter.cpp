@@ -88,8 +88,8 @@ void PanelPresenter::panelDeactivated()
     QTimer::singleShot(0, this, [this, panel] {
         if (!panel || !panel->isVisible() || panel->isActiveWindow() || m_pressing || QApplication::activePopupWidget())
             return;
-        if (QWidget* active = QApplication::activeWindow(); active && active != panel)
-            return; // a window of ours, a dialog the panel opened
+        if (m_catcher && QApplication::activeWindow() == m_catcher.get())
+            return;
         hideAsDismissed();
     });
 }

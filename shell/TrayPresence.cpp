@@ -8,7 +8,7 @@ TrayPresence::TrayPresence(std::chrono::milliseconds grace, QObject* parent)
 {
     m_grace.setSingleShot(true);
     m_grace.setInterval(grace);
-    connect(&m_grace, &QTimer::timeout, this, &TrayPresence::update);
+    connect(&m_grace, &QTimer::timeout, this, &TrayPresence::endGrace);
 }
 
 void TrayPresence::watch(TrayItem* item)
@@ -19,6 +19,12 @@ void TrayPresence::watch(TrayItem* item)
     if (item)
         connect(item, &TrayItem::dockedChanged, this, &TrayPresence::update);
     m_grace.start();
+    update();
+}
+
+void TrayPresence::endGrace()
+{
+    m_grace.stop();
     update();
 }
 

@@ -23,6 +23,8 @@ public:
     void watch(TrayItem* item);
     // No tray shows the bell, and the grace period is over.
     bool absent() const { return m_absent; }
+    // The grace period is over (its timer runs this; tests call it).
+    void endGrace();
 
 Q_SIGNALS:
     void absentChanged(bool absent);
