@@ -90,16 +90,17 @@ void PanelPresenter::panelDeactivated()
             return;
         if (m_catcher && QApplication::activeWindow() == m_catcher.get())
             return;
-        hideAsDismissed();
+        hideAsDismissed(QCursor::pos());
     });
 }
 
-void PanelPresenter::hideAsDismissed()
+void PanelPresenter::hideAsDismissed(QPoint where)
 {
     if (!m_panel || !m_panel->isVisible())
         return;
     m_panel->hide();
     m_dismissed.start();
+    m_dismissedAt = where;
 }
 
 void PanelPresenter::hidePanel()
@@ -128,7 +129,8 @@ void PanelPresenter::pressBegan(QScreen* display, QPoint origin, bool fromHandle
     // panel lose the activation at the press first: a panel dismissed just
     // now was open for this click.
     constexpr qint64 sameClick = 600;
-    const bool justDismissed = m_dismissed.isValid() && m_dismissed.elapsed() < sameClick;
+    const bool justDismissed = m_dismissed.isValid() && m_dismissed.elapsed() < sameClick &&
+                               (m_dismissedAt - origin).manhattanLength() <= 2 * activationSlop;
     m_dismissed.invalidate();
     m_wasOpen = (panel().isVisible() || justDismissed) && !m_lastActiveTitle;
     if (!fromHandle)
@@ -232,9 +234,9 @@ void PanelPresenter::outsidePress(QPoint p)
                                 .contains(p))
         return;
     QPointer<PanelPresenter> self(this);
-    QTimer::singleShot(0, this, [self] {
+    QTimer::singleShot(0, this, [self, p] {
         if (self)
-            self->hideAsDismissed();
+            self->hideAsDismissed(p);
     });
 }
 
@@ -346,9 +348,9 @@ void PanelPresenter::updateCatcher()
     }
     if (!m_catcher) {
         m_catcher = std::make_unique<OutsideClickCatcher>();
-        connect(m_catcher.get(), &OutsideClickCatcher::pressed, this, [this] {
+        connect(m_catcher.get(), &OutsideClickCatcher::pressed, this, [this](QPoint p) {
             if (!m_pressing)
-                hideAsDismissed();
+                hideAsDismissed(p);
         });
     }
     m_catcher->cover(m_desktop.workArea(*m_display), m_panel->glassGeometry());

@@ -90,7 +90,7 @@ private:
     void panelDeactivated();
     // Hidden because people turned to something else (a click elsewhere,
     // another window activated): a click on the bell that caused it closes.
-    void hideAsDismissed();
+    void hideAsDismissed(QPoint where);
     bool nearStatusItem(QPoint p, int slop) const;
     // Where the panel hangs when it opens before any press.
     QPoint unpressedAnchorPoint(QScreen** screen) const;
@@ -123,6 +123,7 @@ private:
     // When the panel was last dismissed by a click elsewhere or the loss of
     // the activation: a press on the bell that began it must not reopen it.
     QElapsedTimer m_dismissed;
+    QPoint m_dismissedAt;
     // Where the last host activation happened: SNI hosts do not tell where
     // the icon is, so this stands for its place.
     std::optional<QPoint> m_lastActivation;

@@ -450,9 +450,8 @@ private Q_SLOTS:
     }
 
     // Where presses elsewhere are not reported (XWayland), a clear window
-    // over the work area around the glass takes them; the click that closed
-    // the panel, when a host passes it to the bell on release, does not
-    // open it again, and the next click does.
+    // over the work area around the glass takes them and closes the panel;
+    // the next click on the bell opens it, and Escape closes it.
     void clickBesideThePanel()
     {
         Harness h(false);
@@ -467,11 +466,30 @@ private Q_SLOTS:
         QVERIFY(!h.panelShown());
         QVERIFY(!catcher->isVisible());
 
-        // GNOME's legacy tray: the panel was open when the button went down
-        // on the bell; the click arrives on release.
-        h.presenter().showPanel();
+        // A click on the bell after one beside the panel opens it again.
+        h.press(bell);
+        h.release(bell);
         QCoreApplication::processEvents();
-        QTest::mouseClick(findCatcher(), Qt::LeftButton, {}, QPoint(100, 500));
+        QVERIFY(h.panelShown());
+
+        // Escape closes it too.
+        QTest::keyClick(h.panel().content(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(!h.panelShown());
+    }
+
+    // A host that passes the click to the bell on release, when the panel
+    // lost the keyboard at the press there: that click closes it.
+    void clickOnTheBellAfterTheKeyboardWentAway()
+    {
+        Harness h(false);
+        h.presenter().showPanel();
+        QTRY_VERIFY(h.panel().isActiveWindow());
+        QCursor::setPos(bell);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(!h.panelShown());
         h.press(bell);
         h.release(bell);
         QCoreApplication::processEvents();
@@ -480,10 +498,6 @@ private Q_SLOTS:
         h.release(bell);
         QCoreApplication::processEvents();
         QVERIFY(h.panelShown());
-        // Escape closes it too.
-        QTest::keyClick(h.panel().content(), Qt::Key_Escape);
-        QCoreApplication::processEvents();
-        QVERIFY(!h.panelShown());
     }
 
     static QWidget* findCatcher()

@@ -65,6 +65,14 @@ def panel_glass():
     return x + left, y + top, width - left - right, height - top - bottom
 
 
+def within(what, predicate, seconds):
+    """The predicate's value once it holds, or None after `seconds`."""
+    try:
+        return wait_until(what, predicate, seconds)
+    except AssertionError:
+        return None
+
+
 def hidden():
     return panel_glass() is None
 
@@ -131,11 +139,20 @@ def with_extension(process):
     # The legacy tray sends a single click; the extension opens an item's
     # menu at a single click and activates it only at a double click.
     check(key.startswith("appindicator-legacy:"), "the bell docks in the legacy tray (a single click opens the panel)")
-    width, height, pixel = screen("bell")
-    box = (bell[0], bell[1], bell[0] + bell[2], bell[1] + bell[3])
-    backdrop = commonest(ring(pixel, box, 1, (width, height)))
-    standing_out = contrasting_pixels(pixel, box, backdrop)
-    check(standing_out >= 20, "the bell stands out 3:1 from the top bar (%d pixels on %r)" % (standing_out, backdrop))
+
+    def standing_out():
+        """The bell's pixels at 3:1 or more on the top bar, once there are 20."""
+        found = the_bell()
+        if not found:
+            return None
+        b = found[0]
+        width, height, pixel = screen("bell")
+        box = (b[0], b[1], b[0] + b[2], b[1] + b[3])
+        backdrop = commonest(ring(pixel, box, 1, (width, height)))
+        n = contrasting_pixels(pixel, box, backdrop)
+        print("the bell at %r: %d pixels stand out 3:1 on %r" % (b, n, backdrop))
+        return n if n >= 20 else None
+    check(within("the bell to stand out", standing_out, 10), "the bell stands out 3:1 from the top bar")
     artifact(shell, "bell")
 
     # Opened before any click: at the bell, under the top bar.
