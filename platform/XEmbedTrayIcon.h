@@ -33,6 +33,7 @@ public:
     QString backendName() const override { return QStringLiteral("xembed"); }
     bool isDocked() const override { return m_docked; }
     QRect iconGeometry() const override;
+    bool reportsDrag() const override { return m_hostReportsDrag; }
     // The window that draws the icon (for introspection in tests), or null.
     TrayIconWindow* iconWindow() const { return m_window; }
     // The window handed to the host, or XCB_WINDOW_NONE.
@@ -50,6 +51,7 @@ private:
     void fitIconWindow(int width, int height);
     void setDocked(bool docked);
     void dropWindow();
+    bool forwardedButton(const xcb_button_press_event_t& event);
 
     xcb_atom_t m_selection = XCB_ATOM_NONE;
     xcb_atom_t m_manager = XCB_ATOM_NONE;
@@ -65,4 +67,7 @@ private:
     QColor m_trayForeground;
     QTimer m_backdropTimer;
     bool m_docked = false;
+    // Hosts that swallow the pointer and forward only a click to the docked
+    // window give no drag.
+    bool m_hostReportsDrag = true;
 };

@@ -16,8 +16,10 @@ public:
         Q_EMIT dockedChanged(on);
     }
     QRect iconGeometry() const override { return geometry; }
+    bool reportsDrag() const override { return drags; }
 
     QList<TrayContent> contents;
     bool docked = true;
     QRect geometry{1000, 0, 22, 22};
+    bool drags = true;
 };
