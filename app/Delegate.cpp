@@ -179,11 +179,10 @@ PanelServices Delegate::panelServices()
     }
     services.updatesConfigured = [] { return ReminderUpdates::shared().isConfigured(); };
     services.checkForUpdates = [] { ReminderUpdates::shared().checkForUpdates(); };
-    // XEmbed trays pass the press and its motion; StatusNotifierItem hosts
-    // only a click; without a tray there is no bell at all.
+    // Asked when the panel is built: a tray learns only at the first click
+    // that it passes no drag (a click forwarded after the fact).
     services.bellTakesDrag = [self] {
-        return self && self->m_status && !self->m_trayPresence->absent() &&
-               self->m_status->backendName() != QLatin1String("sni");
+        return self && self->m_status && !self->m_trayPresence->absent() && self->m_status->reportsDrag();
     };
     return services;
 }

@@ -173,8 +173,10 @@ def with_extension(process):
     glass = wait_until("the panel after a click on the bell", panel_glass, 10)
     hangs_from_bell(glass, bell, "a click on the bell")
     artifact(shell, "panel")
+    check(within("the panel to take the keyboard", lambda: shell.focus_title().startswith(PANEL), 10),
+          "the panel opened by a click has the keyboard")
     shell.key(KEY_ESCAPE)
-    check(wait_until("Escape to close the panel", hidden, 10), "Escape closes the panel")
+    check(within("Escape to close the panel", hidden, 10), "Escape closes the panel")
     time.sleep(0.7)
     shell.click(cx, cy)
     wait_until("the panel after another click on the bell", panel_glass, 10)
