@@ -53,6 +53,10 @@ void AnchoredPanel::setOrdinaryWindow(bool ordinary, bool translucent)
     destroy();
     m_shadowExtents = {};
     setWindowFlags(ordinary ? Qt::WindowFlags(Qt::Window) : anchoredFlags);
+    // Where the anchored panel hung is no place for a window the window
+    // manager places.
+    if (ordinary)
+        setAttribute(Qt::WA_Moved, false);
     clearMask();
     configure(ordinary ? false : translucent);
     // The glass's rounded corners on the window's own colour, not on black.
