@@ -130,6 +130,21 @@ QRect XEmbedTrayIcon::iconGeometry() const
                  QSize(qRound(device.width() / dpr), qRound(device.height() / dpr)));
 }
 
+namespace {
+// The tray manager's window is GNOME Shell's (its legacy tray).
+bool ownedByGnomeShell(xcb_window_t owner)
+{
+    xcb_connection_t* c = X11::connection();
+    const X11::Reply<xcb_get_property_reply_t> name{xcb_get_property_reply(
+        c, xcb_get_property(c, 0, owner, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr)};
+    if (!name || name->format != 8)
+        return false;
+    const QByteArray text(static_cast<const char*>(xcb_get_property_value(name.get())),
+                          xcb_get_property_value_length(name.get()));
+    return text == "gnome-shell";
+}
+} // namespace
+
 void XEmbedTrayIcon::dock()
 {
     xcb_connection_t* c = X11::connection();
@@ -140,6 +155,9 @@ void XEmbedTrayIcon::dock()
     const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, m_owner, XCB_CW_EVENT_MASK, &events);
     readTrayColors();
+    // GNOME Shell's legacy tray forwards only a whole click, after the fact:
+    // known before the first click, so the panel never offers the drag there.
+    m_hostReportsDrag = !ownedByGnomeShell(m_owner);
 
     // A window of an earlier manager may be gone with it or still hang in it: start afresh.
     dropWindow();

@@ -616,6 +616,22 @@ Commands:
         <translation>Start a timer: %@</translation>
     </message>
     <message>
+        <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
+        <translation>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</translation>
+    </message>
+    <message>
+        <source>Open the panel</source>
+        <translation>Open the panel</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder has no tray icon here</source>
+        <translation>Tollvik Reminder has no tray icon here</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</translation>
+    </message>
+    <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
         <translation>Desktop tasks need this program&apos;s task module, which is not installed.</translation>
     </message>
