@@ -33,8 +33,8 @@ os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
 import pyatspi  # noqa: E402
 
 from bell import PANEL, drag_on_bell, inside_work_area, within, work_area  # noqa: E402
-from desktop import (check, count, geometry, icon_window, keep, run, run_checks, screenshot,  # noqa: E402
-                     shown, start_program, wait_until)
+from desktop import (accessible_nodes, accessible_texts, check, count, geometry, icon_window, keep,  # noqa: E402
+                     run, run_checks, screenshot, shown, start_program, wait_until)
 from pixels import commonest, contrasting_pixels, ring  # noqa: E402
 
 PROGRAM = sys.argv[1]
@@ -220,41 +220,11 @@ def click_desktop(size):
     click(size[0] // 4, size[1] // 2)
 
 
-def accessible_texts(pid):
-    """The names of the program's accessible objects that are showing."""
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
-            names = []
-            stack = [app]
-            while stack:
-                node = stack.pop()
-                try:
-                    if node.getState().contains(pyatspi.STATE_SHOWING) and node.name:
-                        names.append(node.name)
-                    stack.extend(c for c in node if c is not None)
-                except Exception:
-                    pass
-            return names
-    return []
-
-
 def menu_item(name):
     """A showing menu item called `name` of any program on the desktop (the
     menu a StatusNotifierItem host draws for the item), or None."""
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is None:
-            continue
-        stack = [app]
-        while stack:
-            node = stack.pop()
-            try:
-                if (node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name == name
-                        and node.getState().contains(pyatspi.STATE_SHOWING)):
-                    return node
-                stack.extend(c for c in node if c is not None)
-            except Exception:
-                pass
-    return None
+    return next((node for node in accessible_nodes()
+                 if node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name == name), None)
 
 
 def open_by_click(process, cx, cy):
