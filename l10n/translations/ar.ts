@@ -639,5 +639,29 @@ Commands:
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>لا يعرض سطح المكتب هذا أيقونات شريط النظام، لذا لا يمكن أن يظهر الجرس. في GNOME، فعّل الإضافة AppIndicator (الحزمة gnome-shell-extension-appindicator) من الإضافات. وإلى ذلك الحين، شغّل Tollvik Reminder مرة أخرى لفتح نافذته.</translation>
     </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>لم يستجب مساعد التحديث في الوقت المحدد.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>تعذّر تشغيل مساعد التحديث: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>أعطى مساعد التحديث إجابة تعذّرت قراءتها.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>توقف مساعد التحديث دون إجابة.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>تعذّر الوصول إلى الخادم.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>تعذّر على مساعد التحديث قراءة الطلب.</translation>
+    </message>
 </context>
 </TS>

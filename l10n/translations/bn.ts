@@ -639,5 +639,29 @@ Commands:
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>এই ডেস্কটপ ট্রে আইকন দেখায় না, তাই ঘণ্টাটি দেখা যাবে না। GNOME-এ Extensions থেকে AppIndicator এক্সটেনশন (প্যাকেজ gnome-shell-extension-appindicator) চালু করুন। ততক্ষণ, এর উইন্ডো খুলতে Tollvik Reminder আবার চালু করুন।</translation>
     </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>আপডেট সহায়ক সময়মতো উত্তর দেয়নি।</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>আপডেট সহায়ক চালু করা যায়নি: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>আপডেট সহায়ক এমন উত্তর দিয়েছে যা পড়া যায়নি।</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>আপডেট সহায়ক উত্তর না দিয়েই থেমে গেছে।</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>সার্ভারে পৌঁছানো যায়নি।</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>আপডেট সহায়ক অনুরোধটি পড়তে পারেনি।</translation>
+    </message>
 </context>
 </TS>

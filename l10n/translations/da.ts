@@ -639,5 +639,29 @@ Kommandoer:
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>Dette skrivebord viser ingen ikoner i statusområdet, så klokken kan ikke vises. I GNOME skal du slå udvidelsen AppIndicator (pakken gnome-shell-extension-appindicator) til under Udvidelser. Indtil da kan du starte Tollvik Reminder igen for at åbne vinduet.</translation>
     </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>Opdateringshjælperen svarede ikke i tide.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>Opdateringshjælperen kunne ikke startes: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>Opdateringshjælperen gav et svar, der ikke kunne læses.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>Opdateringshjælperen stoppede uden at svare.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>Serveren kunne ikke nås.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>Opdateringshjælperen kunne ikke læse forespørgslen.</translation>
+    </message>
 </context>
 </TS>

@@ -632,6 +632,30 @@ Commands:
         <translation>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</translation>
     </message>
     <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>The update helper did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>The update helper could not be started: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>The update helper gave an answer that could not be read.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>The update helper stopped without an answer.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>The server could not be reached.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>The update helper could not read the request.</translation>
+    </message>
+    <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
         <translation>Desktop tasks need this program&apos;s task module, which is not installed.</translation>
     </message>

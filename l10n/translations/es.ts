@@ -639,5 +639,29 @@ Comandos:
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>Este escritorio no muestra iconos en la bandeja, así que la campana no puede aparecer. En GNOME, activa la extensión AppIndicator (paquete gnome-shell-extension-appindicator) en Extensiones. Mientras tanto, vuelve a iniciar Tollvik Reminder para abrir su ventana.</translation>
     </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>El asistente de actualización no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>No se pudo iniciar el asistente de actualización: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>El asistente de actualización dio una respuesta que no se pudo leer.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>El asistente de actualización se detuvo sin responder.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>No se pudo contactar con el servidor.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>El asistente de actualización no pudo leer la solicitud.</translation>
+    </message>
 </context>
 </TS>

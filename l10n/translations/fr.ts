@@ -639,5 +639,29 @@ Commandes :
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>Ce bureau n’affiche aucune icône de zone de notification, la cloche ne peut donc pas apparaître. Sous GNOME, activez l’extension AppIndicator (paquet gnome-shell-extension-appindicator) dans Extensions. D’ici là, relancez Tollvik Reminder pour ouvrir sa fenêtre.</translation>
     </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>L’assistant de mise à jour n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>Impossible de démarrer l’assistant de mise à jour : %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>L’assistant de mise à jour a donné une réponse illisible.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>L’assistant de mise à jour s’est arrêté sans répondre.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>Le serveur est injoignable.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>L’assistant de mise à jour n’a pas pu lire la demande.</translation>
+    </message>
 </context>
 </TS>

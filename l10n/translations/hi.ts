@@ -639,5 +639,29 @@ Commands:
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>यह डेस्कटॉप ट्रे आइकन नहीं दिखाता, इसलिए घंटी दिखाई नहीं दे सकती। GNOME में, Extensions में AppIndicator एक्सटेंशन (पैकेज gnome-shell-extension-appindicator) चालू करें। तब तक, इसकी विंडो खोलने के लिए Tollvik Reminder फिर से शुरू करें।</translation>
     </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>अपडेट सहायक ने समय पर उत्तर नहीं दिया।</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>अपडेट सहायक शुरू नहीं हो सका: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>अपडेट सहायक ने ऐसा उत्तर दिया जिसे पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>अपडेट सहायक बिना उत्तर दिए रुक गया।</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>सर्वर तक नहीं पहुँचा जा सका।</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>अपडेट सहायक अनुरोध नहीं पढ़ सका।</translation>
+    </message>
 </context>
 </TS>

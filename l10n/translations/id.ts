@@ -639,5 +639,29 @@ Perintah:
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>Desktop ini tidak menampilkan ikon baki, jadi lonceng tidak bisa muncul. Di GNOME, aktifkan ekstensi AppIndicator (paket gnome-shell-extension-appindicator) di Ekstensi. Sementara itu, jalankan Tollvik Reminder lagi untuk membuka jendelanya.</translation>
     </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>Pembantu pembaruan tidak menjawab tepat waktu.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>Pembantu pembaruan tidak dapat dijalankan: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>Pembantu pembaruan memberi jawaban yang tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>Pembantu pembaruan berhenti tanpa menjawab.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>Server tidak dapat dihubungi.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>Pembantu pembaruan tidak dapat membaca permintaan.</translation>
+    </message>
 </context>
 </TS>

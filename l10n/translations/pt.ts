@@ -639,5 +639,29 @@ Comandos:
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>Esta área de trabalho não mostra ícones na bandeja, por isso o sino não pode aparecer. No GNOME, ative a extensão AppIndicator (pacote gnome-shell-extension-appindicator) em Extensões. Até lá, inicie o Tollvik Reminder novamente para abrir a sua janela.</translation>
     </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>O assistente de atualização não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>Não foi possível iniciar o assistente de atualização: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>O assistente de atualização deu uma resposta que não pôde ser lida.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>O assistente de atualização parou sem responder.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>Não foi possível contactar o servidor.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>O assistente de atualização não conseguiu ler o pedido.</translation>
+    </message>
 </context>
 </TS>

@@ -639,5 +639,29 @@ Commands:
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>یہ ڈیسک ٹاپ ٹرے آئیکن نہیں دکھاتا، اس لیے گھنٹی ظاہر نہیں ہو سکتی۔ GNOME میں، Extensions میں AppIndicator ایکسٹینشن (پیکیج gnome-shell-extension-appindicator) آن کریں۔ تب تک، اس کی ونڈو کھولنے کے لیے Tollvik Reminder دوبارہ شروع کریں۔</translation>
     </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>اپ ڈیٹ مددگار نے وقت پر جواب نہیں دیا۔</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>اپ ڈیٹ مددگار شروع نہیں ہو سکا: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>اپ ڈیٹ مددگار نے ایسا جواب دیا جو پڑھا نہیں جا سکا۔</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>اپ ڈیٹ مددگار جواب دیے بغیر رک گیا۔</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>سرور تک رسائی نہیں ہو سکی۔</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>اپ ڈیٹ مددگار درخواست نہیں پڑھ سکا۔</translation>
+    </message>
 </context>
 </TS>

@@ -639,5 +639,29 @@ Commands:
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>此桌面不显示托盘图标，因此铃铛无法出现。在 GNOME 中，请在“扩展”中开启 AppIndicator 扩展（软件包 gnome-shell-extension-appindicator）。在此之前，再次启动 Tollvik Reminder 即可打开其窗口。</translation>
     </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>更新助手未及时响应。</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>无法启动更新助手：%@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>更新助手给出的回答无法读取。</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>更新助手未作回答就停止了。</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>无法连接服务器。</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>更新助手无法读取请求。</translation>
+    </message>
 </context>
 </TS>
