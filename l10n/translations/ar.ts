@@ -608,12 +608,36 @@ Commands:
         <translation>يتطلب Evolution Data Server، خدمة المهام في سطح المكتب، وهي غير مثبّتة.</translation>
     </message>
     <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>فتح Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>بدء مؤقت: %@</translation>
+    </message>
+    <message>
+        <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
+        <translation>لا يمرّر سطح المكتب هذا السحب من جرس شريط النظام. اسحب إلى الأسفل هنا، أو استخدم النموذج أعلاه، أو شغّل “tollvik-reminder add 25m Tea” في الطرفية.</translation>
+    </message>
+    <message>
+        <source>Open the panel</source>
+        <translation>افتح اللوحة</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder has no tray icon here</source>
+        <translation>ليس لـ Tollvik Reminder أيقونة في شريط النظام هنا</translation>
+    </message>
+    <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
         <translation>تتطلب مهام سطح المكتب وحدة المهام في هذا البرنامج، وهي غير مثبّتة.</translation>
     </message>
     <message>
         <source>This program&apos;s task module could not be loaded: %@</source>
         <translation>تعذّر تحميل وحدة المهام في هذا البرنامج: %@</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>لا يعرض سطح المكتب هذا أيقونات شريط النظام، لذا لا يمكن أن يظهر الجرس. في GNOME، فعّل الإضافة AppIndicator (الحزمة gnome-shell-extension-appindicator) من الإضافات. وإلى ذلك الحين، شغّل Tollvik Reminder مرة أخرى لفتح نافذته.</translation>
     </message>
     <message>
         <source>The update helper did not answer in time.</source>

@@ -608,12 +608,36 @@ Kommandoer:
         <translation>Kræver Evolution Data Server, skrivebordets opgavetjeneste, som ikke er installeret.</translation>
     </message>
     <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Åbn Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>Start en timer: %@</translation>
+    </message>
+    <message>
+        <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
+        <translation>Dette skrivebord videregiver ikke træk fra klokken i statusområdet. Træk ned her, brug formularen ovenfor, eller kør “tollvik-reminder add 25m Tea” i en terminal.</translation>
+    </message>
+    <message>
+        <source>Open the panel</source>
+        <translation>Åbn panelet</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder has no tray icon here</source>
+        <translation>Tollvik Reminder har intet ikon i statusområdet her</translation>
+    </message>
+    <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
         <translation>Skrivebordsopgaver kræver programmets opgavemodul, som ikke er installeret.</translation>
     </message>
     <message>
         <source>This program&apos;s task module could not be loaded: %@</source>
         <translation>Programmets opgavemodul kunne ikke indlæses: %@</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>Dette skrivebord viser ingen ikoner i statusområdet, så klokken kan ikke vises. I GNOME skal du slå udvidelsen AppIndicator (pakken gnome-shell-extension-appindicator) til under Udvidelser. Indtil da kan du starte Tollvik Reminder igen for at åbne vinduet.</translation>
     </message>
     <message>
         <source>The update helper did not answer in time.</source>

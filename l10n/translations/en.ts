@@ -608,6 +608,30 @@ Commands:
         <translation>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</translation>
     </message>
     <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Open Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>Start a timer: %@</translation>
+    </message>
+    <message>
+        <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
+        <translation>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</translation>
+    </message>
+    <message>
+        <source>Open the panel</source>
+        <translation>Open the panel</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder has no tray icon here</source>
+        <translation>Tollvik Reminder has no tray icon here</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</translation>
+    </message>
+    <message>
         <source>The update helper did not answer in time.</source>
         <translation>The update helper did not answer in time.</translation>
     </message>

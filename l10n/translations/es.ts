@@ -608,12 +608,36 @@ Comandos:
         <translation>Necesita Evolution Data Server, el servicio de tareas del escritorio, que no está instalado.</translation>
     </message>
     <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Abrir Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>Iniciar un temporizador: %@</translation>
+    </message>
+    <message>
+        <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
+        <translation>Este escritorio no transmite el arrastre desde la campana de la bandeja. Tira hacia abajo aquí, usa el formulario de arriba o ejecuta «tollvik-reminder add 25m Tea» en una terminal.</translation>
+    </message>
+    <message>
+        <source>Open the panel</source>
+        <translation>Abrir el panel</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder has no tray icon here</source>
+        <translation>Tollvik Reminder no tiene icono en la bandeja aquí</translation>
+    </message>
+    <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
         <translation>Las tareas del escritorio necesitan el módulo de tareas de este programa, que no está instalado.</translation>
     </message>
     <message>
         <source>This program&apos;s task module could not be loaded: %@</source>
         <translation>No se pudo cargar el módulo de tareas de este programa: %@</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>Este escritorio no muestra iconos en la bandeja, así que la campana no puede aparecer. En GNOME, activa la extensión AppIndicator (paquete gnome-shell-extension-appindicator) en Extensiones. Mientras tanto, vuelve a iniciar Tollvik Reminder para abrir su ventana.</translation>
     </message>
     <message>
         <source>The update helper did not answer in time.</source>

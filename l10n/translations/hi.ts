@@ -608,12 +608,36 @@ Commands:
         <translation>इसके लिए डेस्कटॉप की कार्य सेवा Evolution Data Server चाहिए, जो इंस्टॉल नहीं है।</translation>
     </message>
     <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Tollvik Reminder खोलें</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>टाइमर शुरू करें: %@</translation>
+    </message>
+    <message>
+        <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
+        <translation>यह डेस्कटॉप ट्रे की घंटी से खींचना आगे नहीं भेजता। यहाँ नीचे खींचें, ऊपर दिया फ़ॉर्म इस्तेमाल करें, या टर्मिनल में “tollvik-reminder add 25m Tea” चलाएँ।</translation>
+    </message>
+    <message>
+        <source>Open the panel</source>
+        <translation>पैनल खोलें</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder has no tray icon here</source>
+        <translation>यहाँ Tollvik Reminder का कोई ट्रे आइकन नहीं है</translation>
+    </message>
+    <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
         <translation>डेस्कटॉप कार्यों के लिए इस प्रोग्राम का कार्य मॉड्यूल चाहिए, जो इंस्टॉल नहीं है।</translation>
     </message>
     <message>
         <source>This program&apos;s task module could not be loaded: %@</source>
         <translation>इस प्रोग्राम का कार्य मॉड्यूल लोड नहीं हो सका: %@</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>यह डेस्कटॉप ट्रे आइकन नहीं दिखाता, इसलिए घंटी दिखाई नहीं दे सकती। GNOME में, Extensions में AppIndicator एक्सटेंशन (पैकेज gnome-shell-extension-appindicator) चालू करें। तब तक, इसकी विंडो खोलने के लिए Tollvik Reminder फिर से शुरू करें।</translation>
     </message>
     <message>
         <source>The update helper did not answer in time.</source>

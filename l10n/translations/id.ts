@@ -608,12 +608,36 @@ Perintah:
         <translation>Memerlukan Evolution Data Server, layanan tugas desktop, yang belum terpasang.</translation>
     </message>
     <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Buka Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>Mulai pengatur waktu: %@</translation>
+    </message>
+    <message>
+        <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
+        <translation>Desktop ini tidak meneruskan seretan dari lonceng baki. Tarik ke bawah di sini, gunakan formulir di atas, atau jalankan “tollvik-reminder add 25m Tea” di terminal.</translation>
+    </message>
+    <message>
+        <source>Open the panel</source>
+        <translation>Buka panel</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder has no tray icon here</source>
+        <translation>Tollvik Reminder tidak punya ikon baki di sini</translation>
+    </message>
+    <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
         <translation>Tugas desktop memerlukan modul tugas program ini, yang belum terpasang.</translation>
     </message>
     <message>
         <source>This program&apos;s task module could not be loaded: %@</source>
         <translation>Modul tugas program ini tidak dapat dimuat: %@</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>Desktop ini tidak menampilkan ikon baki, jadi lonceng tidak bisa muncul. Di GNOME, aktifkan ekstensi AppIndicator (paket gnome-shell-extension-appindicator) di Ekstensi. Sementara itu, jalankan Tollvik Reminder lagi untuk membuka jendelanya.</translation>
     </message>
     <message>
         <source>The update helper did not answer in time.</source>

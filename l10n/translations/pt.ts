@@ -608,12 +608,36 @@ Comandos:
         <translation>Requer o Evolution Data Server, o serviço de tarefas da área de trabalho, que não está instalado.</translation>
     </message>
     <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Abrir o Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>Iniciar um temporizador: %@</translation>
+    </message>
+    <message>
+        <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
+        <translation>Esta área de trabalho não repassa o arraste a partir do sino da bandeja. Puxe para baixo aqui, use o formulário acima ou execute “tollvik-reminder add 25m Tea” num terminal.</translation>
+    </message>
+    <message>
+        <source>Open the panel</source>
+        <translation>Abrir o painel</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder has no tray icon here</source>
+        <translation>O Tollvik Reminder não tem ícone na bandeja aqui</translation>
+    </message>
+    <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
         <translation>As tarefas da área de trabalho precisam do módulo de tarefas deste programa, que não está instalado.</translation>
     </message>
     <message>
         <source>This program&apos;s task module could not be loaded: %@</source>
         <translation>Não foi possível carregar o módulo de tarefas deste programa: %@</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>Esta área de trabalho não mostra ícones na bandeja, por isso o sino não pode aparecer. No GNOME, ative a extensão AppIndicator (pacote gnome-shell-extension-appindicator) em Extensões. Até lá, inicie o Tollvik Reminder novamente para abrir a sua janela.</translation>
     </message>
     <message>
         <source>The update helper did not answer in time.</source>
