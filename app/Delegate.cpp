@@ -6,6 +6,7 @@
 #include "panel/Panel.h"
 #include "panel/QuickTitle.h"
 #include "platform/LoginItem.h"
+#include "platform/PointerSource.h"
 #include "platform/TrayItem.h"
 #include "reminders/Clock.h"
 #include "reminders/NotificationCenter.h"
@@ -20,9 +21,11 @@
 #include "shell/StatusImages.h"
 #include "shell/StatusMenu.h"
 #include "shell/TetherController.h"
+#include "shell/TrayPresence.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <utility>
 
 Delegate::Delegate(Settings& settings, const Clock& clock, ShellServices services, QObject* parent)
     : QObject(parent)
@@ -34,10 +37,12 @@ Delegate::Delegate(Settings& settings, const Clock& clock, ShellServices service
     , m_tether(std::make_unique<TetherController>(settings, clock, services.desktop))
     , m_presenter(std::make_unique<PanelPresenter>(services.desktop))
     , m_snooze(std::make_unique<SnoozeResponder>(*m_store, settings, clock))
-    , m_statusMenu(std::make_unique<StatusMenu>(*m_store, settings, clock,
-                                                StatusMenu::Actions{[this] { m_presenter->requestPanel(); },
-                                                                    [this] { refreshStatus(); },
-                                                                    [] { QCoreApplication::quit(); }}))
+    , m_statusMenu(std::make_unique<StatusMenu>(
+          *m_store, settings, clock,
+          StatusMenu::Actions{[this] { openPanelFromMenu(); },
+                              [this] { m_menuOpenedAt = m_services.pointer.read().position; },
+                              [this] { refreshStatus(); }, [] { QCoreApplication::quit(); }}))
+    , m_trayPresence(std::make_unique<TrayPresence>())
     , m_loginItem(LoginItem::forThisSession())
 {
     connectShell();
@@ -73,6 +78,8 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
     m_presenter->installOutsideClickMonitor(m_services.outsidePresses);
     m_gesture->installLocalMonitor();
     m_snooze->start();
+    connect(m_trayPresence.get(), &TrayPresence::absentChanged, this, &Delegate::trayAbsenceChanged);
+    m_trayPresence->watch(m_status.get());
     // The tool tip follows the interface language.
     connect(&m_settings, &Settings::changed, this, [this](const QString& key) {
         if (key == QLatin1String(Keys::uiLanguage.name))
@@ -121,6 +128,19 @@ void Delegate::connectShell()
     });
     connect(m_snooze.get(), &SnoozeResponder::snoozed, this, &Delegate::refreshStatus);
     connect(m_snooze.get(), &SnoozeResponder::panelRequested, presenter, &PanelPresenter::requestPanel);
+}
+
+void Delegate::openPanelFromMenu()
+{
+    // Hosts that show the menu at a click on the bell (MATE's indicator
+    // applet, GNOME's AppIndicator extension) tell nothing else of where the
+    // bell is: the pointer was on it when the menu opened. The choice counts
+    // as a click there, so the panel hangs from the bell.
+    const std::optional<QPoint> at = std::exchange(m_menuOpenedAt, std::nullopt);
+    if (at && !m_presenter->panel().isVisible())
+        m_gesture->activated(*at);
+    else
+        m_presenter->requestPanel();
 }
 
 void Delegate::makePanelContent()
@@ -185,6 +205,11 @@ PanelServices Delegate::panelServices()
     }
     services.updatesConfigured = [] { return ReminderUpdates::shared().isConfigured(); };
     services.checkForUpdates = [] { ReminderUpdates::shared().checkForUpdates(); };
+    // Asked when the panel is built: a tray learns only at the first click
+    // that it passes no drag (a click forwarded after the fact).
+    services.bellTakesDrag = [self] {
+        return self && self->m_status && !self->m_trayPresence->absent() && self->m_status->reportsDrag();
+    };
     return services;
 }
 
@@ -202,6 +227,39 @@ void Delegate::reportStartupProblems()
             "The settings could not be read and the defaults are used. The old file was kept as %@.", {moved}));
     else if (!m_settings.loadProblem().isEmpty())
         m_store->setMessage(m_settings.loadProblem());
+}
+
+namespace {
+QString noTrayNotice()
+{
+    return SnoozeResponder::noticePrefix + QStringLiteral("noTray");
+}
+} // namespace
+
+void Delegate::trayAbsenceChanged(bool absent)
+{
+    // Without a tray the program must not run unseen: the panel becomes an
+    // ordinary window that a second start (or the notice) opens, and the
+    // notice says, once in this run, why there is no bell and how to get one.
+    m_presenter->setStandalone(absent);
+    NotificationCenter* center = m_store->center();
+    if (!absent) {
+        if (center)
+            center->removeDelivered({noTrayNotice()});
+        return;
+    }
+    if (m_noTrayNoticeGiven || !center)
+        return;
+    m_noTrayNoticeGiven = true;
+    NotificationRequest notice;
+    notice.identifier = noTrayNotice();
+    notice.title = L10n::text("Tollvik Reminder has no tray icon here");
+    notice.body = L10n::text("This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the "
+                             "AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. "
+                             "Until then, start Tollvik Reminder again to open its window.");
+    notice.categoryIdentifier = SnoozeResponder::noticeCategory;
+    notice.interruptionLevel = InterruptionLevel::active;
+    center->add(notice, [](const QString&) {});
 }
 
 void Delegate::prepareReminderServices()
@@ -249,6 +307,7 @@ void Delegate::refreshStatus()
             return;
         m_currentCountdownLabel.reset();
     }
+    m_presenter->setCountdown(m_currentCountdownLabel.value_or(QString()));
     applyStatusContent();
 }
 
@@ -266,6 +325,8 @@ void Delegate::applyStatusContent()
     TrayContent content;
     content.toolTip = L10n::text("Click to view reminders · Drag down to set a timer");
     content.accessibleName = QStringLiteral("Tollvik Reminder");
+    content.iconName = StatusImages::symbolicIconName;
+    content.iconThemePath = m_iconThemePath;
     if (m_currentCountdownLabel) {
         const QString text = *m_currentCountdownLabel;
         const int width = StatusImages::badgeWidth(text);
@@ -275,11 +336,11 @@ void Delegate::applyStatusContent()
         // The host's tool tip carries the full countdown too, for square icons.
         content.toolTip = content.accessibleName + QLatin1Char('\n') + content.toolTip;
         content.paint = [text](QSize box, qreal dpr) { return StatusImages::badgeForBox(text, box, dpr); };
+        // Hosts that draw only named icons show the bell with the countdown beside it.
+        content.pictureOverName = true;
     } else {
         content.isTemplate = true;
         content.paint = [](QSize box, qreal dpr) { return StatusImages::bellIcon(box, dpr); };
-        content.iconName = StatusImages::symbolicIconName;
-        content.iconThemePath = m_iconThemePath;
     }
     m_status->setContent(content);
 }

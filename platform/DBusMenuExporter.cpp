@@ -192,7 +192,7 @@ bool DBusMenuExporter::event(int id, const QString& eventId)
 {
     if (id == rootId) {
         if (eventId == QLatin1String("opened")) {
-            m_open = true;
+            setOpen();
             announce();
         } else if (eventId == QLatin1String("closed")) {
             m_open = false;
@@ -216,13 +216,22 @@ bool DBusMenuExporter::event(int id, const QString& eventId)
     return true;
 }
 
+void DBusMenuExporter::setOpen()
+{
+    if (m_open)
+        return;
+    m_open = true;
+    if (m_menu)
+        m_menu->opening();
+}
+
 bool DBusMenuExporter::aboutToShow(int id)
 {
     // The lines have no submenus of their own.
     if (id != rootId)
         return false;
     // Some hosts say nothing else before they show the menu.
-    m_open = true;
+    setOpen();
     const bool stale = currentItems() != m_shown;
     if (stale)
         announce();

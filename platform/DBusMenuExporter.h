@@ -49,6 +49,8 @@ private:
     QVariantMap rootProperties(const QStringList& names) const;
     // Tells hosts what differs between what they were last given and now.
     void announce();
+    // The host shows the menu from now on (it tells in one of two ways).
+    void setOpen();
     void fail(const QString& message);
 
     QDBusConnection m_bus;

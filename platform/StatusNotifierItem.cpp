@@ -15,6 +15,9 @@ namespace {
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
 const QString itemPath = QStringLiteral("/StatusNotifierItem");
+// Ayatana's indicator service, the watcher of MATE's and Xfce's indicator
+// applets, runs under this name too.
+const QString ayatanaService = QStringLiteral("org.ayatana.indicator.application");
 
 // The sizes hosts commonly draw, at single and double density.
 constexpr int iconSide = 22;
@@ -80,6 +83,28 @@ void StatusNotifierItem::registerWithWatcher()
         const QDBusPendingReply<> reply = *w;
         // No watcher yet is normal: the service watcher calls again when one appears.
         setRegistered(!reply.isError());
+        if (!reply.isError())
+            askWhetherHostDrawsOnlyNames();
+    });
+}
+
+void StatusNotifierItem::askWhetherHostDrawsOnlyNames()
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    call << ayatanaService;
+    auto* pending = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        const QDBusPendingReply<bool> reply = *w;
+        const bool namesOnly = reply.isValid() && reply.value();
+        if (namesOnly == m_namesOnlyHost)
+            return;
+        const QString before = iconName();
+        m_namesOnlyHost = namesOnly;
+        if (iconName() != before)
+            Q_EMIT m_adaptor->NewIcon();
     });
 }
 
@@ -106,9 +131,10 @@ void StatusNotifierItem::setContent(const TrayContent& content)
     tip.title = lineEnd < 0 ? content.toolTip : content.toolTip.left(lineEnd);
     tip.text = lineEnd < 0 ? QString() : content.toolTip.mid(lineEnd + 1);
 
-    const bool newIcon =
-        pixmaps != m_pixmaps || content.iconName != m_iconName || content.iconThemePath != m_iconThemePath;
+    const QString nameBefore = iconName();
     m_iconName = content.iconName;
+    m_pictureOverName = content.pictureOverName;
+    const bool newIcon = pixmaps != m_pixmaps || iconName() != nameBefore || content.iconThemePath != m_iconThemePath;
     m_iconThemePath = content.iconThemePath;
     const bool newTip = tip != m_toolTip;
     const bool newLabel = content.label != m_label;

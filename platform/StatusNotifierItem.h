@@ -38,7 +38,9 @@ public:
     QString serviceName() const { return m_serviceName; }
 
     const SniPixmapList& iconPixmaps() const { return m_pixmaps; }
-    const QString& iconName() const { return m_iconName; }
+    // The icon name hosts are given: none while the picture says more,
+    // unless the host draws only named icons.
+    QString iconName() const { return m_pictureOverName && !m_namesOnlyHost ? QString() : m_iconName; }
     const QString& iconThemePath() const { return m_iconThemePath; }
     const SniToolTip& toolTip() const { return m_toolTip; }
     const QString& label() const { return m_label; }
@@ -56,6 +58,7 @@ public:
 private:
     void registerWithWatcher();
     void setRegistered(bool registered);
+    void askWhetherHostDrawsOnlyNames();
 
     QDBusConnection m_bus;
     QString m_serviceName;
@@ -65,6 +68,10 @@ private:
     SniPixmapList m_pixmaps;
     QString m_iconName;
     QString m_iconThemePath;
+    bool m_pictureOverName = false;
+    // The watcher is Ayatana's indicator service, whose applets draw an item
+    // only by its icon name (and its label).
+    bool m_namesOnlyHost = false;
     SniToolTip m_toolTip;
     QString m_label;
     QRect m_lastActivation;

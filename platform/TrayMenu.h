@@ -31,6 +31,8 @@ public:
     virtual QList<TrayMenuItem> items() const = 0;
     // A line was chosen.
     virtual void trigger(const QString& key) = 0;
+    // A host is about to show the menu: hosts open it at a click on the item.
+    virtual void opening() {}
     virtual bool rightToLeft() const = 0;
 
 Q_SIGNALS:

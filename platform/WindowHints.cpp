@@ -56,3 +56,39 @@ void setInputRegion(QWidget* window, const QRegion& region)
                          xcb_window_t(window->winId()), 0, 0, uint32_t(rects.size()), rects.data());
     xcb_flush(c);
 }
+
+void setShadowExtents(QWidget* window, const QMargins& margins)
+{
+    if (!window || !window->testAttribute(Qt::WA_WState_Created) || !X11::available())
+        return;
+    xcb_connection_t* c = X11::connection();
+    const xcb_window_t id = xcb_window_t(window->winId());
+    const xcb_atom_t property = X11::atom("_GTK_FRAME_EXTENTS");
+    if (margins.isNull()) {
+        xcb_delete_property(c, id, property);
+    } else {
+        const qreal dpr = window->devicePixelRatioF();
+        const uint32_t extents[4] = {uint32_t(qRound(margins.left() * dpr)), uint32_t(qRound(margins.right() * dpr)),
+                                     uint32_t(qRound(margins.top() * dpr)), uint32_t(qRound(margins.bottom() * dpr))};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_CARDINAL, 32, 4, extents);
+    }
+    xcb_flush(c);
+}
+
+void requestActivation(QWidget* window)
+{
+    if (!window || !window->testAttribute(Qt::WA_WState_Created) || !X11::available())
+        return;
+    constexpr uint32_t pagerSource = 2;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window->winId());
+    event.type = X11::atom("_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = pagerSource;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_connection_t* c = X11::connection();
+    xcb_send_event(c, 0, X11::root(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+}

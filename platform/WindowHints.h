@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRegion>
 
 class QWidget;
@@ -21,3 +22,15 @@ void requestBlurBehind(QWidget* window, const QRegion& region);
 // coordinates (the X shape extension's input shape); outside it, clicks go
 // to whatever lies below. What is drawn is not cut.
 void setInputRegion(QWidget* window, const QRegion& region);
+
+// Tells the window manager that `margins` around the window's edges are its
+// shadow, not the window (_GTK_FRAME_EXTENTS): Mutter and KWin then keep the
+// rest inside the work area and do not push the shadow into it.
+void setShadowExtents(QWidget* window, const QMargins& margins);
+
+// Asks the window manager to give the window the keyboard now, as a pager
+// would on a person's behalf. The request carries no time stamp: the click
+// that caused it went to the desktop's shell (GNOME's top bar), which Qt
+// never saw, so a stamp of Qt's would be older than that click and Mutter
+// would refuse it.
+void requestActivation(QWidget* window);

@@ -33,8 +33,6 @@ XInputPressMonitor::XInputPressMonitor(QObject* parent)
     xcb_input_xi_select_events(c, root, 1, &selection.head);
     xcb_flush(c);
     m_opcode = ext->major_opcode;
-    // The program is XWayland's client in a Wayland session.
-    m_underWayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 

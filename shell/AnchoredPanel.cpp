@@ -4,7 +4,9 @@
 #include "panel/GlassWidget.h"
 #include "platform/WindowHints.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPainterPath>
 #include <QRegion>
@@ -12,8 +14,15 @@
 
 #include <algorithm>
 
+namespace {
+constexpr Qt::WindowFlags anchoredFlags =
+    Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint;
+// A title bar and the frame's lower edge, until the window manager tells.
+constexpr int guessedFrame = 48;
+} // namespace
+
 AnchoredPanel::AnchoredPanel()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint)
+    : QWidget(nullptr, anchoredFlags)
 {
     setObjectName(QStringLiteral("AnchoredPanel"));
     setWindowTitle(QStringLiteral("Tollvik Reminder panel"));
@@ -28,7 +37,49 @@ void AnchoredPanel::configure(bool translucent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setMouseTracking(true);
     winId();
-    skipTaskbar(windowHandle());
+    if (!m_ordinary)
+        skipTaskbar(windowHandle());
+}
+
+void AnchoredPanel::setOrdinaryWindow(bool ordinary, bool translucent)
+{
+    if (m_ordinary == ordinary)
+        return;
+    m_ordinary = ordinary;
+    const bool shown = isVisible();
+    hide();
+    // A new native window: the old one's hints (no taskbar entry, above
+    // the others) must not carry over.
+    destroy();
+    m_shadowExtents = {};
+    setWindowFlags(ordinary ? Qt::WindowFlags(Qt::Window) : anchoredFlags);
+    // Where the anchored panel hung is no place for a window the window
+    // manager places.
+    if (ordinary)
+        setAttribute(Qt::WA_Moved, false);
+    clearMask();
+    configure(ordinary ? false : translucent);
+    // The glass's rounded corners on the window's own colour, not on black.
+    setAutoFillBackground(ordinary);
+    if (auto* glass = qobject_cast<GlassWidget*>(m_content.data()))
+        glass->setShadowMargins(m_translucent ? ReminderGlassSurface::shadowMargins() : QMargins());
+    applyGlassHeightLimit();
+    if (shown)
+        show();
+}
+
+int AnchoredPanel::frameAllowance() const
+{
+    const int frame = frameGeometry().height() - height();
+    return isVisible() && frame > 0 ? frame : guessedFrame;
+}
+
+void AnchoredPanel::setContentSize(QSize size)
+{
+    if (this->size() != size)
+        resize(size);
+    if (m_content)
+        m_content->setGeometry(0, 0, size.width(), size.height());
 }
 
 void AnchoredPanel::present(QWidget* content, std::function<void(QSize)> sizeReport)
@@ -91,6 +142,12 @@ void AnchoredPanel::updateInputRegion()
     const QMargins m = glassMargins();
     if (!m.isNull())
         setInputRegion(this, QRegion(rect().marginsRemoved(m)));
+    // Window managers that keep windows inside the work area (Mutter) would
+    // otherwise count the shadow and push the glass away from the bar.
+    if (m != m_shadowExtents) {
+        m_shadowExtents = m;
+        setShadowExtents(this, m);
+    }
 }
 
 void AnchoredPanel::reportSize()
@@ -113,6 +170,8 @@ bool AnchoredPanel::event(QEvent* event)
         reportSize();
     if (event->type() == QEvent::WindowDeactivate)
         Q_EMIT deactivated();
+    if (event->type() == QEvent::Hide)
+        Q_EMIT hidden();
     return QWidget::event(event);
 }
 
@@ -128,7 +187,7 @@ void AnchoredPanel::setFrame(const QRect& frame)
 void AnchoredPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (!m_translucent) {
+    if (!m_translucent && !m_ordinary) {
         // Without a compositor the corners would be black: cut them off.
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
@@ -136,11 +195,36 @@ void AnchoredPanel::resizeEvent(QResizeEvent* event)
     }
 }
 
+void AnchoredPanel::keyPressEvent(QKeyEvent* event)
+{
+    // With no widget of the content focused (the panel took the keyboard
+    // from the window manager, not by a click inside), keys come to the
+    // window: the content answers them as if focused, and Escape closes the
+    // panel when the content does not.
+    if (m_content && !m_content->isAncestorOf(QApplication::focusWidget()) &&
+        m_content != QApplication::focusWidget()) {
+        event->ignore();
+        QCoreApplication::sendEvent(m_content, event);
+        if (event->isAccepted())
+            return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !m_ordinary) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void AnchoredPanel::makeKeyAndOrderFront()
 {
     show();
     raise();
     activateWindow();
+    // The panel must have the keyboard for Escape and for noticing that
+    // people turned elsewhere, also when it opens at a click the desktop's
+    // shell passed on (Qt's request would carry too old a time then).
+    if (!m_ordinary)
+        requestActivation(this);
 }
 
 namespace {

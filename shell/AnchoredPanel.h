@@ -22,6 +22,16 @@ public:
 
     // The window's standing properties; translucent only with a compositor.
     void configure(bool translucent);
+    // An ordinary window (a frame, a taskbar entry, placed by the window
+    // manager) for a desktop without a tray, or the anchored panel again.
+    void setOrdinaryWindow(bool ordinary, bool translucent);
+    bool isOrdinaryWindow() const { return m_ordinary; }
+    // The room the window manager's frame takes above and below the content
+    // of an ordinary window (a guess until it has been shown).
+    int frameAllowance() const;
+    // Resizes an ordinary window to its content, leaving its place to the
+    // window manager.
+    void setContentSize(QSize size);
     // The tallest the glass may be: a content that can scroll keeps within it.
     void setGlassHeightLimit(int height);
     // The room around the glass (the shadow), zero without a compositor.
@@ -43,10 +53,13 @@ public:
 Q_SIGNALS:
     // The window lost the activation (the keyboard went to another window).
     void deactivated();
+    // The window was hidden, for whatever reason.
+    void hidden();
 
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private Q_SLOTS:
     void reportSize();
@@ -58,6 +71,9 @@ private:
     QPointer<QWidget> m_content;
     std::function<void(QSize)> m_sizeReport;
     bool m_translucent = true;
+    bool m_ordinary = false;
+    // The shadow margins last told to the window manager.
+    QMargins m_shadowExtents;
     int m_glassHeightLimit = QWIDGETSIZE_MAX;
 };
 

@@ -80,6 +80,12 @@ void StatusMenu::trigger(const QString& key)
     }
 }
 
+void StatusMenu::opening()
+{
+    if (m_actions.opening)
+        m_actions.opening();
+}
+
 bool StatusMenu::rightToLeft() const
 {
     return AppLanguage::layoutDirection() == Qt::RightToLeft;

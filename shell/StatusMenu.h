@@ -17,6 +17,8 @@ class StatusMenu : public TrayMenu {
 public:
     struct Actions {
         std::function<void()> openPanel;
+        // A host is about to show the menu (where the bell was clicked).
+        std::function<void()> opening;
         // After a quick-start timer was added.
         std::function<void()> timerAdded;
         std::function<void()> quit;
@@ -28,6 +30,7 @@ public:
 
     QList<TrayMenuItem> items() const override;
     void trigger(const QString& key) override;
+    void opening() override;
     bool rightToLeft() const override;
     // The one-second clock ticked.
     void tick() { Q_EMIT ticked(); }
