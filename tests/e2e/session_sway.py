@@ -11,7 +11,8 @@ from the tray's own colour behind it; `tollvik-reminder show` before any
 click opens the panel hanging from the bar at the bell (waybar tells where it
 was clicked only inside the icon), wholly inside the room sway leaves beside
 the bar; a click on the empty desktop closes it; a single click on the bell
-opens it there again, with the keyboard, and a second click on the bell
+opens it there again, with the keyboard, says how to set a timer without a
+drag, takes a click on its own buttons, and a second click on the bell
 closes it; a right click shows the program's menu, whose quick-start line sets
 a timer; a running timer turns the bell into its countdown badge.
 
@@ -23,9 +24,14 @@ import shutil
 import subprocess
 import sys
 
-from bell import PANEL, within
-from desktop import HOME, NAME, check, count, entries, run, run_checks, shown, start_program, wait_until
-from pixels import commonest, contrasting_pixels, read_image, ring
+# The panel's controls are found in the accessibility tree.
+os.environ["QT_ACCESSIBILITY"] = "1"
+os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+
+from bell import PANEL, within  # noqa: E402
+from desktop import (HOME, NAME, accessible_nodes, accessible_texts, check, count, entries, run,  # noqa: E402
+                     run_checks, shown, start_program, wait_until)
+from pixels import commonest, contrasting_pixels, read_image, ring  # noqa: E402
 
 PROGRAM = sys.argv[1]
 # The glass's shadow around the panel's window (sway composites): left, top, right, bottom.
@@ -35,6 +41,7 @@ TAN = (223, 186, 146)
 # is kept that far off by the screen's edge.
 IN_LINE = 120
 MARGIN = 4
+NO_DRAG_HINT = "This desktop passes no drag from the tray bell"
 # The middle of the menu's second line below the bar (GTK's Adwaita menu:
 # the first line overlaps the bar, each line 24 points tall).
 MENU_SECOND_LINE = 22
@@ -165,6 +172,19 @@ def main():
             focus = run("xdotool", "getwindowfocus", check=False).strip()
             panels = run("xdotool", "search", "--pid", str(process.pid), "--name", "^" + PANEL, check=False).split()
             check(focus in panels, "the panel has the keyboard (focus on %s, panel %s)" % (focus, panels))
+            check(within("the hint", lambda: any(NO_DRAG_HINT in t for t in accessible_texts(process.pid)), 10),
+                  "the panel says how to set a timer without a drag from the bell")
+            # A click on the panel's own button reaches it (nothing of sway's
+            # or of the program's lies over the glass).
+            button = within("the 15 min button", lambda: [n for n in accessible_nodes(process.pid)
+                                                         if n.name == "15 min"], 10)
+            if button:
+                import pyatspi
+                e = button[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                press(e.x + e.width // 2, e.y + e.height // 2)
+            check(within("the 15-minute timer", lambda: [t for t in entries() if t["duration"] == 900], 10),
+                  "a click on the panel's \"15 min\" starts a 15-minute timer")
+            check(panel_glass(process), "the panel stays open after a click inside it")
             press(cx, cy)
             check(within("the panel to close", lambda: not panel_glass(process), 10),
                   "a second click on the bell closes the panel")
