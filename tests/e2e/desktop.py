@@ -153,7 +153,9 @@ def icon_window(pid):
     root = run("xwininfo", "-root").split("Window id:")[1].split()[0]
     for w in windows(pid):
         tree = run("xwininfo", "-id", w, "-tree", check=False)
-        if "Parent window id: " + root not in tree and geometry(w)[4]:
+        # A window gone since the listing (the icon's window of an earlier
+        # dock) tells nothing.
+        if "Parent window id:" in tree and "Parent window id: " + root not in tree and geometry(w)[4]:
             return w
     return None
 
