@@ -46,6 +46,7 @@ void SwitchingTrayItem::offerStatusNotifierItem()
     relay(m_sni.get());
     connect(m_sni.get(), &TrayItem::dockedChanged, this, &SwitchingTrayItem::update);
     m_sni->setContent(m_content);
+    m_sni->setMenu(m_menu);
 }
 
 TrayItem* SwitchingTrayItem::active() const
@@ -72,6 +73,13 @@ void SwitchingTrayItem::setContent(const TrayContent& content)
     m_xembed->setContent(content);
     if (m_sni)
         m_sni->setContent(content);
+}
+
+void SwitchingTrayItem::setMenu(TrayMenu* menu)
+{
+    m_menu = menu;
+    if (m_sni)
+        m_sni->setMenu(menu);
 }
 
 QString SwitchingTrayItem::backendName() const

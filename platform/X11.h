@@ -34,4 +34,12 @@ bool rootPosition(xcb_window_t window, int* x, int* y);
 QRect rootGeometry(xcb_window_t window);
 // The parent of a window, or XCB_WINDOW_NONE if it is gone.
 xcb_window_t parentOf(xcb_window_t window);
+// Where the pointer is now (root coordinates, device pixels) and whether the
+// left button is down, as the server sees them (also while another client
+// holds the pointer).
+struct Pointer {
+    QPoint position;
+    bool leftDown = false;
+};
+Pointer pointer();
 } // namespace X11

@@ -337,7 +337,7 @@ bool XEmbedTrayIcon::forwardedButton(const xcb_button_press_event_t& event)
 {
     // Some trays keep the pointer to themselves and send the docked window a
     // made-up click instead: GNOME Shell's legacy tray a press and a release
-    // together once the button is up, Cinnamon's the press alone. Nothing
+    // together once the button is up, Cinnamon's the press as it happens. Nothing
     // else sends button events to that window (its Qt child, which fills it,
     // gets the real ones).
     if (event.event != m_windowId || m_windowId == XCB_WINDOW_NONE || !m_window)
@@ -348,6 +348,17 @@ bool XEmbedTrayIcon::forwardedButton(const xcb_button_press_event_t& event)
     QPoint at(event.root_x, event.root_y);
     if (!device.adjusted(-device.width(), -device.height(), device.width(), device.height()).contains(at))
         at = device.center();
+    // Cinnamon forwards the press as it happens (and the release, when the
+    // button goes up over the icon): the button is still down, and the
+    // pointer sampler follows the drag from there. The press point is then
+    // read where the sampler reads the pointer (Cinnamon's lies a few pixels
+    // off).
+    const X11::Pointer now = press && event.detail == XCB_BUTTON_INDEX_1 ? X11::pointer() : X11::Pointer{};
+    if (now.leftDown) {
+        at = now.position;
+        m_pressForwardedLive = true;
+        m_hostReportsDrag = true;
+    }
     const qreal dpr = m_window->devicePixelRatioF();
     const QPoint p(qRound(at.x() / dpr), qRound(at.y() / dpr));
     if (event.detail != XCB_BUTTON_INDEX_1) {
@@ -358,9 +369,10 @@ bool XEmbedTrayIcon::forwardedButton(const xcb_button_press_event_t& event)
     if (press) {
         Q_EMIT pressed(p);
     } else {
-        // A release is forwarded only by hosts that forward the whole click
-        // after the fact: no drag can start on the bell there.
-        m_hostReportsDrag = false;
+        // Hosts that forward the whole click after the fact (the press came
+        // once the button was up) give no drag on the bell.
+        if (!m_pressForwardedLive)
+            m_hostReportsDrag = false;
         Q_EMIT released(p);
     }
     return true;

@@ -120,10 +120,17 @@ private Q_SLOTS:
             QVERIFY2(standingOut(icon, panel) >= 20, qPrintable(panel.name()));
             QVERIFY2(standingOut(symbolic, panel) >= 20, qPrintable(QStringLiteral("symbolic on ") + panel.name()));
         }
-        // The countdown badge is a picture of its own: no name.
+        // The countdown badge is a picture of its own: hosts that draw
+        // pictures are given no name, so they draw it; the bell's name stays
+        // for hosts that draw only named icons, with the countdown beside it.
         f.delegate->store().add(QString(), std::nullopt, 90);
         f.delegate->refreshStatus();
-        QVERIFY(f.tray->contents.last().iconName.isEmpty());
+        const TrayContent badge = f.tray->contents.last();
+        QVERIFY(badge.pictureOverName);
+        QCOMPARE(badge.iconName, bell.iconName);
+        QVERIFY(!badge.label.isEmpty());
+        item.setContent(badge);
+        QVERIFY(item.iconName().isEmpty());
     }
 
     void noEntriesShowsTheBellOnce()

@@ -24,13 +24,13 @@ import sys
 
 from desktop import (HOME, bar_geometry, bell_box, check, count, entries, geometry, glass, icon_window,
                      keep, run, run_checks, screenshot, shown, sni_item, start_program, wait_until, windows)
+from bell import PANEL, drag_on_bell, inside_work_area, within, work_area
 from pixels import commonest, contrast, ring
 
 HOST, PROGRAM = sys.argv[1], sys.argv[2]
 LATE = sys.argv[3:] == ["late"]
 SNI = HOST.startswith("lxqt-panel")
 LEGIBLE = HOST in ("xfce4-panel", "polybar")
-PANEL = "Tollvik Reminder panel"
 SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts")
 # The countdown badge's fill.
 TAN = (223, 186, 146)
@@ -85,40 +85,6 @@ def legibility(box):
     return ratios[min(19, len(ratios) - 1)], backdrop
 
 
-def drag_length(distance):
-    """The timer's length for a drag of `distance` points: the drag curve's knots."""
-    knots = [(0, 0), (72, 300), (118, 840), (156, 1500), (171, 1800), (1400, 86400)]
-    for (d0, l0), (d1, l1) in zip(knots, knots[1:]):
-        if distance <= d1:
-            break
-    length = l0 + (l1 - l0) * (distance - d0) / (d1 - d0)
-    step = 5 if length < 60 else 60
-    return max(step * int(length / step + 0.5), 5)
-
-
-def within(what, predicate, seconds):
-    """The predicate's value once it holds, or None after `seconds` (a check
-    that fails and lets the others go on)."""
-    try:
-        return wait_until(what, predicate, seconds)
-    except AssertionError:
-        return None
-
-
-def work_area(size):
-    """The work area the window manager publishes, or the whole screen."""
-    out = run("xprop", "-root", "_NET_WORKAREA", check=False)
-    if "=" in out:
-        x, y, w, h = (int(v) for v in out.split("=")[1].split(",")[:4])
-        return x, y, w, h
-    return 0, 0, size[0], size[1]
-
-
-def inside_work_area(px, py, pw, ph, size):
-    wx, wy, ww, wh = work_area(size)
-    return wx <= px and wy <= py and px + pw <= wx + ww and py + ph <= wy + wh
-
-
 def click_opens_panel(process, box, bar, size, name):
     cx, cy = (box[0] + box[2] - 1) // 2, (box[1] + box[3] - 1) // 2
     run("xdotool", "mousemove", str(cx), str(cy), "click", "1")
@@ -135,33 +101,6 @@ def click_opens_panel(process, box, bar, size, name):
     # A second click on the icon closes it again.
     run("xdotool", "mousemove", str(cx), str(cy), "click", "1")
     wait_until("the panel to close", lambda: not shown(process.pid, PANEL))
-
-
-def drag_on_bell(process, box, size):
-    """Press, drag in steps and release; the title prompt then names the timer."""
-    cx, cy = (box[0] + box[2] - 1) // 2, (box[1] + box[3] - 1) // 2
-    # Down from a bar at the top; from one at the bottom as far down as the
-    # screen goes, and the rest sideways.
-    dy = min(100, size[1] - 1 - cy)
-    dx = int((100 * 100 - dy * dy) ** 0.5 + 0.5) if dy < 100 else 0
-    if cx > size[0] // 2:
-        dx = -dx
-    run("xdotool", "mousemove", str(cx), str(cy), "mousedown", "1")
-    for step in range(1, 11):
-        run("xdotool", "mousemove", str(cx + dx * step // 10), str(cy + dy * step // 10))
-    wait_until("the tether", lambda: shown(process.pid, "Tollvik Reminder tether"))
-    run("xdotool", "mouseup", "1")
-    saved = wait_until("the timer to be saved", entries)
-    expected = drag_length((dx * dx + dy * dy) ** 0.5)
-    check(len(saved) == 1 and saved[0]["duration"] == expected,
-          "a drag of %d,%d from the bell sets a timer of %d s (%r)" % (dx, dy, expected, saved[0]["duration"]))
-    wait_until("the title prompt", lambda: shown(process.pid, PANEL))
-    wait_until("the prompt to take the keyboard",
-               lambda: run("xdotool", "getwindowfocus", check=False).strip() in windows(process.pid, "^" + PANEL))
-    run("xdotool", "type", "--delay", "20", "Tea")
-    run("xdotool", "key", "Return")
-    wait_until("the title", lambda: entries() and entries()[0]["title"] == "Tea")
-    wait_until("the prompt to close", lambda: not shown(process.pid, PANEL))
 
 
 def drag_off_sni_icon(process, box, bar, size):

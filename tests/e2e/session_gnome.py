@@ -31,7 +31,8 @@ import time
 os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
 os.environ["QT_ACCESSIBILITY"] = "1"
 
-from desktop import HOME, check, failures, run_checks, shown, start_program, wait_until  # noqa: E402
+from desktop import (HOME, accessible_texts, check, failures, run_checks, shown, start_program,  # noqa: E402
+                     wait_until)
 from gnome_shell import KEY_ESCAPE, Shell, artifact  # noqa: E402
 from pixels import commonest, contrasting_pixels, read_image, ring  # noqa: E402
 
@@ -115,25 +116,6 @@ def hangs_from_bell(glass, bell, what):
     check(abs(gx + gw / 2 - centre) <= 120, "%s: the panel is centred within 120 px of the bell" % what)
     check(bar[1] + bar[3] <= gy <= bar[1] + bar[3] + 8, "%s: the panel hangs from the top bar" % what)
     check(inside(glass, area), "%s: the panel lies wholly inside the work area" % what)
-
-
-def accessible_texts(pid):
-    """The names of the program's accessible objects that are showing."""
-    import pyatspi
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
-            names = []
-            stack = [app]
-            while stack:
-                node = stack.pop()
-                try:
-                    if node.getState().contains(pyatspi.STATE_SHOWING) and node.name:
-                        names.append(node.name)
-                    stack.extend(c for c in node if c is not None)
-                except Exception:
-                    pass
-            return names
-    return []
 
 
 def shows_text(pid, text):
