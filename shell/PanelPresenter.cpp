@@ -402,8 +402,9 @@ void PanelPresenter::setStandalone(bool standalone)
     const bool wasShown = m_panel && m_panel->isVisible();
     panel().setOrdinaryWindow(standalone, m_desktop.compositorActive());
     applyTitle();
-    // Shown again in its new kind, with a content made for it.
-    if (wasShown)
+    // A panel open when its bell went away stays open, as a window; the
+    // window closes when the bell comes, which opens the panel from then on.
+    if (wasShown && standalone)
         showPanel();
 }
 
