@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ApplicationId.h"
 #include "platform/SniTypes.h"
 
 #include <QDBusAbstractAdaptor>
@@ -37,7 +38,9 @@ public:
     explicit StatusNotifierItemAdaptor(StatusNotifierItem* item);
 
     QString category() const { return QStringLiteral("ApplicationStatus"); }
-    QString id() const { return QStringLiteral("tollvik-reminder"); }
+    // Hosts key what they remember of the item (shown or hidden, its place)
+    // on it and show the Title instead, so it is the program's one name.
+    QString id() const { return QString::fromLatin1(applicationId); }
     QString title() const { return QStringLiteral("Tollvik Reminder"); }
     QString status() const { return QStringLiteral("Active"); }
     int windowId() const { return 0; }

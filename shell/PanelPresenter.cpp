@@ -22,6 +22,17 @@ constexpr int anchorSlop = 1;
 // SNI hosts tell where the pointer was on activation but not where the icon
 // is; a press this close to that point counts as one on the icon.
 constexpr int activationSlop = 16;
+// waybar 0.9.17 reports Activate's point inside its icon, not on the screen:
+// a point this near the desktop's top-left corner, with no bar window under
+// it, is such a point.
+constexpr int iconRelativeReach = 48;
+
+// Where a bar's tray is when nothing says where the icon is: at its end, as
+// bars put their trays (waybar's modules-right, GNOME's, KDE's and others').
+int trayEnd(const QRect& bar)
+{
+    return bar.right() - std::min(bar.height(), bar.width()) / 2;
+}
 // How far inside the work area's edge the panel's anchor stays when only
 // the bar's edge is known.
 constexpr int screenEdgeInset = 16;
@@ -155,6 +166,13 @@ void PanelPresenter::pressEnded()
     m_pressing = false;
 }
 
+bool PanelPresenter::unknownPoint(QPoint p) const
+{
+    if (!barAt(p).isNull())
+        return false;
+    return m_lastActivation == p && p.x() >= 0 && p.y() >= 0 && p.x() < iconRelativeReach && p.y() < iconRelativeReach;
+}
+
 bool PanelPresenter::nearStatusItem(QPoint p, int slop) const
 {
     if (m_status) {
@@ -211,7 +229,7 @@ QPoint PanelPresenter::panelAnchorFor(QScreen* screen, QPoint p) const
     if (bar.isNull() && !onIcon) {
         bar = nearestBar(full, p);
         if (!bar.isNull())
-            x = std::clamp(x, bar.left(), bar.right());
+            x = unknownPoint(p) ? trayEnd(bar) : std::clamp(x, bar.left(), bar.right());
     }
     if (bar.isNull())
         bar = onIcon ? icon : QRect(p, QSize(1, 0));
@@ -335,6 +353,8 @@ void PanelPresenter::presentPanel(QWidget* content)
         placePanel(fitting.width(), fitting.height());
     }
     panel().makeKeyAndOrderFront();
+    // Now that it is shown, where the window manager would put it elsewhere.
+    m_desktop.keepWindowAt(panel().winId(), panel().geometry());
     updateCatcher();
 }
 
@@ -369,6 +389,7 @@ void PanelPresenter::placePanel(int width, int height)
     }
     panel().setFrame(anchoredPanelFrame(*m_anchor, m_display->geometry(), QSize(width, height), panel().glassMargins(),
                                         m_desktop.workArea(*m_display)));
+    m_desktop.keepWindowAt(panel().winId(), panel().geometry());
     if (m_catcher && m_catcher->isVisible())
         updateCatcher();
 }

@@ -663,5 +663,41 @@ Commands:
         <source>The update helper could not read the request.</source>
         <translation>تعذّر على مساعد التحديث قراءة الطلب.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>تعذّر حفظ التغييرات في %@: القرص ممتلئ.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>تعذّر حفظ التغييرات في %@: نفدت حصتك من القرص.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>تعذّر حفظ التغييرات في %@: سيتجاوز الملف الحجم المسموح به.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>تعذّر حفظ التغييرات في %@: تم رفض الإذن.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>تعذّر حفظ التغييرات في %@: القرص للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>تعذّر حفظ التغييرات في %@: أبلغ القرص عن خطأ.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>لا تُحفظ التغييرات: تعذّرت قراءة %@ عند بدء البرنامج وتُرك كما كان.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>تعذّر حفظ التغييرات في %@: %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>أجاب التطبيق قيد التشغيل بصيغة غير معروفة (%@)</translation>
+    </message>
 </context>
 </TS>

@@ -663,5 +663,41 @@ Commands:
         <source>The update helper could not read the request.</source>
         <translation>আপডেট সহায়ক অনুরোধটি পড়তে পারেনি।</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: ডিস্ক পূর্ণ।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: ডিস্কে আপনার অংশ (কোটা) শেষ হয়ে গেছে।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: ফাইলটি অনুমোদিত আকারের চেয়ে বড় হয়ে যেত।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: অনুমতি নেই।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: ডিস্কটি শুধু পড়ার জন্য।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: ডিস্ক একটি ত্রুটি জানিয়েছে।</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>পরিবর্তনগুলো সংরক্ষিত হচ্ছে না: প্রোগ্রাম শুরু হওয়ার সময় %@ পড়া যায়নি, তাই সেটি যেমন ছিল তেমনই রাখা হয়েছে।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>চলমান অ্যাপ অজানা রূপে সাড়া দিয়েছে (%@)</translation>
+    </message>
 </context>
 </TS>

@@ -663,5 +663,41 @@ Kommandoer:
         <source>The update helper could not read the request.</source>
         <translation>Opdateringshjælperen kunne ikke læse forespørgslen.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: disken er fuld.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: din andel af disken (kvoten) er brugt op.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: filen ville blive større end tilladt.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: adgang nægtet.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: disken er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: disken meldte en fejl.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>Ændringer gemmes ikke: %@ kunne ikke læses, da programmet startede, og får lov at være, som den var.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>det kørende program svarede i en ukendt form (%@)</translation>
+    </message>
 </context>
 </TS>

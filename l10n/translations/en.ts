@@ -663,5 +663,41 @@ Commands:
         <source>This program&apos;s task module could not be loaded: %@</source>
         <translation>This program&apos;s task module could not be loaded: %@</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>Changes could not be saved to %@: the disk is full.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>Changes could not be saved to %@: your share of the disk (quota) is used up.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>Changes could not be saved to %@: the file would be larger than allowed.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>Changes could not be saved to %@: permission denied.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>Changes could not be saved to %@: the disk is read-only.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>Changes could not be saved to %@: the disk reported an error.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>Changes are not saved: %@ could not be read when the program started and is left as it was.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>Changes could not be saved to %@: %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>the running program answered in an unknown form (%@)</translation>
+    </message>
 </context>
 </TS>

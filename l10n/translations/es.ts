@@ -663,5 +663,41 @@ Comandos:
         <source>The update helper could not read the request.</source>
         <translation>El asistente de actualización no pudo leer la solicitud.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>No se pudieron guardar los cambios en %@: el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>No se pudieron guardar los cambios en %@: se agotó tu parte del disco (cuota).</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>No se pudieron guardar los cambios en %@: el archivo superaría el tamaño permitido.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>No se pudieron guardar los cambios en %@: permiso denegado.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>No se pudieron guardar los cambios en %@: el disco es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>No se pudieron guardar los cambios en %@: el disco informó de un error.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>Los cambios no se guardan: %@ no se pudo leer al iniciar el programa y se deja como estaba.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>No se pudieron guardar los cambios en %@: %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>la app en ejecución respondió de una forma desconocida (%@)</translation>
+    </message>
 </context>
 </TS>

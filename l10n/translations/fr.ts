@@ -663,5 +663,41 @@ Commandes :
         <source>The update helper could not read the request.</source>
         <translation>L’assistant de mise à jour n’a pas pu lire la demande.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : votre part du disque (quota) est épuisée.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : le fichier dépasserait la taille autorisée.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : permission refusée.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : le disque est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : le disque a signalé une erreur.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>Les modifications ne sont pas enregistrées : %@ n’a pas pu être lu au démarrage du programme et reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>l’app en cours d’exécution a répondu sous une forme inconnue (%@)</translation>
+    </message>
 </context>
 </TS>

@@ -663,5 +663,41 @@ Commands:
         <source>The update helper could not read the request.</source>
         <translation>अपडेट सहायक अनुरोध नहीं पढ़ सका।</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: डिस्क भर गई है।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: डिस्क में आपका हिस्सा (कोटा) खत्म हो गया है।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: फ़ाइल अनुमत आकार से बड़ी हो जाती।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: अनुमति नहीं मिली।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: डिस्क केवल पढ़ने के लिए है।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: डिस्क ने एक त्रुटि बताई।</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>बदलाव सहेजे नहीं जा रहे: प्रोग्राम शुरू होते समय %@ पढ़ी नहीं जा सकी और उसे जैसी थी वैसी ही छोड़ दिया गया है।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>चल रहे ऐप ने अज्ञात रूप में जवाब दिया (%@)</translation>
+    </message>
 </context>
 </TS>

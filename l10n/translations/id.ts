@@ -663,5 +663,41 @@ Perintah:
         <source>The update helper could not read the request.</source>
         <translation>Pembantu pembaruan tidak dapat membaca permintaan.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: disk penuh.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: jatah disk Anda (kuota) sudah habis.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: berkas akan melebihi ukuran yang diizinkan.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: izin ditolak.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: disk hanya dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: disk melaporkan kesalahan.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>Perubahan tidak disimpan: %@ tidak dapat dibaca saat program dimulai dan dibiarkan seperti semula.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>aplikasi yang sedang berjalan merespons dalam bentuk yang tidak dikenal (%@)</translation>
+    </message>
 </context>
 </TS>

@@ -663,5 +663,41 @@ Comandos:
         <source>The update helper could not read the request.</source>
         <translation>O assistente de atualização não conseguiu ler o pedido.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>Não foi possível salvar as alterações em %@: o disco está cheio.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>Não foi possível salvar as alterações em %@: sua parte do disco (cota) se esgotou.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>Não foi possível salvar as alterações em %@: o arquivo ficaria maior que o permitido.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>Não foi possível salvar as alterações em %@: permissão negada.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>Não foi possível salvar as alterações em %@: o disco é somente leitura.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>Não foi possível salvar as alterações em %@: o disco informou um erro.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>As alterações não são salvas: não foi possível ler %@ quando o programa iniciou, e ele fica como estava.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>Não foi possível salvar as alterações em %@: %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>o app em execução respondeu de uma forma desconhecida (%@)</translation>
+    </message>
 </context>
 </TS>

@@ -663,5 +663,41 @@ Commands:
         <source>The update helper could not read the request.</source>
         <translation>اپ ڈیٹ مددگار درخواست نہیں پڑھ سکا۔</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: ڈسک بھر گئی ہے۔</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: ڈسک میں آپ کا حصہ (کوٹا) ختم ہو گیا ہے۔</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: فائل اجازت سے زیادہ بڑی ہو جاتی۔</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: اجازت نہیں ملی۔</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: ڈسک صرف پڑھنے کے لیے ہے۔</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: ڈسک نے ایک خرابی بتائی۔</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>تبدیلیاں محفوظ نہیں ہو رہیں: پروگرام شروع ہوتے وقت %@ پڑھی نہ جا سکی اور اسے ویسا ہی رہنے دیا گیا ہے۔</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>چلتی ہوئی ایپ نے نامعلوم صورت میں جواب دیا (%@)</translation>
+    </message>
 </context>
 </TS>

@@ -663,5 +663,41 @@ Commands:
         <source>The update helper could not read the request.</source>
         <translation>更新助手无法读取请求。</translation>
     </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>无法将更改保存到 %@：磁盘已满。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>无法将更改保存到 %@：你的磁盘配额已用完。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>无法将更改保存到 %@：文件将超过允许的大小。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>无法将更改保存到 %@：权限被拒绝。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>无法将更改保存到 %@：磁盘为只读。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>无法将更改保存到 %@：磁盘报告了错误。</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>更改未保存：程序启动时无法读取 %@，该文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>无法将更改保存到 %@：%@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>正在运行的应用以未知格式作出响应（%@）</translation>
+    </message>
 </context>
 </TS>
