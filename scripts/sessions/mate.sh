@@ -13,7 +13,7 @@ start_mate_base() {
     started+=("$XVFB_PID")
     marco --replace >"$TEST_DESKTOP_HOME/marco.log" 2>&1 &
     started+=($!)
-    wait_until 20 selection_owned WM_S0 || { echo "marco did not start" >&2; return 1; }
+    wait_until 20 selection_owned WM_S0 || { echo "marco did not start" >&2; tail -n 20 "$TEST_DESKTOP_HOME/marco.log" >&2; return 1; }
     mate-settings-daemon >"$TEST_DESKTOP_HOME/mate-settings-daemon.log" 2>&1 &
     started+=($!)
     wait_until 20 bus_name_owned org.mate.SettingsDaemon || { echo "mate-settings-daemon did not start" >&2; return 1; }
