@@ -214,6 +214,32 @@ private Q_SLOTS:
         QVERIFY(!item.statusNotifierItem());
     }
 
+    // A tray manager that only relays its icons to a StatusNotifierItem host
+    // (xembedsniproxy) holds them in a window nobody sees: neither that
+    // window's place nor the colour around it is the tray's, so the bell
+    // gets the halo that reads on any panel. Without a host that shows
+    // StatusNotifierItems (none runs here), the relayed icon stays.
+    void aRelayingTrayIsNotTakenForTheBar()
+    {
+        ScriptedTray tray;
+        QVERIFY(tray.start({QStringLiteral("--relay"), QStringLiteral("--visual"), QStringLiteral("32"),
+                            QStringLiteral("--background"), QStringLiteral("2b2b2b")}));
+        SwitchingTrayItem item;
+        item.setContent(plainBell());
+        XEmbedTrayIcon* icon = item.xembed();
+        QTRY_VERIFY_WITH_TIMEOUT(icon->isDocked(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(tray.said(QStringLiteral("mapped ") + hexId(icon->dockedWindow())), 10000);
+        QVERIFY(icon->isProxied());
+        QVERIFY(icon->iconGeometry().isNull());
+        QVERIFY(item.iconGeometry().isNull());
+        // Given time to sample a backdrop, it still has none.
+        QTest::qWait(400);
+        QVERIFY(!icon->iconWindow()->ink().isValid());
+        QVERIFY(item.statusNotifierItem());
+        QVERIFY(!icon->isWithdrawn());
+        QCOMPARE(item.backendName(), QStringLiteral("xembed"));
+    }
+
     void theBellReadsOnTheBar_data()
     {
         QTest::addColumn<int>("depth");
