@@ -31,6 +31,31 @@ sys.exit(0 if owner else 1)
 EOF
 }
 
+# start_xvfb: starts Xvfb on a free display (TEST_SCREEN, 1280x800x24 by
+# default), exports DISPLAY once it accepts connections and leaves its
+# process id in XVFB_PID.
+start_xvfb() {
+    local dispfile="$TEST_DESKTOP_HOME/display"
+    Xvfb -displayfd 3 -screen 0 "${TEST_SCREEN:-1280x800x24}" -nolisten tcp 3>"$dispfile" \
+        2>"$TEST_DESKTOP_HOME/xvfb.log" &
+    XVFB_PID=$!
+    # -displayfd writes the number once the server accepts connections.
+    wait_until 10 grep -q '[0-9]' "$dispfile" ||
+        { echo "Xvfb did not start" >&2; cat "$TEST_DESKTOP_HOME/xvfb.log" >&2; stop_pid "$XVFB_PID"; return 1; }
+    export DISPLAY=":$(tr -dc 0-9 <"$dispfile")"
+    # What the bus starts (a panel's applets, settings daemons) draws there too.
+    dbus-update-activation-environment DISPLAY ${XDG_CURRENT_DESKTOP:+XDG_CURRENT_DESKTOP} 2>/dev/null
+}
+
+# panel_reserved: some bar reserves room on the screen: the work area the
+# window manager publishes is smaller than the screen (the bar is mapped).
+panel_reserved() {
+    local area screen
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | cut -d, -f1-4 | tr -d ' ')
+    screen=$(xdpyinfo 2>/dev/null | awk '/dimensions:/ { print $2; exit }')
+    [ -n "$area" ] && [ -n "$screen" ] && [ "$(echo "$area" | awk -F, '{ print $3 "x" $4 }')" != "$screen" ]
+}
+
 # bus_name_owned NAME: NAME has an owner on the session bus.
 bus_name_owned() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \

@@ -24,12 +24,13 @@ import sys
 
 from desktop import (HOME, bar_geometry, bell_box, check, count, entries, geometry, glass, icon_window,
                      keep, run, run_checks, screenshot, shown, sni_item, start_program, wait_until, windows)
+from bell import PANEL, drag_on_bell, inside_work_area, within, work_area
+from pixels import commonest, contrast, ring
 
 HOST, PROGRAM = sys.argv[1], sys.argv[2]
 LATE = sys.argv[3:] == ["late"]
 SNI = HOST.startswith("lxqt-panel")
 LEGIBLE = HOST in ("xfce4-panel", "polybar")
-PANEL = "Tollvik Reminder panel"
 SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts")
 # The countdown badge's fill.
 TAN = (223, 186, 146)
@@ -64,31 +65,6 @@ def find_icon(process):
     return (x, y, x + w, y + h), bar
 
 
-def ring(pixel, box, grow, size):
-    """The pixels on the edge of `box` grown by `grow` (negative: shrunk), inside the screen."""
-    x0, y0, x1, y1 = box[0] - grow, box[1] - grow, box[2] + grow - 1, box[3] + grow - 1
-    points = [(x, y) for x in range(x0, x1 + 1) for y in (y0, y1)] + \
-             [(x, y) for y in range(y0, y1 + 1) for x in (x0, x1)]
-    return [pixel(x, y) for x, y in points if 0 <= x < size[0] and 0 <= y < size[1]]
-
-
-def commonest(pixels):
-    return max(set(pixels), key=pixels.count)
-
-
-def luminance(rgb):
-    def channel(c):
-        c /= 255
-        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (channel(c) for c in rgb)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
-
-
 def icon_shows(box, bar_colour=None):
     """Pixels of the icon's box that differ from the bar around it, or None."""
     width, height, pixel = screenshot()
@@ -109,40 +85,6 @@ def legibility(box):
     return ratios[min(19, len(ratios) - 1)], backdrop
 
 
-def drag_length(distance):
-    """The timer's length for a drag of `distance` points: the drag curve's knots."""
-    knots = [(0, 0), (72, 300), (118, 840), (156, 1500), (171, 1800), (1400, 86400)]
-    for (d0, l0), (d1, l1) in zip(knots, knots[1:]):
-        if distance <= d1:
-            break
-    length = l0 + (l1 - l0) * (distance - d0) / (d1 - d0)
-    step = 5 if length < 60 else 60
-    return max(step * int(length / step + 0.5), 5)
-
-
-def within(what, predicate, seconds):
-    """The predicate's value once it holds, or None after `seconds` (a check
-    that fails and lets the others go on)."""
-    try:
-        return wait_until(what, predicate, seconds)
-    except AssertionError:
-        return None
-
-
-def work_area(size):
-    """The work area the window manager publishes, or the whole screen."""
-    out = run("xprop", "-root", "_NET_WORKAREA", check=False)
-    if "=" in out:
-        x, y, w, h = (int(v) for v in out.split("=")[1].split(",")[:4])
-        return x, y, w, h
-    return 0, 0, size[0], size[1]
-
-
-def inside_work_area(px, py, pw, ph, size):
-    wx, wy, ww, wh = work_area(size)
-    return wx <= px and wy <= py and px + pw <= wx + ww and py + ph <= wy + wh
-
-
 def click_opens_panel(process, box, bar, size, name):
     cx, cy = (box[0] + box[2] - 1) // 2, (box[1] + box[3] - 1) // 2
     run("xdotool", "mousemove", str(cx), str(cy), "click", "1")
@@ -159,33 +101,6 @@ def click_opens_panel(process, box, bar, size, name):
     # A second click on the icon closes it again.
     run("xdotool", "mousemove", str(cx), str(cy), "click", "1")
     wait_until("the panel to close", lambda: not shown(process.pid, PANEL))
-
-
-def drag_on_bell(process, box, size):
-    """Press, drag in steps and release; the title prompt then names the timer."""
-    cx, cy = (box[0] + box[2] - 1) // 2, (box[1] + box[3] - 1) // 2
-    # Down from a bar at the top; from one at the bottom as far down as the
-    # screen goes, and the rest sideways.
-    dy = min(100, size[1] - 1 - cy)
-    dx = int((100 * 100 - dy * dy) ** 0.5 + 0.5) if dy < 100 else 0
-    if cx > size[0] // 2:
-        dx = -dx
-    run("xdotool", "mousemove", str(cx), str(cy), "mousedown", "1")
-    for step in range(1, 11):
-        run("xdotool", "mousemove", str(cx + dx * step // 10), str(cy + dy * step // 10))
-    wait_until("the tether", lambda: shown(process.pid, "Tollvik Reminder tether"))
-    run("xdotool", "mouseup", "1")
-    saved = wait_until("the timer to be saved", entries)
-    expected = drag_length((dx * dx + dy * dy) ** 0.5)
-    check(len(saved) == 1 and saved[0]["duration"] == expected,
-          "a drag of %d,%d from the bell sets a timer of %d s (%r)" % (dx, dy, expected, saved[0]["duration"]))
-    wait_until("the title prompt", lambda: shown(process.pid, PANEL))
-    wait_until("the prompt to take the keyboard",
-               lambda: run("xdotool", "getwindowfocus", check=False).strip() in windows(process.pid, "^" + PANEL))
-    run("xdotool", "type", "--delay", "20", "Tea")
-    run("xdotool", "key", "Return")
-    wait_until("the title", lambda: entries() and entries()[0]["title"] == "Tea")
-    wait_until("the prompt to close", lambda: not shown(process.pid, PANEL))
 
 
 def drag_off_sni_icon(process, box, bar, size):
