@@ -2,22 +2,80 @@
 
 #include "platform/X11.h"
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 #include <xcb/shape.h>
 
-void skipTaskbar(QWindow* window)
+namespace {
+void setSkipStates(QWindow* window)
 {
     xcb_connection_t* c = X11::connection();
-    if (!c || !window)
-        return;
     // Qt adds its own states to what it finds on the unmapped window, so
-    // these survive the first show.
+    // these survive the show that follows.
     const xcb_atom_t states[2] = {X11::atom("_NET_WM_STATE_SKIP_TASKBAR"), X11::atom("_NET_WM_STATE_SKIP_PAGER")};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), X11::atom("_NET_WM_STATE"),
                         XCB_ATOM_ATOM, 32, 2, states);
     xcb_flush(c);
+}
+
+// Window managers drop _NET_WM_STATE when a window is withdrawn (KWin does,
+// as the window manager spec asks), and Qt writes back only the states it
+// knows of: the window asks again before each showing. Qt sends the show
+// event before it maps the window.
+class SkipStatesOnShow : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            setSkipStates(static_cast<QWindow*>(watched));
+        return false;
+    }
+};
+} // namespace
+
+void skipTaskbar(QWindow* window)
+{
+    if (!X11::connection() || !window)
+        return;
+    setSkipStates(window);
+    if (!window->findChild<SkipStatesOnShow*>(QString(), Qt::FindDirectChildrenOnly))
+        window->installEventFilter(new SkipStatesOnShow(window));
+}
+
+void setFrameExtents(QWidget* window, const QMargins& margins)
+{
+    if (!window || !window->testAttribute(Qt::WA_WState_Created) || !X11::available())
+        return;
+    xcb_connection_t* c = X11::connection();
+    const auto id = xcb_window_t(window->winId());
+    const xcb_atom_t property = X11::atom(QByteArrayLiteral("_GTK_FRAME_EXTENTS"));
+    if (margins.isNull()) {
+        xcb_delete_property(c, id, property);
+    } else {
+        // X11 counts device pixels.
+        const qreal dpr = window->devicePixelRatioF();
+        const uint32_t extents[4] = {uint32_t(qRound(margins.left() * dpr)), uint32_t(qRound(margins.right() * dpr)),
+                                     uint32_t(qRound(margins.top() * dpr)), uint32_t(qRound(margins.bottom() * dpr))};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_CARDINAL, 32, 4, extents);
+    }
+    xcb_flush(c);
+}
+
+bool inputShapeHonoured()
+{
+    if (!X11::available())
+        return true;
+    // XWayland names its outputs XWAYLAND0, XWAYLAND1... (its XWAYLAND
+    // extension only came with version 23.1).
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::none_of(screens.begin(), screens.end(),
+                        [](const QScreen* s) { return s->name().startsWith(QLatin1String("XWAYLAND")); });
 }
 
 void requestBlurBehind(QWidget* window, const QRegion& region)

@@ -12,6 +12,11 @@
 
 #include <algorithm>
 
+namespace {
+constexpr int gap = 3;
+constexpr int screenMargin = 4;
+} // namespace
+
 AnchoredPanel::AnchoredPanel()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint)
 {
@@ -42,8 +47,18 @@ void AnchoredPanel::present(QWidget* content, std::function<void(QSize)> sizeRep
     if (!content)
         return;
     // The shadow needs a translucent window to fall on the desktop.
-    if (auto* glass = qobject_cast<GlassWidget*>(content))
-        glass->setShadowMargins(m_translucent ? ReminderGlassSurface::shadowMargins() : QMargins());
+    if (auto* glass = qobject_cast<GlassWidget*>(content)) {
+        QMargins shadow = m_translucent ? ReminderGlassSurface::shadowMargins() : QMargins();
+        if (!inputShapeHonoured()) {
+            // No further than the gap towards the bar, or the shadow would cover the tray icon.
+            if (m_standsOnBar)
+                shadow.setBottom(std::min(shadow.bottom(), gap));
+            else
+                shadow.setTop(std::min(shadow.top(), gap));
+        }
+        glass->setShadowMargins(shadow);
+    }
+    setFrameExtents(this, glassMargins());
     applyGlassHeightLimit();
     content->setParent(this);
     content->move(0, 0);
@@ -142,11 +157,6 @@ void AnchoredPanel::makeKeyAndOrderFront()
     raise();
     activateWindow();
 }
-
-namespace {
-constexpr int gap = 3;
-constexpr int screenMargin = 4;
-} // namespace
 
 QRect anchoredPanelFrame(QPoint anchor, const QRect& screen, QSize size, const QMargins& margins, const QRect& work)
 {

@@ -270,6 +270,8 @@ void PanelPresenter::presentPanel(QWidget* content)
         m_anchor = panelAnchorFor(screen, p);
     }
     panel().setGlassHeightLimit(glassHeightLimit(m_desktop.workArea(*m_display)));
+    const QRect screen = m_display->geometry();
+    panel().setStandsOnBar(m_anchor->y() > screen.y() + screen.height() / 2);
     QPointer<PanelPresenter> self(this);
     panel().present(content, [self, g](QSize size) {
         if (self && self->m_contentGeneration == g)

@@ -27,11 +27,10 @@ os.environ["QT_ACCESSIBILITY"] = "1"
 os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
 
 import desktop  # noqa: E402
-from bell import within, work_area  # noqa: E402
+from bell import PANEL, within, work_area  # noqa: E402
 from desktop import NAME, check, count, run, run_checks, start_program, wait_until  # noqa: E402
 from pixels import commonest, contrast, contrasting_pixels, ring  # noqa: E402
-from session_x11 import (NO_DRAG_HINT, TAN, accessible_texts, bar_of, changed_box,  # noqa: E402
-                         hangs_from_bell, panel_glass)
+from session_x11 import NO_DRAG_HINT, TAN, accessible_texts, bar_of, changed_box, hangs_from_bell  # noqa: E402
 
 PROGRAM = sys.argv[1]
 WAYLAND = sys.argv[2:] == ["wayland"]
@@ -76,6 +75,27 @@ class WaylandDesktop:
         if folder:
             os.makedirs(folder, exist_ok=True)
             self.kwin.save(self.size, os.path.join(folder, "e2e-%s-%s.png" % (NAME, name)))
+
+
+def panel_glass(process):
+    """The panel's glass on the screen (x, y, w, h), or None while it is hidden:
+    its window less the shadow the program tells the window manager about."""
+    for window in desktop.windows(process.pid, "^" + PANEL + "( |$)"):
+        x, y, w, h, viewable = desktop.geometry(window)
+        if not viewable:
+            continue
+        out = run("xprop", "-id", window, "_GTK_FRAME_EXTENTS", check=False)
+        left, right, top, bottom = (int(v) for v in out.split("=")[1].split(",")) if "=" in out else (0, 0, 0, 0)
+        return x + left, y + top, w - left - right, h - top - bottom
+    return None
+
+
+def panel_states(process):
+    """The _NET_WM_STATE of the panel's shown window."""
+    for window in desktop.windows(process.pid, "^" + PANEL + "( |$)"):
+        if desktop.geometry(window)[4]:
+            return run("xprop", "-id", window, "_NET_WM_STATE", check=False).strip()
+    return ""
 
 
 def cli(*args):
@@ -184,8 +204,12 @@ def main():
         hangs_from_bell(glass, box, bar, size, "show before any click")
         desk.keep("show")
         desk.click(size[0] // 4, size[1] // 2)
-        check(within("the panel to close", lambda: not panel_glass(process), 10),
-              "a click on the empty desktop closes the panel")
+        closed = within("the panel to close", lambda: not panel_glass(process), 10)
+        check(closed, "a click on the empty desktop closes the panel")
+        if not closed:
+            # Closed another way, so the click on the bell below opens it.
+            desk.click((box[0] + box[2] - 1) // 2, (box[1] + box[3] - 1) // 2)
+            wait_until("the panel to close after a click on the bell", lambda: not panel_glass(process), 10)
 
         # The first click on the bell opens it; a second one closes it.
         desk.click(cx, cy)
@@ -194,6 +218,9 @@ def main():
         if glass:
             hangs_from_bell(glass, box, bar, size, "a click on the bell")
             desk.keep("panel")
+            states = panel_states(process)
+            check("_NET_WM_STATE_SKIP_TASKBAR" in states and "_NET_WM_STATE_SKIP_PAGER" in states,
+                  "shown again, the panel stays out of the taskbar and the pager (%s)" % states)
             texts = accessible_texts(process.pid)
             check(any(NO_DRAG_HINT in t for t in texts),
                   "the panel says how to set a timer without a drag from the bell")
