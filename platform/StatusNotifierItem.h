@@ -29,6 +29,8 @@ public:
     bool isDocked() const override { return m_registered; }
     // Hosts do not tell where they show the item; the last activation point stands in.
     QRect iconGeometry() const override { return m_lastActivation; }
+    // Hosts call Activate for a click, usually once the button is up.
+    bool reportsDrag() const override { return false; }
     QString serviceName() const { return m_serviceName; }
 
     const SniPixmapList& iconPixmaps() const { return m_pixmaps; }

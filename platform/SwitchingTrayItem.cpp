@@ -159,3 +159,9 @@ QRect SwitchingTrayItem::iconGeometry() const
     const TrayItem* item = active();
     return item ? item->iconGeometry() : QRect();
 }
+
+bool SwitchingTrayItem::reportsDrag() const
+{
+    const TrayItem* item = active();
+    return item && item->reportsDrag();
+}

@@ -31,6 +31,7 @@ public:
     QString backendName() const override;
     bool isDocked() const override;
     QRect iconGeometry() const override;
+    bool reportsDrag() const override;
 
     XEmbedTrayIcon* xembed() const { return m_xembed.get(); }
     // The StatusNotifierItem while it is offered, else null.

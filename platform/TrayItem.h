@@ -45,6 +45,9 @@ public:
     virtual bool isDocked() const = 0;
     // The icon's area on the screen in global coordinates, when known.
     virtual QRect iconGeometry() const = 0;
+    // The host passes a press on the icon and the motion after it on, so a
+    // drag from the bell can set a timer; false where it reports only clicks.
+    virtual bool reportsDrag() const = 0;
 
 Q_SIGNALS:
     // Left button pressed, moved and released on the icon (XEmbed only). The

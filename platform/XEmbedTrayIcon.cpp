@@ -347,6 +347,39 @@ void XEmbedTrayIcon::dropWindow()
     }
 }
 
+bool XEmbedTrayIcon::forwardedButton(const xcb_button_press_event_t& event)
+{
+    // Some trays keep the pointer to themselves and send the docked window a
+    // made-up click instead: GNOME Shell's legacy tray a press and a release
+    // together once the button is up, Cinnamon's the press alone. Nothing
+    // else sends button events to that window (its Qt child, which fills it,
+    // gets the real ones).
+    if (event.event != m_windowId || m_windowId == XCB_WINDOW_NONE || !m_window)
+        return false;
+    const bool press = (event.response_type & 0x7f) == XCB_BUTTON_PRESS;
+    // The host's idea of the pointer, when it gave one on the icon; else the icon's centre.
+    const QRect device = X11::rootGeometry(m_windowId);
+    QPoint at(event.root_x, event.root_y);
+    if (!device.adjusted(-device.width(), -device.height(), device.width(), device.height()).contains(at))
+        at = device.center();
+    const qreal dpr = m_window->devicePixelRatioF();
+    const QPoint p(qRound(at.x() / dpr), qRound(at.y() / dpr));
+    if (event.detail != XCB_BUTTON_INDEX_1) {
+        if (press)
+            Q_EMIT openRequested(p);
+        return true;
+    }
+    if (press) {
+        Q_EMIT pressed(p);
+    } else {
+        // A release is forwarded only by hosts that forward the whole click
+        // after the fact: no drag can start on the bell there.
+        m_hostReportsDrag = false;
+        Q_EMIT released(p);
+    }
+    return true;
+}
+
 bool XEmbedTrayIcon::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     if (eventType != "xcb_generic_event_t")
@@ -399,6 +432,9 @@ bool XEmbedTrayIcon::nativeEventFilter(const QByteArray& eventType, void* messag
             readTrayColors();
         break;
     }
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE:
+        return forwardedButton(*reinterpret_cast<xcb_button_press_event_t*>(generic));
     case XCB_REPARENT_NOTIFY: {
         auto* event = reinterpret_cast<xcb_reparent_notify_event_t*>(generic);
         if (event->window != m_windowId)

@@ -38,6 +38,8 @@ public:
     QString backendName() const override { return QStringLiteral("xembed"); }
     bool isDocked() const override { return m_docked; }
     QRect iconGeometry() const override;
+    // A relaying tray passes on only a click, made up at the pointer.
+    bool reportsDrag() const override { return m_hostReportsDrag && !m_proxied; }
     // Docked in a tray that only relays the icon (see above).
     bool isProxied() const { return m_docked && m_proxied; }
     // Withdrawn, the icon leaves its tray and stays out of every tray that
@@ -61,6 +63,7 @@ private:
     void fitIconWindow(int width, int height);
     void setDocked(bool docked);
     void dropWindow();
+    bool forwardedButton(const xcb_button_press_event_t& event);
 
     xcb_atom_t m_selection = XCB_ATOM_NONE;
     xcb_atom_t m_manager = XCB_ATOM_NONE;
@@ -78,4 +81,7 @@ private:
     bool m_docked = false;
     bool m_proxied = false;
     bool m_withdrawn = false;
+    // Hosts that swallow the pointer and forward only a click to the docked
+    // window give no drag.
+    bool m_hostReportsDrag = true;
 };

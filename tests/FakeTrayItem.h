@@ -11,7 +11,9 @@ public:
     QString backendName() const override { return QStringLiteral("fake"); }
     bool isDocked() const override { return true; }
     QRect iconGeometry() const override { return geometry; }
+    bool reportsDrag() const override { return drags; }
 
     QList<TrayContent> contents;
     QRect geometry{1000, 0, 22, 22};
+    bool drags = true;
 };

@@ -122,6 +122,22 @@ def dock(icon_id):
     d.flush()
 
 
+def forward_click(how):
+    """Sends each icon a made-up click, as trays that keep the pointer do:
+    "whole" a press and a release together (GNOME Shell), "press" the press
+    alone (Cinnamon), at the icon's centre."""
+    for icon, _socket in icons.values():
+        geometry = icon.get_geometry()
+        origin = icon.translate_coords(d.screen().root, 0, 0)
+        x, y = geometry.width // 2, geometry.height // 2
+        kinds = [event.ButtonPress] + ([event.ButtonRelease] if how == "whole" else [])
+        for kind in kinds:
+            icon.send_event(kind(time=X.CurrentTime, root=d.screen().root, window=icon, same_screen=1,
+                                 child=X.NONE, root_x=-origin.x + x, root_y=-origin.y + y, event_x=x, event_y=y,
+                                 state=0, detail=1), event_mask=0)
+        say("clicked", hex(icon.id), how)
+
+
 def command(line):
     words = line.split()
     if not words:
@@ -130,6 +146,8 @@ def command(line):
         bar.configure(y=0)
     elif words[0] == "colors" and len(words) == 2:
         publish_colors(words[1])
+    elif words[0] == "click" and len(words) == 2:
+        forward_click(words[1])
     elif words[0] == "quit":
         return False
     d.flush()

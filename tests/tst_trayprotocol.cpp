@@ -232,6 +232,8 @@ private Q_SLOTS:
         QVERIFY(icon->isProxied());
         QVERIFY(icon->iconGeometry().isNull());
         QVERIFY(item.iconGeometry().isNull());
+        // It moves the icon under the pointer only to pass on a click.
+        QVERIFY(!icon->reportsDrag());
         // Given time to sample a backdrop, it still has none.
         QTest::qWait(400);
         QVERIFY(!icon->iconWindow()->ink().isValid());
@@ -302,6 +304,45 @@ private Q_SLOTS:
     }
 
     // The tray publishes other colours while the icon is docked.
+    // Trays that keep the pointer send the docked window a made-up click:
+    // it reaches the program as a press (and a release) on the icon, and a
+    // whole click after the fact tells that the tray gives no drag.
+    void aClickTheTrayForwardsReachesTheItem_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("released");
+        QTest::newRow("press and release together (GNOME Shell)") << QStringLiteral("whole") << true;
+        QTest::newRow("the press alone (Cinnamon)") << QStringLiteral("press") << false;
+    }
+
+    void aClickTheTrayForwardsReachesTheItem()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, released);
+        ScriptedTray tray;
+        QVERIFY(tray.start({}));
+        XEmbedTrayIcon icon;
+        icon.setContent(plainBell());
+        QTRY_VERIFY_WITH_TIMEOUT(icon.isDocked(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(tray.said(QStringLiteral("mapped ") + hexId(icon.dockedWindow())), 10000);
+        QVERIFY(icon.reportsDrag());
+        QSignalSpy presses(&icon, &TrayItem::pressed);
+        QSignalSpy releases(&icon, &TrayItem::released);
+        tray.send("click " + how.toLatin1());
+        QTRY_COMPARE_WITH_TIMEOUT(presses.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(releases.count(), released ? 1 : 0, 10000);
+        const QRect area = icon.iconGeometry();
+        QVERIFY2(area.contains(presses.first().first().toPoint()),
+                 qPrintable(QStringLiteral("press at %1,%2, icon at %3,%4 %5x%6")
+                                .arg(presses.first().first().toPoint().x())
+                                .arg(presses.first().first().toPoint().y())
+                                .arg(area.x())
+                                .arg(area.y())
+                                .arg(area.width())
+                                .arg(area.height())));
+        QCOMPARE(icon.reportsDrag(), !released);
+    }
+
     void theBellFollowsTheTraysColours()
     {
         ScriptedTray tray;
