@@ -19,6 +19,7 @@
 #include "shell/SnoozeResponder.h"
 #include "shell/StatusImages.h"
 #include "shell/TetherController.h"
+#include "shell/TrayPresence.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -33,6 +34,7 @@ Delegate::Delegate(Settings& settings, const Clock& clock, ShellServices service
     , m_tether(std::make_unique<TetherController>(settings, clock, services.desktop))
     , m_presenter(std::make_unique<PanelPresenter>(services.desktop))
     , m_snooze(std::make_unique<SnoozeResponder>(*m_store, settings, clock))
+    , m_trayPresence(std::make_unique<TrayPresence>())
     , m_loginItem(LoginItem::forThisSession())
 {
     connectShell();
@@ -66,6 +68,8 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
     m_presenter->installOutsideClickMonitor(m_services.outsidePresses);
     m_gesture->installLocalMonitor();
     m_snooze->start();
+    connect(m_trayPresence.get(), &TrayPresence::absentChanged, this, &Delegate::trayAbsenceChanged);
+    m_trayPresence->watch(m_status.get());
     // The tool tip follows the interface language.
     connect(&m_settings, &Settings::changed, this, [this](const QString& key) {
         if (key == QLatin1String(Keys::uiLanguage.name))
@@ -175,6 +179,12 @@ PanelServices Delegate::panelServices()
     }
     services.updatesConfigured = [] { return ReminderUpdates::shared().isConfigured(); };
     services.checkForUpdates = [] { ReminderUpdates::shared().checkForUpdates(); };
+    // XEmbed trays pass the press and its motion; StatusNotifierItem hosts
+    // only a click; without a tray there is no bell at all.
+    services.bellTakesDrag = [self] {
+        return self && self->m_status && !self->m_trayPresence->absent() &&
+               self->m_status->backendName() != QLatin1String("sni");
+    };
     return services;
 }
 
@@ -192,6 +202,39 @@ void Delegate::reportStartupProblems()
             "The settings could not be read and the defaults are used. The old file was kept as %@.", {moved}));
     else if (!m_settings.loadProblem().isEmpty())
         m_store->setMessage(m_settings.loadProblem());
+}
+
+namespace {
+QString noTrayNotice()
+{
+    return SnoozeResponder::noticePrefix + QStringLiteral("noTray");
+}
+} // namespace
+
+void Delegate::trayAbsenceChanged(bool absent)
+{
+    // Without a tray the program must not run unseen: the panel becomes an
+    // ordinary window that a second start (or the notice) opens, and the
+    // notice says, once in this run, why there is no bell and how to get one.
+    m_presenter->setStandalone(absent);
+    NotificationCenter* center = m_store->center();
+    if (!absent) {
+        if (center)
+            center->removeDelivered({noTrayNotice()});
+        return;
+    }
+    if (m_noTrayNoticeGiven || !center)
+        return;
+    m_noTrayNoticeGiven = true;
+    NotificationRequest notice;
+    notice.identifier = noTrayNotice();
+    notice.title = L10n::text("Tollvik Reminder has no tray icon here");
+    notice.body = L10n::text("This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the "
+                             "AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. "
+                             "Until then, start Tollvik Reminder again to open its window.");
+    notice.categoryIdentifier = SnoozeResponder::noticeCategory;
+    notice.interruptionLevel = InterruptionLevel::active;
+    center->add(notice, [](const QString&) {});
 }
 
 void Delegate::prepareReminderServices()
@@ -239,6 +282,7 @@ void Delegate::refreshStatus()
             return;
         m_currentCountdownLabel.reset();
     }
+    m_presenter->setCountdown(m_currentCountdownLabel.value_or(QString()));
     applyStatusContent();
 }
 

@@ -22,6 +22,7 @@ class TaskDatabase;
 class TetherController;
 class Timers;
 class TrayItem;
+class TrayPresence;
 
 // The desktop services the shell runs on: main() passes the real ones, tests
 // pass fakes.
@@ -63,6 +64,7 @@ public:
     TetherController& tether() const { return *m_tether; }
     PanelPresenter& presenter() const { return *m_presenter; }
     SnoozeResponder& snoozeResponder() const { return *m_snooze; }
+    TrayPresence& trayPresence() const { return *m_trayPresence; }
 
 Q_SIGNALS:
     // After each tick of the one-second clock: the open panel follows it.
@@ -74,6 +76,8 @@ private:
     PanelServices panelServices();
     void applyStatusContent();
     void reportStartupProblems();
+    // No tray shows the bell (or one does again).
+    void trayAbsenceChanged(bool absent);
 
     Settings& m_settings;
     const Clock& m_clock;
@@ -84,6 +88,9 @@ private:
     std::unique_ptr<TetherController> m_tether;
     std::unique_ptr<PanelPresenter> m_presenter;
     std::unique_ptr<SnoozeResponder> m_snooze;
+    std::unique_ptr<TrayPresence> m_trayPresence;
+    // The notice that no tray shows the bell was given in this run.
+    bool m_noTrayNoticeGiven = false;
     // Read and changed only from the settings page, never at start-up.
     std::unique_ptr<LoginItem> m_loginItem;
     QTimer m_clockTimer;

@@ -23,4 +23,8 @@ struct PanelServices {
     // Whether this build knows an update feed and its signing key.
     std::function<bool()> updatesConfigured;
     std::function<void()> checkForUpdates;
+    // Whether a press on the tray bell and its drag reach the program (the
+    // desktop's tray passes them on); empty counts as yes. Where it does
+    // not, the panel offers the other ways to set a timer instead.
+    std::function<bool()> bellTakesDrag;
 };

@@ -6,10 +6,11 @@
 #include "panel/Text.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
-PullCard::PullCard(const std::function<QWidget*(QWidget*)>& surfaceFactory, QWidget* parent)
+PullCard::PullCard(const std::function<QWidget*(QWidget*)>& surfaceFactory, bool bellTakesDrag, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("pullCard"));
@@ -22,8 +23,15 @@ PullCard::PullCard(const std::function<QWidget*(QWidget*)>& surfaceFactory, QWid
     // Longer translations wrap instead of running under the arrow.
     texts->addWidget(
         Text::note(L10n::text("Or pull down to create"), Appearance::font(12, QFont::Medium), Text::Tone::Primary));
-    texts->addWidget(
-        Text::note(L10n::text("Drag the tray bell to set a timer"), Appearance::font(10), Text::Tone::Secondary));
+    // Never a gesture that cannot work: without a drag from the bell, the
+    // ways that do.
+    QLabel* how = Text::note(bellTakesDrag ? L10n::text("Drag the tray bell to set a timer")
+                                           : L10n::text("This desktop passes no drag from the tray bell. Pull down "
+                                                        "here, use the form above, or run “tollvik-reminder add 25m "
+                                                        "Tea” in a terminal."),
+                             Appearance::font(10), Text::Tone::Secondary);
+    how->setObjectName(QStringLiteral("pullHint"));
+    texts->addWidget(how);
     l->addLayout(texts, 1);
     l->addWidget(new SymbolView(QStringLiteral("arrow.down"), 11, SymbolView::Tint::Secondary), 0, Qt::AlignVCenter);
 

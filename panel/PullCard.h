@@ -7,11 +7,13 @@
 // "Or pull down to create": a card over which lies the press surface of the
 // drag gesture, so pressing there and dragging down sets a timer as on the
 // tray bell. The surface comes from the shell; without one the card is only
-// a hint.
+// a hint. Where the desktop's tray passes no drag to the bell, the card says
+// how to set a timer instead of pointing at the bell.
 class PullCard : public QWidget {
     Q_OBJECT
 public:
-    PullCard(const std::function<QWidget*(QWidget*)>& surfaceFactory, QWidget* parent = nullptr);
+    PullCard(const std::function<QWidget*(QWidget*)>& surfaceFactory, bool bellTakesDrag = true,
+             QWidget* parent = nullptr);
     QWidget* surface() const { return m_surface; }
 
 protected:

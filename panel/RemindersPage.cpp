@@ -50,7 +50,8 @@ RemindersPage::RemindersPage(Panel& panel, QWidget* parent)
     connect(m_form, &NewReminderForm::sizeChanging, &m_panel, &Panel::contentChanged);
     l->addWidget(m_form);
 
-    l->addWidget(new PullCard(m_panel.pullSurface(), this));
+    const auto& takesDrag = m_panel.services().bellTakesDrag;
+    l->addWidget(new PullCard(m_panel.pullSurface(), !takesDrag || takesDrag(), this));
     l->addWidget(buildQuickStart());
 
     auto* reminders = new QWidget(this);

@@ -48,25 +48,6 @@ void skipTaskbar(QWindow* window)
         window->installEventFilter(new SkipStatesOnShow(window));
 }
 
-void setFrameExtents(QWidget* window, const QMargins& margins)
-{
-    if (!window || !window->testAttribute(Qt::WA_WState_Created) || !X11::available())
-        return;
-    xcb_connection_t* c = X11::connection();
-    const auto id = xcb_window_t(window->winId());
-    const xcb_atom_t property = X11::atom(QByteArrayLiteral("_GTK_FRAME_EXTENTS"));
-    if (margins.isNull()) {
-        xcb_delete_property(c, id, property);
-    } else {
-        // X11 counts device pixels.
-        const qreal dpr = window->devicePixelRatioF();
-        const uint32_t extents[4] = {uint32_t(qRound(margins.left() * dpr)), uint32_t(qRound(margins.right() * dpr)),
-                                     uint32_t(qRound(margins.top() * dpr)), uint32_t(qRound(margins.bottom() * dpr))};
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_CARDINAL, 32, 4, extents);
-    }
-    xcb_flush(c);
-}
-
 bool inputShapeHonoured()
 {
     if (!X11::available())
@@ -112,5 +93,23 @@ void setInputRegion(QWidget* window, const QRegion& region)
     xcb_connection_t* c = X11::connection();
     xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
                          xcb_window_t(window->winId()), 0, 0, uint32_t(rects.size()), rects.data());
+    xcb_flush(c);
+}
+
+void setShadowExtents(QWidget* window, const QMargins& margins)
+{
+    if (!window || !window->testAttribute(Qt::WA_WState_Created) || !X11::available())
+        return;
+    xcb_connection_t* c = X11::connection();
+    const xcb_window_t id = xcb_window_t(window->winId());
+    const xcb_atom_t property = X11::atom("_GTK_FRAME_EXTENTS");
+    if (margins.isNull()) {
+        xcb_delete_property(c, id, property);
+    } else {
+        const qreal dpr = window->devicePixelRatioF();
+        const uint32_t extents[4] = {uint32_t(qRound(margins.left() * dpr)), uint32_t(qRound(margins.right() * dpr)),
+                                     uint32_t(qRound(margins.top() * dpr)), uint32_t(qRound(margins.bottom() * dpr))};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_CARDINAL, 32, 4, extents);
+    }
     xcb_flush(c);
 }

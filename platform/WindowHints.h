@@ -13,14 +13,6 @@ class QWindow;
 // tray icon, it is not an application window).
 void skipTaskbar(QWindow* window);
 
-// Tells the window manager how much of a window's edge is only the shadow
-// it draws around itself (_GTK_FRAME_EXTENTS: left, right, top, bottom, in
-// the window's logical pixels; KWin and Mutter read it as the extent of a
-// client-side frame). Window managers that keep windows inside the work area
-// (KWin on Wayland moves XWayland windows so) then keep the visible part
-// there, not the shadow. Empty margins withdraw the hint.
-void setFrameExtents(QWidget* window, const QMargins& margins);
-
 // The display server lets a click on a window outside its input shape (see
 // setInputRegion) through to what lies below. XWayland does not: the
 // Wayland compositor gives every click on the window's surface to it, so a
@@ -36,3 +28,8 @@ void requestBlurBehind(QWidget* window, const QRegion& region);
 // coordinates (the X shape extension's input shape); outside it, clicks go
 // to whatever lies below. What is drawn is not cut.
 void setInputRegion(QWidget* window, const QRegion& region);
+
+// Tells the window manager that `margins` around the window's edges are its
+// shadow, not the window (_GTK_FRAME_EXTENTS): Mutter and KWin then keep the
+// rest inside the work area and do not push the shadow into it.
+void setShadowExtents(QWidget* window, const QMargins& margins);

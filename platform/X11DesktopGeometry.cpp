@@ -14,10 +14,62 @@ bool X11DesktopGeometry::compositorActive() const
     return X11::selectionOwner(X11::atom("_NET_WM_CM_S" + QByteArray::number(X11::screenNumber()))) != XCB_NONE;
 }
 
+namespace {
+// The CARDINAL values of a property of the root window.
+QList<quint32> rootCardinals(const QByteArray& name)
+{
+    xcb_connection_t* c = X11::connection();
+    const X11::Reply<xcb_get_property_reply_t> p{xcb_get_property_reply(
+        c, xcb_get_property(c, 0, X11::root(), X11::atom(name), XCB_ATOM_CARDINAL, 0, 1024), nullptr)};
+    QList<quint32> values;
+    if (!p || p->format != 32)
+        return values;
+    const auto* data = static_cast<const quint32*>(xcb_get_property_value(p.get()));
+    const int n = xcb_get_property_value_length(p.get()) / 4;
+    values.reserve(n);
+    for (int i = 0; i < n; ++i)
+        values.append(data[i]);
+    return values;
+}
+
+// The work area rectangles the window manager publishes for the current
+// desktop, in device pixels: one per monitor in _GTK_WORKAREAS_D<n> (Mutter,
+// Marco, Xfwm), else the one _NET_WORKAREA spans over all monitors.
+QList<QRect> publishedWorkAreas()
+{
+    const QList<quint32> current = rootCardinals("_NET_CURRENT_DESKTOP");
+    const quint32 desktop = current.isEmpty() ? 0 : current.first();
+    QList<quint32> values = rootCardinals("_GTK_WORKAREAS_D" + QByteArray::number(desktop));
+    if (values.size() < 4) {
+        const QList<quint32> all = rootCardinals("_NET_WORKAREA");
+        if (all.size() >= 4 * qsizetype(desktop + 1))
+            values = all.mid(4 * desktop, 4);
+    }
+    QList<QRect> areas;
+    for (qsizetype i = 0; i + 3 < values.size(); i += 4)
+        areas.append(QRect(int(values[i]), int(values[i + 1]), int(values[i + 2]), int(values[i + 3])));
+    return areas;
+}
+} // namespace
+
 QRect X11DesktopGeometry::workArea(const QScreen& screen) const
 {
-    // Qt reads _NET_WORKAREA, which the window manager keeps clear of the bars.
-    return screen.availableGeometry();
+    const QRect full = screen.geometry();
+    if (!X11::available())
+        return screen.availableGeometry();
+    // Read now rather than Qt's copy, which may predate the bars: GNOME
+    // Shell reserves its top bar only after XWayland and the program have
+    // started. The window manager keeps the published area clear of the
+    // bars; the area on this screen is the one that overlaps it most.
+    const qreal dpr = qGuiApp->devicePixelRatio();
+    QRect best;
+    for (const QRect& device : publishedWorkAreas()) {
+        const QRect area((QPointF(device.topLeft()) / dpr).toPoint(), (QSizeF(device.size()) / dpr).toSize());
+        const QRect overlap = area.intersected(full);
+        if (overlap.width() * overlap.height() > best.width() * best.height())
+            best = overlap;
+    }
+    return best.isValid() ? best : screen.availableGeometry();
 }
 
 QRect X11DesktopGeometry::topLevelRectAt(QPoint globalPos) const

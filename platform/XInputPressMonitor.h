@@ -14,11 +14,13 @@ public:
     explicit XInputPressMonitor(QObject* parent = nullptr);
     ~XInputPressMonitor() override;
 
-    // XInput 2.1 or later answered.
-    bool seesOtherPrograms() const override { return m_opcode != 0; }
+    // XInput 2.1 or later answered. Under XWayland only the presses of other X clients reach the X server,
+    // none on Wayland surfaces (the desktop, the bars, native windows).
+    bool seesOtherPrograms() const override { return m_opcode != 0 && !m_xwayland; }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     int m_opcode = 0;
+    bool m_xwayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 };

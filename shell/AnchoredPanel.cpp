@@ -15,10 +15,14 @@
 namespace {
 constexpr int gap = 3;
 constexpr int screenMargin = 4;
+constexpr Qt::WindowFlags anchoredFlags =
+    Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint;
+// A title bar and the frame's lower edge, until the window manager tells.
+constexpr int guessedFrame = 48;
 } // namespace
 
 AnchoredPanel::AnchoredPanel()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint)
+    : QWidget(nullptr, anchoredFlags)
 {
     setObjectName(QStringLiteral("AnchoredPanel"));
     setWindowTitle(QStringLiteral("Tollvik Reminder panel"));
@@ -33,7 +37,45 @@ void AnchoredPanel::configure(bool translucent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setMouseTracking(true);
     winId();
-    skipTaskbar(windowHandle());
+    if (!m_ordinary)
+        skipTaskbar(windowHandle());
+}
+
+void AnchoredPanel::setOrdinaryWindow(bool ordinary, bool translucent)
+{
+    if (m_ordinary == ordinary)
+        return;
+    m_ordinary = ordinary;
+    const bool shown = isVisible();
+    hide();
+    // A new native window: the old one's hints (no taskbar entry, above
+    // the others) must not carry over.
+    destroy();
+    m_shadowExtents = {};
+    setWindowFlags(ordinary ? Qt::WindowFlags(Qt::Window) : anchoredFlags);
+    clearMask();
+    configure(ordinary ? false : translucent);
+    // The glass's rounded corners on the window's own colour, not on black.
+    setAutoFillBackground(ordinary);
+    if (auto* glass = qobject_cast<GlassWidget*>(m_content.data()))
+        glass->setShadowMargins(m_translucent ? ReminderGlassSurface::shadowMargins() : QMargins());
+    applyGlassHeightLimit();
+    if (shown)
+        show();
+}
+
+int AnchoredPanel::frameAllowance() const
+{
+    const int frame = frameGeometry().height() - height();
+    return isVisible() && frame > 0 ? frame : guessedFrame;
+}
+
+void AnchoredPanel::setContentSize(QSize size)
+{
+    if (this->size() != size)
+        resize(size);
+    if (m_content)
+        m_content->setGeometry(0, 0, size.width(), size.height());
 }
 
 void AnchoredPanel::present(QWidget* content, std::function<void(QSize)> sizeReport)
@@ -58,7 +100,6 @@ void AnchoredPanel::present(QWidget* content, std::function<void(QSize)> sizeRep
         }
         glass->setShadowMargins(shadow);
     }
-    setFrameExtents(this, glassMargins());
     applyGlassHeightLimit();
     content->setParent(this);
     content->move(0, 0);
@@ -106,6 +147,12 @@ void AnchoredPanel::updateInputRegion()
     const QMargins m = glassMargins();
     if (!m.isNull())
         setInputRegion(this, QRegion(rect().marginsRemoved(m)));
+    // Window managers that keep windows inside the work area (Mutter) would
+    // otherwise count the shadow and push the glass away from the bar.
+    if (m != m_shadowExtents) {
+        m_shadowExtents = m;
+        setShadowExtents(this, m);
+    }
 }
 
 void AnchoredPanel::reportSize()
@@ -128,6 +175,8 @@ bool AnchoredPanel::event(QEvent* event)
         reportSize();
     if (event->type() == QEvent::WindowDeactivate)
         Q_EMIT deactivated();
+    if (event->type() == QEvent::Hide)
+        Q_EMIT hidden();
     return QWidget::event(event);
 }
 
@@ -143,7 +192,7 @@ void AnchoredPanel::setFrame(const QRect& frame)
 void AnchoredPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (!m_translucent) {
+    if (!m_translucent && !m_ordinary) {
         // Without a compositor the corners would be black: cut them off.
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);

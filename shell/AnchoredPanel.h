@@ -22,6 +22,16 @@ public:
 
     // The window's standing properties; translucent only with a compositor.
     void configure(bool translucent);
+    // An ordinary window (a frame, a taskbar entry, placed by the window
+    // manager) for a desktop without a tray, or the anchored panel again.
+    void setOrdinaryWindow(bool ordinary, bool translucent);
+    bool isOrdinaryWindow() const { return m_ordinary; }
+    // The room the window manager's frame takes above and below the content
+    // of an ordinary window (a guess until it has been shown).
+    int frameAllowance() const;
+    // Resizes an ordinary window to its content, leaving its place to the
+    // window manager.
+    void setContentSize(QSize size);
     // The tallest the glass may be: a content that can scroll keeps within it.
     void setGlassHeightLimit(int height);
     // The panel stands on a bar below it (true) or hangs from one above it.
@@ -47,6 +57,8 @@ public:
 Q_SIGNALS:
     // The window lost the activation (the keyboard went to another window).
     void deactivated();
+    // The window was hidden, for whatever reason.
+    void hidden();
 
 protected:
     bool event(QEvent* event) override;
@@ -63,6 +75,9 @@ private:
     std::function<void(QSize)> m_sizeReport;
     bool m_translucent = true;
     bool m_standsOnBar = false;
+    bool m_ordinary = false;
+    // The shadow margins last told to the window manager.
+    QMargins m_shadowExtents;
     int m_glassHeightLimit = QWIDGETSIZE_MAX;
 };
 

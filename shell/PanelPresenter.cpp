@@ -5,6 +5,7 @@
 #include "platform/OutsidePressMonitor.h"
 #include "platform/TrayItem.h"
 #include "shell/AnchoredPanel.h"
+#include "shell/OutsideClickCatcher.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -21,6 +22,9 @@ constexpr int anchorSlop = 1;
 // SNI hosts tell where the pointer was on activation but not where the icon
 // is; a press this close to that point counts as one on the icon.
 constexpr int activationSlop = 16;
+// How far inside the work area's edge the panel's anchor stays when only
+// the bar's edge is known.
+constexpr int screenEdgeInset = 16;
 } // namespace
 
 PanelPresenter::PanelPresenter(const DesktopGeometry& desktop, QObject* parent)
@@ -36,6 +40,7 @@ AnchoredPanel& PanelPresenter::panel()
     if (!m_panel) {
         m_panel = std::make_unique<AnchoredPanel>();
         connect(m_panel.get(), &AnchoredPanel::deactivated, this, &PanelPresenter::panelDeactivated);
+        connect(m_panel.get(), &AnchoredPanel::hidden, this, &PanelPresenter::updateCatcher);
     }
     return *m_panel;
 }
@@ -64,23 +69,38 @@ void PanelPresenter::configurePanel()
 
 void PanelPresenter::installOutsideClickMonitor(OutsidePressMonitor& monitor)
 {
-    m_seesOutsidePresses = monitor.seesOtherPrograms();
+    // Without a compositor the catcher's clear pixels would be black; there
+    // the loss of the activation has to do.
+    m_catchOutsideClicks = !monitor.seesOtherPrograms() && m_desktop.compositorActive();
     connect(&monitor, &OutsidePressMonitor::pressed, this, &PanelPresenter::outsidePress, Qt::UniqueConnection);
 }
 
 void PanelPresenter::panelDeactivated()
 {
-    if (m_seesOutsidePresses)
+    if (m_standalone)
         return;
-    // Without reports of other programs' presses, losing the keyboard to
-    // another window stands for a click there. Asked once the activation
-    // has moved on: to a menu of the panel it stays open.
+    // Another window took the keyboard: people turned to it. Even where
+    // presses in other programs are reported, this is the only sign of a
+    // click on a Wayland surface (the desktop, the bar, a native window)
+    // when the program runs in XWayland. Asked once the activation has moved
+    // on: to a menu of the panel, or to the panel again, it stays open.
     QPointer<AnchoredPanel> panel(m_panel.get());
     QTimer::singleShot(0, this, [this, panel] {
         if (!panel || !panel->isVisible() || panel->isActiveWindow() || m_pressing || QApplication::activePopupWidget())
             return;
-        panel->hide();
+        if (m_catcher && QApplication::activeWindow() == m_catcher.get())
+            return;
+        hideAsDismissed(QCursor::pos());
     });
+}
+
+void PanelPresenter::hideAsDismissed(QPoint where)
+{
+    if (!m_panel || !m_panel->isVisible())
+        return;
+    m_panel->hide();
+    m_dismissed.start();
+    m_dismissedAt = where;
 }
 
 void PanelPresenter::hidePanel()
@@ -104,8 +124,15 @@ void PanelPresenter::pressBegan(QScreen* display, QPoint origin, bool fromHandle
         m_anchor = panelAnchorFor(m_display, at);
     }
     // A click toggles: it closes the main content it finds open, but turns
-    // the title prompt into the main content.
-    m_wasOpen = panel().isVisible() && !m_lastActiveTitle;
+    // the title prompt into the main content. Hosts that send the click on
+    // the button's release (GNOME's legacy tray, xembedsniproxy) let the
+    // panel lose the activation at the press first: a panel dismissed just
+    // now was open for this click.
+    constexpr qint64 sameClick = 600;
+    const bool justDismissed = m_dismissed.isValid() && m_dismissed.elapsed() < sameClick &&
+                               (m_dismissedAt - origin).manhattanLength() <= 2 * activationSlop;
+    m_dismissed.invalidate();
+    m_wasOpen = (panel().isVisible() || justDismissed) && !m_lastActiveTitle;
     if (!fromHandle)
         hidePanel();
 }
@@ -196,7 +223,7 @@ QPoint PanelPresenter::panelAnchorFor(QScreen* screen, QPoint p) const
 void PanelPresenter::outsidePress(QPoint p)
 {
     m_lastDesktopPress = p;
-    if (!m_panel || !m_panel->isVisible())
+    if (!m_panel || !m_panel->isVisible() || m_standalone)
         return;
     // Presses on our own windows are the gesture's and the panel's business;
     // only clicks in other applications close the panel.
@@ -206,10 +233,10 @@ void PanelPresenter::outsidePress(QPoint p)
                                 .adjusted(-activationSlop, -activationSlop, activationSlop, activationSlop)
                                 .contains(p))
         return;
-    QPointer<AnchoredPanel> panel(m_panel.get());
-    QTimer::singleShot(0, this, [panel] {
-        if (panel)
-            panel->hide();
+    QPointer<PanelPresenter> self(this);
+    QTimer::singleShot(0, this, [self, p] {
+        if (self)
+            self->hideAsDismissed(p);
     });
 }
 
@@ -221,8 +248,8 @@ bool PanelPresenter::onOwnWindow(QPoint p) const
     for (QWidget* window : QApplication::topLevelWidgets()) {
         // The tray icon sits in the host's window (nearStatusItem tells);
         // the tether's window lets every click through.
-        if (window == m_panel.get() || !window->isVisible() || window->inherits("TrayIconWindow") ||
-            window->windowFlags().testFlag(Qt::WindowTransparentForInput))
+        if (window == m_panel.get() || window == m_catcher.get() || !window->isVisible() ||
+            window->inherits("TrayIconWindow") || window->windowFlags().testFlag(Qt::WindowTransparentForInput))
             continue;
         if (window->frameGeometry().contains(p))
             return true;
@@ -250,18 +277,45 @@ void PanelPresenter::showPanel(std::optional<Entry> entry)
     presentPanel(content);
 }
 
+QPoint PanelPresenter::unpressedAnchorPoint(QScreen** screen) const
+{
+    // The tray icon where the host tells the icon's place, else where the
+    // host last activated it.
+    const QRect icon = m_status ? m_status->iconGeometry() : QRect();
+    if (icon.isValid() && QGuiApplication::screenAt(icon.center())) {
+        *screen = QGuiApplication::screenAt(icon.center());
+        return icon.center();
+    }
+    if (m_lastActivation && QGuiApplication::screenAt(*m_lastActivation)) {
+        *screen = QGuiApplication::screenAt(*m_lastActivation);
+        return *m_lastActivation;
+    }
+    // Neither known (GNOME's legacy tray keeps the icon's X window off the
+    // screen): the edge of the screen where the work area leaves room for a
+    // bar, at its right end, where the desktops put their trays.
+    QScreen* s = QGuiApplication::screenAt(QCursor::pos());
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    *screen = s;
+    if (!s)
+        return {};
+    const QRect full = s->geometry();
+    const QRect work = m_desktop.workArea(*s);
+    const int right = work.x() + work.width() - 1 - screenEdgeInset;
+    if (work.y() > full.y())
+        return QPoint(right, work.y() - 1);
+    if (work.y() + work.height() < full.y() + full.height())
+        return QPoint(right, work.y() + work.height());
+    return QCursor::pos();
+}
+
 void PanelPresenter::presentPanel(QWidget* content)
 {
     const int g = ++m_contentGeneration;
     if (!m_display || !m_anchor) {
-        // Opened before any press (a notification, a second start): hang it
-        // from the tray icon, or where the host last activated it, or, with
-        // neither known, from where the pointer is.
-        const QRect icon = m_status ? m_status->iconGeometry() : QRect();
-        const QPoint p = icon.isValid() ? icon.center() : m_lastActivation.value_or(QCursor::pos());
-        QScreen* screen = QGuiApplication::screenAt(p);
-        if (!screen)
-            screen = QGuiApplication::primaryScreen();
+        // Opened before any press (a notification, a second start).
+        QScreen* screen = nullptr;
+        const QPoint p = unpressedAnchorPoint(&screen);
         if (!screen) {
             delete content;
             return;
@@ -269,7 +323,8 @@ void PanelPresenter::presentPanel(QWidget* content)
         m_display = screen;
         m_anchor = panelAnchorFor(screen, p);
     }
-    panel().setGlassHeightLimit(glassHeightLimit(m_desktop.workArea(*m_display)));
+    const QRect work = m_desktop.workArea(*m_display);
+    panel().setGlassHeightLimit(m_standalone ? work.height() - panel().frameAllowance() : glassHeightLimit(work));
     const QRect screen = m_display->geometry();
     panel().setStandsOnBar(m_anchor->y() > screen.y() + screen.height() / 2);
     QPointer<PanelPresenter> self(this);
@@ -282,12 +337,73 @@ void PanelPresenter::presentPanel(QWidget* content)
         placePanel(fitting.width(), fitting.height());
     }
     panel().makeKeyAndOrderFront();
+    updateCatcher();
+}
+
+void PanelPresenter::updateCatcher()
+{
+    const bool wanted = m_catchOutsideClicks && !m_standalone && m_panel && m_panel->isVisible() && m_display;
+    if (!wanted) {
+        if (m_catcher)
+            m_catcher->hide();
+        return;
+    }
+    if (!m_catcher) {
+        m_catcher = std::make_unique<OutsideClickCatcher>();
+        connect(m_catcher.get(), &OutsideClickCatcher::pressed, this, [this](QPoint p) {
+            if (!m_pressing)
+                hideAsDismissed(p);
+        });
+    }
+    m_catcher->cover(m_desktop.workArea(*m_display), m_panel->glassGeometry());
+    if (!m_catcher->isVisible())
+        m_catcher->show();
 }
 
 void PanelPresenter::placePanel(int width, int height)
 {
     if (!m_display || !m_anchor || width <= 0 || height <= 0)
         return;
+    if (m_standalone) {
+        // The window manager places an ordinary window; only its size is ours.
+        panel().setContentSize(QSize(width, height));
+        return;
+    }
     panel().setFrame(anchoredPanelFrame(*m_anchor, m_display->geometry(), QSize(width, height), panel().glassMargins(),
                                         m_desktop.workArea(*m_display)));
+    if (m_catcher && m_catcher->isVisible())
+        updateCatcher();
+}
+
+void PanelPresenter::setStandalone(bool standalone)
+{
+    if (m_standalone == standalone)
+        return;
+    m_standalone = standalone;
+    const bool wasShown = m_panel && m_panel->isVisible();
+    panel().setOrdinaryWindow(standalone, m_desktop.compositorActive());
+    applyTitle();
+    // Shown again in its new kind, with a content made for it.
+    if (wasShown)
+        showPanel();
+}
+
+void PanelPresenter::setCountdown(const QString& countdown)
+{
+    if (m_countdown == countdown)
+        return;
+    m_countdown = countdown;
+    applyTitle();
+}
+
+void PanelPresenter::applyTitle()
+{
+    if (!m_standalone) {
+        panel().setWindowTitle(QStringLiteral("Tollvik Reminder panel"));
+        return;
+    }
+    // Without a tray the window's title is where the countdown shows, in
+    // the taskbar and the window switcher.
+    const QString name = QStringLiteral("Tollvik Reminder");
+    panel().setWindowTitle(m_countdown.isEmpty() ? name : m_countdown + QStringLiteral(" · ") + name);
 }

@@ -2,6 +2,7 @@
 
 #include "reminders/Entry.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <optional>
 
 class AnchoredPanel;
+class OutsideClickCatcher;
 class DesktopGeometry;
 class OutsidePressMonitor;
 class QWidget;
@@ -18,9 +20,16 @@ class TrayItem;
 
 // The panel under the tray icon: what it shows, where it hangs and when it
 // closes. It hangs from the bar that holds the tray, below the press that
-// opened it (or above a bar at the bottom of the screen), follows its
-// content's size, and closes at a click in another program. A click on the
-// bell toggles it; a drag from the bell or the pull card hides it.
+// opened it (or above a bar at the bottom of the screen), inside the work
+// area, and follows its content's size. It closes at a click in another
+// program, when another window takes the activation (under XWayland no X
+// client sees presses on Wayland surfaces, so that is all it learns of a
+// click there), on Escape and at a second click on the bell; a drag from the
+// bell or the pull card hides it.
+//
+// On a desktop without any tray the panel is an ordinary window instead:
+// listed in the taskbar and the window switcher, placed by the window
+// manager, its title carrying the countdown.
 class PanelPresenter : public QObject {
     Q_OBJECT
 public:
@@ -51,6 +60,12 @@ public:
     void presentPanel(QWidget* content);
     void placePanel(int width, int height);
     void hidePanel();
+    // No tray shows the bell: the panel becomes an ordinary window (and an
+    // anchored one again once a tray appears).
+    void setStandalone(bool standalone);
+    bool standalone() const { return m_standalone; }
+    // The countdown the tray would show, for the standalone window's title.
+    void setCountdown(const QString& countdown);
     // A press anywhere on the desktop.
     void outsidePress(QPoint globalPos);
     // A point on one of the program's own windows: the panel's glass, a menu
@@ -73,7 +88,15 @@ private:
     // The desktop's bar along the top or bottom of `screen` closest to `p`.
     QRect nearestBar(const QRect& screen, QPoint p) const;
     void panelDeactivated();
+    // Hidden because people turned to something else (a click elsewhere,
+    // another window activated): a click on the bell that caused it closes.
+    void hideAsDismissed(QPoint where);
     bool nearStatusItem(QPoint p, int slop) const;
+    // Where the panel hangs when it opens before any press.
+    QPoint unpressedAnchorPoint(QScreen** screen) const;
+    void applyTitle();
+    // The catcher around the panel as it is now shown, or hidden with it.
+    void updateCatcher();
 
     const DesktopGeometry& m_desktop;
     std::unique_ptr<AnchoredPanel> m_panel;
@@ -90,8 +113,17 @@ private:
     bool m_pressing = false;
     bool m_pressFromHandle = false;
     bool m_wasOpen = false;
-    // The desktop reports presses in other programs.
-    bool m_seesOutsidePresses = false;
+    // Where the desktop does not report presses in other programs but
+    // composites (XWayland), a clear window around the panel takes them.
+    bool m_catchOutsideClicks = false;
+    std::unique_ptr<OutsideClickCatcher> m_catcher;
+    // An ordinary window, for a desktop without a tray.
+    bool m_standalone = false;
+    QString m_countdown;
+    // When the panel was last dismissed by a click elsewhere or the loss of
+    // the activation: a press on the bell that began it must not reopen it.
+    QElapsedTimer m_dismissed;
+    QPoint m_dismissedAt;
     // Where the last host activation happened: SNI hosts do not tell where
     // the icon is, so this stands for its place.
     std::optional<QPoint> m_lastActivation;

@@ -32,6 +32,10 @@ std::optional<double> snoozeLength(const QString& action, Instant now)
 }
 } // namespace
 
+const QString SnoozeResponder::noticeCategory = QStringLiteral("notice");
+const QString SnoozeResponder::openPanelAction = QStringLiteral("open");
+const QString SnoozeResponder::noticePrefix = QStringLiteral("tollvik-reminder.notice.");
+
 SnoozeResponder::SnoozeResponder(Timers& store, Settings& settings, const Clock& clock, QObject* parent)
     : QObject(parent)
     , m_store(store)
@@ -66,11 +70,16 @@ void SnoozeResponder::registerNotificationActions()
     center->setCategories({{QStringLiteral("tempo"),
                             {{QStringLiteral("five"), L10n::text("In 5 minutes")},
                              {QStringLiteral("hour"), L10n::text("In an hour")},
-                             {QStringLiteral("tomorrow"), L10n::text("Tomorrow")}}}});
+                             {QStringLiteral("tomorrow"), L10n::text("Tomorrow")}}},
+                           {noticeCategory, {{openPanelAction, L10n::text("Open the panel")}}}});
 }
 
 void SnoozeResponder::handleNotificationAction(const QString& entryID, const QString& action)
 {
+    if (entryID.startsWith(noticePrefix)) {
+        Q_EMIT panelRequested();
+        return;
+    }
     std::optional<QString> title;
     for (const Entry& e : m_store.items()) {
         if (e.idText() == entryID) {

@@ -14,6 +14,13 @@ class Timers;
 class SnoozeResponder : public QObject {
     Q_OBJECT
 public:
+    // The category of the program's own notices (about the program, not an
+    // entry), with its one action that opens the panel.
+    static const QString noticeCategory;
+    static const QString openPanelAction;
+    // Identifiers of the program's notices start with this.
+    static const QString noticePrefix;
+
     SnoozeResponder(Timers& store, Settings& settings, const Clock& clock, QObject* parent = nullptr);
 
     // Offers the snooze actions on the store's notification centre and
@@ -23,6 +30,7 @@ public:
     void registerNotificationActions();
     // The user answered the notification of the entry whose id text is
     // `entryID`: a snooze adds a new timer, anything else asks for the panel.
+    // Any answer to one of the program's notices asks for the panel.
     void handleNotificationAction(const QString& entryID, const QString& action);
 
 Q_SIGNALS:

@@ -9,11 +9,17 @@ class FakeTrayItem : public TrayItem {
 public:
     void setContent(const TrayContent& content) override { contents.append(content); }
     QString backendName() const override { return QStringLiteral("fake"); }
-    bool isDocked() const override { return true; }
+    bool isDocked() const override { return docked; }
+    void setDocked(bool on)
+    {
+        docked = on;
+        Q_EMIT dockedChanged(on);
+    }
     QRect iconGeometry() const override { return geometry; }
     bool reportsDrag() const override { return drags; }
 
     QList<TrayContent> contents;
+    bool docked = true;
     QRect geometry{1000, 0, 22, 22};
     bool drags = true;
 };

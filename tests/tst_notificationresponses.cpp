@@ -170,7 +170,8 @@ private Q_SLOTS:
     {
         Program p;
         QCOMPARE(p.center.authorizationRequests, 1);
-        QCOMPARE(p.center.categories.size(), 1);
+        // The snooze actions, and the one of the program's own notices.
+        QCOMPARE(p.center.categories.size(), 2);
         const NotificationCategory tempo = p.center.categories.first();
         QCOMPARE(tempo.identifier, QStringLiteral("tempo"));
         QCOMPARE(tempo.actions.size(), 3);
@@ -180,6 +181,10 @@ private Q_SLOTS:
         QCOMPARE(tempo.actions[1].title, QStringLiteral("In an hour"));
         QCOMPARE(tempo.actions[2].identifier, QStringLiteral("tomorrow"));
         QCOMPARE(tempo.actions[2].title, QStringLiteral("Tomorrow"));
+        const NotificationCategory notice = p.center.categories.last();
+        QCOMPARE(notice.identifier, SnoozeResponder::noticeCategory);
+        QCOMPARE(notice.actions.size(), 1);
+        QCOMPARE(notice.actions[0].title, QStringLiteral("Open the panel"));
         QVERIFY(p.store().message().isEmpty());
 
         p.delegate.prepareReminderServices(); // once per run
@@ -188,7 +193,7 @@ private Q_SLOTS:
         // A change of language installs the actions again.
         p.center.categories.clear();
         p.settings->set(Keys::uiLanguage, QStringLiteral("da"));
-        QCOMPARE(p.center.categories.size(), 1);
+        QCOMPARE(p.center.categories.size(), 2);
 
         const int before = p.center.rechecks;
         p.delegate.refreshStatus(); // every tick looks at the wall clock

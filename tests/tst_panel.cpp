@@ -28,9 +28,9 @@ using EntrySpecs = QList<EntrySpec>;
 struct PanelUnderTest : PanelFixture {
     std::unique_ptr<Panel> panel;
 
-    Panel& open()
+    Panel& open(PanelServices services = {})
     {
-        panel = std::make_unique<Panel>(*store, *settings, clock);
+        panel = std::make_unique<Panel>(*store, *settings, clock, services);
         panel->show();
         QCoreApplication::processEvents();
         return *panel;
@@ -82,6 +82,29 @@ QStringList namesOf(const QList<QWidget*>& widgets)
 class TestPanel : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The pull card points at the bell only where a drag from it works;
+    // elsewhere it offers the ways that do.
+    void pullCardHint_data()
+    {
+        QTest::addColumn<int>("takesDrag"); // -1: not said
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("not said") << -1 << QStringLiteral("Drag the tray bell to set a timer");
+        QTest::newRow("the tray passes the drag") << 1 << QStringLiteral("Drag the tray bell to set a timer");
+        QTest::newRow("no drag from the bell") << 0 << QStringLiteral("tollvik-reminder add 25m Tea");
+    }
+    void pullCardHint()
+    {
+        QFETCH(int, takesDrag);
+        QFETCH(QString, hint);
+        PanelUnderTest t;
+        PanelServices services;
+        if (takesDrag >= 0)
+            services.bellTakesDrag = [takesDrag] { return takesDrag == 1; };
+        t.open(services);
+        QVERIFY2(t.text("pullHint").contains(hint), qPrintable(t.text("pullHint")));
+        QCOMPARE(t.text("pullHint").contains(QLatin1String("Drag the tray bell")), takesDrag != 0);
+    }
+
     void displayOrderSortsActiveThenExpired_data();
     void displayOrderSortsActiveThenExpired();
     void appearanceMapping_data();

@@ -1,13 +1,16 @@
 // The gesture, the tether, the panel and the store together, started as the
 // program starts them: what a press on the bell or the pull card leads to.
+#include "FakeNotificationCenter.h"
 #include "ShellHarness.h"
 #include "panel/GlassSurface.h"
 #include "panel/Panel.h"
 #include "panel/QuickTitle.h"
 #include "settings/Settings.h"
 #include "shell/PullTarget.h"
+#include "shell/SnoozeResponder.h"
 #include "shell/Tether.h"
 #include "shell/TetherController.h"
+#include "shell/TrayPresence.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -422,14 +425,14 @@ private Q_SLOTS:
         QVERIFY(shot.pixelColor((QPointF(under) * dpr).toPoint()).alpha() > 10);
     }
 
-    // Without reports of other programs' presses, the panel closes when
-    // another window takes the activation; with them, it does not (switching
-    // windows with the keyboard leaves it open).
+    // The panel closes when another window takes the activation, also where
+    // presses in other programs are reported: under XWayland those miss
+    // every press on a Wayland surface.
     void losingTheActivation_data()
     {
         QTest::addColumn<bool>("seesOutsidePresses");
-        QTest::newRow("XInput 2.1: stays open") << true;
-        QTest::newRow("no XInput 2.1: closes") << false;
+        QTest::newRow("XInput 2.1") << true;
+        QTest::newRow("no XInput 2.1") << false;
     }
     void losingTheActivation()
     {
@@ -443,7 +446,130 @@ private Q_SLOTS:
         other.activateWindow();
         QTRY_VERIFY(!h.panel().isActiveWindow());
         QCoreApplication::processEvents();
-        QCOMPARE(h.panelShown(), seesOutsidePresses);
+        QVERIFY(!h.panelShown());
+    }
+
+    // Where presses elsewhere are not reported (XWayland), a clear window
+    // over the work area around the glass takes them and closes the panel;
+    // the next click on the bell opens it, and Escape closes it.
+    void clickBesideThePanel()
+    {
+        Harness h(false);
+        h.desktop.desktop.work = QRect(0, 24, 800, 776);
+        h.presenter().showPanel();
+        QCoreApplication::processEvents();
+        auto* catcher = findCatcher();
+        QVERIFY(catcher && catcher->isVisible());
+        QCOMPARE(catcher->geometry(), QRect(0, 24, 800, 776));
+        QTest::mouseClick(catcher, Qt::LeftButton, {}, QPoint(100, 500));
+        QCoreApplication::processEvents();
+        QVERIFY(!h.panelShown());
+        QVERIFY(!catcher->isVisible());
+
+        // A click on the bell after one beside the panel opens it again.
+        h.press(bell);
+        h.release(bell);
+        QCoreApplication::processEvents();
+        QVERIFY(h.panelShown());
+
+        // Escape closes it too.
+        QTest::keyClick(h.panel().content(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(!h.panelShown());
+    }
+
+    // A host that passes the click to the bell on release, when the panel
+    // lost the keyboard at the press there: that click closes it.
+    void clickOnTheBellAfterTheKeyboardWentAway()
+    {
+        Harness h(false);
+        h.presenter().showPanel();
+        QTRY_VERIFY(h.panel().isActiveWindow());
+        QCursor::setPos(bell);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(!h.panelShown());
+        h.press(bell);
+        h.release(bell);
+        QCoreApplication::processEvents();
+        QVERIFY2(!h.panelShown(), "the click that closed the panel does not reopen it");
+        h.press(bell);
+        h.release(bell);
+        QCoreApplication::processEvents();
+        QVERIFY(h.panelShown());
+    }
+
+    static QWidget* findCatcher()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("OutsideClickCatcher"))
+                return w;
+        return nullptr;
+    }
+
+    // No tray shows the bell once the grace period is over: the panel is an
+    // ordinary window, a notice says so once and opens it, its title carries
+    // the countdown; a tray that turns up later takes the bell back.
+    void withoutATray()
+    {
+        TestSettings settings;
+        ManualClock clock;
+        FakeShellServices desktop;
+        FakeNotificationCenter center;
+        Delegate delegate{*settings, clock, desktop.services()};
+        delegate.setNotificationCenter(&center);
+        auto* item = new FakeTrayItem;
+        item->docked = false;
+        delegate.applicationDidFinishLaunching(std::unique_ptr<TrayItem>(item));
+        PanelPresenter& presenter = delegate.presenter();
+        QVERIFY2(!presenter.standalone(), "not before the grace period is over");
+
+        delegate.trayPresence().endGrace();
+        QVERIFY(presenter.standalone());
+        const auto notices = [&] {
+            QList<NotificationRequest> found;
+            for (const NotificationRequest& r : center.added)
+                if (r.identifier.startsWith(SnoozeResponder::noticePrefix))
+                    found << r;
+            return found;
+        };
+        QCOMPARE(notices().size(), 1);
+        QCOMPARE(notices().first().categoryIdentifier, SnoozeResponder::noticeCategory);
+        QVERIFY(notices().first().body.contains(QLatin1String("AppIndicator")));
+        QVERIFY(!presenter.panel().isVisible());
+
+        // The notice's action opens the panel: an ordinary window.
+        Q_EMIT center.responded(notices().first().identifier, SnoozeResponder::openPanelAction);
+        QTRY_VERIFY(presenter.panel().isVisible());
+        const Qt::WindowFlags flags = presenter.panel().windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
+        QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
+        QVERIFY(!flags.testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(presenter.panel().windowTitle(), QStringLiteral("Tollvik Reminder"));
+        // A second request only raises it; the window stays open when the
+        // activation moves elsewhere.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QCoreApplication::processEvents();
+        QVERIFY(presenter.panel().isVisible());
+
+        delegate.store().add(QStringLiteral("Tea"), std::nullopt, 1500);
+        delegate.refreshStatus();
+        QCOMPARE(presenter.panel().windowTitle(), QStringLiteral("25m · Tollvik Reminder"));
+
+        // A tray appears: the panel hangs from the bell again, the notice goes.
+        item->setDocked(true);
+        QVERIFY(!presenter.standalone());
+        QVERIFY(presenter.panel().windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(!center.removedDelivered.isEmpty());
+        QCOMPARE(center.removedDelivered.last(), QStringList{notices().first().identifier});
+        // Gone again: no second notice in this run.
+        item->setDocked(false);
+        QVERIFY(presenter.standalone());
+        QCOMPARE(notices().size(), 1);
+        presenter.panel().hide();
     }
 
     void outsideClicks()

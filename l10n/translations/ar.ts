@@ -607,5 +607,21 @@ Commands:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>يتطلب Evolution Data Server، خدمة المهام في سطح المكتب، وهي غير مثبّتة.</translation>
     </message>
+    <message>
+        <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
+        <translation>لا يمرّر سطح المكتب هذا السحب من جرس شريط النظام. اسحب إلى الأسفل هنا، أو استخدم النموذج أعلاه، أو شغّل “tollvik-reminder add 25m Tea” في الطرفية.</translation>
+    </message>
+    <message>
+        <source>Open the panel</source>
+        <translation>افتح اللوحة</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder has no tray icon here</source>
+        <translation>ليس لـ Tollvik Reminder أيقونة في شريط النظام هنا</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>لا يعرض سطح المكتب هذا أيقونات شريط النظام، لذا لا يمكن أن يظهر الجرس. في GNOME، فعّل الإضافة AppIndicator (الحزمة gnome-shell-extension-appindicator) من الإضافات. وإلى ذلك الحين، شغّل Tollvik Reminder مرة أخرى لفتح نافذته.</translation>
+    </message>
 </context>
 </TS>

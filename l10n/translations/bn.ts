@@ -607,5 +607,21 @@ Commands:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>ডেস্কটপের টাস্ক পরিষেবা Evolution Data Server প্রয়োজন, যা ইনস্টল করা নেই।</translation>
     </message>
+    <message>
+        <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
+        <translation>এই ডেস্কটপ ট্রের ঘণ্টা থেকে টেনে আনা পাঠায় না। এখানে নিচে টানুন, উপরের ফর্মটি ব্যবহার করুন, অথবা টার্মিনালে “tollvik-reminder add 25m Tea” চালান।</translation>
+    </message>
+    <message>
+        <source>Open the panel</source>
+        <translation>প্যানেল খুলুন</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder has no tray icon here</source>
+        <translation>এখানে Tollvik Reminder-এর কোনো ট্রে আইকন নেই</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>এই ডেস্কটপ ট্রে আইকন দেখায় না, তাই ঘণ্টাটি দেখা যাবে না। GNOME-এ Extensions থেকে AppIndicator এক্সটেনশন (প্যাকেজ gnome-shell-extension-appindicator) চালু করুন। ততক্ষণ, এর উইন্ডো খুলতে Tollvik Reminder আবার চালু করুন।</translation>
+    </message>
 </context>
 </TS>

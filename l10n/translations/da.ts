@@ -607,5 +607,21 @@ Kommandoer:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Kræver Evolution Data Server, skrivebordets opgavetjeneste, som ikke er installeret.</translation>
     </message>
+    <message>
+        <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
+        <translation>Dette skrivebord videregiver ikke træk fra klokken i statusområdet. Træk ned her, brug formularen ovenfor, eller kør “tollvik-reminder add 25m Tea” i en terminal.</translation>
+    </message>
+    <message>
+        <source>Open the panel</source>
+        <translation>Åbn panelet</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder has no tray icon here</source>
+        <translation>Tollvik Reminder har intet ikon i statusområdet her</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>Dette skrivebord viser ingen ikoner i statusområdet, så klokken kan ikke vises. I GNOME skal du slå udvidelsen AppIndicator (pakken gnome-shell-extension-appindicator) til under Udvidelser. Indtil da kan du starte Tollvik Reminder igen for at åbne vinduet.</translation>
+    </message>
 </context>
 </TS>

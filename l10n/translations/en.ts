@@ -593,19 +593,35 @@ Commands:
     </message>
     <message>
         <source>The desktop&apos;s task service could not be reached.</source>
-        <translation>The desktop's task service could not be reached.</translation>
+        <translation>The desktop&apos;s task service could not be reached.</translation>
     </message>
     <message>
         <source>Choose a default task list in your desktop&apos;s tasks app.</source>
-        <translation>Choose a default task list in your desktop's tasks app.</translation>
+        <translation>Choose a default task list in your desktop&apos;s tasks app.</translation>
     </message>
     <message>
         <source>The desktop&apos;s task service stopped. Your reminders are kept and mirrored again once it is back.</source>
-        <translation>The desktop's task service stopped. Your reminders are kept and mirrored again once it is back.</translation>
+        <translation>The desktop&apos;s task service stopped. Your reminders are kept and mirrored again once it is back.</translation>
     </message>
     <message>
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
-        <translation>Needs Evolution Data Server, the desktop's task service, which is not installed.</translation>
+        <translation>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</translation>
+    </message>
+    <message>
+        <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
+        <translation>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</translation>
+    </message>
+    <message>
+        <source>Open the panel</source>
+        <translation>Open the panel</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder has no tray icon here</source>
+        <translation>Tollvik Reminder has no tray icon here</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</translation>
     </message>
 </context>
 </TS>

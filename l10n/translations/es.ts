@@ -607,5 +607,21 @@ Comandos:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Necesita Evolution Data Server, el servicio de tareas del escritorio, que no está instalado.</translation>
     </message>
+    <message>
+        <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
+        <translation>Este escritorio no transmite el arrastre desde la campana de la bandeja. Tira hacia abajo aquí, usa el formulario de arriba o ejecuta «tollvik-reminder add 25m Tea» en una terminal.</translation>
+    </message>
+    <message>
+        <source>Open the panel</source>
+        <translation>Abrir el panel</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder has no tray icon here</source>
+        <translation>Tollvik Reminder no tiene icono en la bandeja aquí</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>Este escritorio no muestra iconos en la bandeja, así que la campana no puede aparecer. En GNOME, activa la extensión AppIndicator (paquete gnome-shell-extension-appindicator) en Extensiones. Mientras tanto, vuelve a iniciar Tollvik Reminder para abrir su ventana.</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,21 @@ Commandes :
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Nécessite Evolution Data Server, le service de tâches du bureau, qui n’est pas installé.</translation>
     </message>
+    <message>
+        <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
+        <translation>Ce bureau ne transmet pas de glissement depuis la cloche de la zone de notification. Tirez vers le bas ici, utilisez le formulaire ci-dessus ou lancez « tollvik-reminder add 25m Tea » dans un terminal.</translation>
+    </message>
+    <message>
+        <source>Open the panel</source>
+        <translation>Ouvrir le panneau</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder has no tray icon here</source>
+        <translation>Tollvik Reminder n’a pas d’icône de notification ici</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>Ce bureau n’affiche aucune icône de zone de notification, la cloche ne peut donc pas apparaître. Sous GNOME, activez l’extension AppIndicator (paquet gnome-shell-extension-appindicator) dans Extensions. D’ici là, relancez Tollvik Reminder pour ouvrir sa fenêtre.</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,21 @@ Commands:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>इसके लिए डेस्कटॉप की कार्य सेवा Evolution Data Server चाहिए, जो इंस्टॉल नहीं है।</translation>
     </message>
+    <message>
+        <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
+        <translation>यह डेस्कटॉप ट्रे की घंटी से खींचना आगे नहीं भेजता। यहाँ नीचे खींचें, ऊपर दिया फ़ॉर्म इस्तेमाल करें, या टर्मिनल में “tollvik-reminder add 25m Tea” चलाएँ।</translation>
+    </message>
+    <message>
+        <source>Open the panel</source>
+        <translation>पैनल खोलें</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder has no tray icon here</source>
+        <translation>यहाँ Tollvik Reminder का कोई ट्रे आइकन नहीं है</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>यह डेस्कटॉप ट्रे आइकन नहीं दिखाता, इसलिए घंटी दिखाई नहीं दे सकती। GNOME में, Extensions में AppIndicator एक्सटेंशन (पैकेज gnome-shell-extension-appindicator) चालू करें। तब तक, इसकी विंडो खोलने के लिए Tollvik Reminder फिर से शुरू करें।</translation>
+    </message>
 </context>
 </TS>

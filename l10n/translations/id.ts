@@ -607,5 +607,21 @@ Perintah:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Memerlukan Evolution Data Server, layanan tugas desktop, yang belum terpasang.</translation>
     </message>
+    <message>
+        <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
+        <translation>Desktop ini tidak meneruskan seretan dari lonceng baki. Tarik ke bawah di sini, gunakan formulir di atas, atau jalankan “tollvik-reminder add 25m Tea” di terminal.</translation>
+    </message>
+    <message>
+        <source>Open the panel</source>
+        <translation>Buka panel</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder has no tray icon here</source>
+        <translation>Tollvik Reminder tidak punya ikon baki di sini</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>Desktop ini tidak menampilkan ikon baki, jadi lonceng tidak bisa muncul. Di GNOME, aktifkan ekstensi AppIndicator (paket gnome-shell-extension-appindicator) di Ekstensi. Sementara itu, jalankan Tollvik Reminder lagi untuk membuka jendelanya.</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,21 @@ Comandos:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>Requer o Evolution Data Server, o serviço de tarefas da área de trabalho, que não está instalado.</translation>
     </message>
+    <message>
+        <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
+        <translation>Esta área de trabalho não repassa o arraste a partir do sino da bandeja. Puxe para baixo aqui, use o formulário acima ou execute “tollvik-reminder add 25m Tea” num terminal.</translation>
+    </message>
+    <message>
+        <source>Open the panel</source>
+        <translation>Abrir o painel</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder has no tray icon here</source>
+        <translation>O Tollvik Reminder não tem ícone na bandeja aqui</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>Esta área de trabalho não mostra ícones na bandeja, por isso o sino não pode aparecer. No GNOME, ative a extensão AppIndicator (pacote gnome-shell-extension-appindicator) em Extensões. Até lá, inicie o Tollvik Reminder novamente para abrir a sua janela.</translation>
+    </message>
 </context>
 </TS>

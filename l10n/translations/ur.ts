@@ -607,5 +607,21 @@ Commands:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>اس کے لیے ڈیسک ٹاپ کی ٹاسک سروس Evolution Data Server درکار ہے، جو انسٹال نہیں ہے۔</translation>
     </message>
+    <message>
+        <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
+        <translation>یہ ڈیسک ٹاپ ٹرے کی گھنٹی سے کھینچنا آگے نہیں بھیجتا۔ یہاں نیچے کھینچیں، اوپر والا فارم استعمال کریں، یا ٹرمینل میں “tollvik-reminder add 25m Tea” چلائیں۔</translation>
+    </message>
+    <message>
+        <source>Open the panel</source>
+        <translation>پینل کھولیں</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder has no tray icon here</source>
+        <translation>یہاں Tollvik Reminder کا کوئی ٹرے آئیکن نہیں</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>یہ ڈیسک ٹاپ ٹرے آئیکن نہیں دکھاتا، اس لیے گھنٹی ظاہر نہیں ہو سکتی۔ GNOME میں، Extensions میں AppIndicator ایکسٹینشن (پیکیج gnome-shell-extension-appindicator) آن کریں۔ تب تک، اس کی ونڈو کھولنے کے لیے Tollvik Reminder دوبارہ شروع کریں۔</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,21 @@ Commands:
         <source>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</source>
         <translation>需要桌面的任务服务 Evolution Data Server，但它尚未安装。</translation>
     </message>
+    <message>
+        <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
+        <translation>此桌面不会传递从托盘铃铛开始的拖动。请在此处向下拉，使用上方的表单，或在终端中运行“tollvik-reminder add 25m Tea”。</translation>
+    </message>
+    <message>
+        <source>Open the panel</source>
+        <translation>打开面板</translation>
+    </message>
+    <message>
+        <source>Tollvik Reminder has no tray icon here</source>
+        <translation>Tollvik Reminder 在此没有托盘图标</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>此桌面不显示托盘图标，因此铃铛无法出现。在 GNOME 中，请在“扩展”中开启 AppIndicator 扩展（软件包 gnome-shell-extension-appindicator）。在此之前，再次启动 Tollvik Reminder 即可打开其窗口。</translation>
+    </message>
 </context>
 </TS>

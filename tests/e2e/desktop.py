@@ -101,7 +101,9 @@ def keep(name):
     folder = os.environ.get("TOLLVIK_ARTIFACTS")
     if folder:
         os.makedirs(folder, exist_ok=True)
-        run("import", "-window", "root", os.path.join(folder, "e2e-%s-%s.png" % (NAME, name)))
+        # Off a plain X server (XWayland shows no Wayland surfaces) the
+        # desktop's own tests keep their screenshots themselves.
+        run("import", "-window", "root", os.path.join(folder, "e2e-%s-%s.png" % (NAME, name)), check=False)
 
 
 def near(a, b, tolerance=12):
