@@ -23,10 +23,8 @@ import subprocess
 import sys
 import time
 
-os.environ["QT_ACCESSIBILITY"] = "1"
-os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-
-import desktop  # noqa: E402
+import atspi  # noqa: F401  (the accessibility bus, before the program starts)
+import desktop
 from bell import PANEL, within, work_area  # noqa: E402
 from desktop import NAME, check, count, run, run_checks, start_program, wait_until  # noqa: E402
 from pixels import commonest, contrast, contrasting_pixels, ring  # noqa: E402
