@@ -88,7 +88,7 @@ void PanelPresenter::panelDeactivated()
     QTimer::singleShot(0, this, [this, panel] {
         if (!panel || !panel->isVisible() || panel->isActiveWindow() || m_pressing || QApplication::activePopupWidget())
             return;
-        if (m_catcher && QApplication::activeWindow() == m_catcher.get())
+        if (m_catcher && m_catcher->owns(QApplication::activeWindow()))
             return;
         hideAsDismissed(QCursor::pos());
     });
@@ -248,7 +248,7 @@ bool PanelPresenter::onOwnWindow(QPoint p) const
     for (QWidget* window : QApplication::topLevelWidgets()) {
         // The tray icon sits in the host's window (nearStatusItem tells);
         // the tether's window lets every click through.
-        if (window == m_panel.get() || window == m_catcher.get() || !window->isVisible() ||
+        if (window == m_panel.get() || (m_catcher && m_catcher->owns(window)) || !window->isVisible() ||
             window->inherits("TrayIconWindow") || window->windowFlags().testFlag(Qt::WindowTransparentForInput))
             continue;
         if (window->frameGeometry().contains(p))

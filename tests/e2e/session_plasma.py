@@ -23,7 +23,7 @@ import subprocess
 import sys
 import time
 
-import atspi  # noqa: F401  (the accessibility bus, before the program starts)
+import atspi  # the accessibility bus, before the program starts
 import desktop
 from bell import PANEL, within, work_area  # noqa: E402
 from desktop import NAME, check, count, run, run_checks, start_program, wait_until  # noqa: E402
@@ -94,6 +94,13 @@ def panel_states(process):
         if desktop.geometry(window)[4]:
             return run("xprop", "-id", window, "_NET_WM_STATE", check=False).strip()
     return ""
+
+
+def quick_start_button(pid):
+    """The panel's "5 min" quick-start button, as a screen reader finds it."""
+    app = atspi.application(pid)
+    found = atspi.find_all(app, lambda n: n.name == "5 min" and atspi.showing(n)) if app else []
+    return found[0] if found else None
 
 
 def cli(*args):
@@ -196,6 +203,11 @@ def main():
         bell_reads(desk, box, "Breeze's light bar", BREEZE_LIGHT)
         desk.keep("bell")
 
+        switch_to_breeze_dark()
+        wait_until("Breeze Dark's bar", lambda: contrast(stands_out(desk, box)[1], BREEZE_LIGHT) >= 3, 20)
+        bell_reads(desk, box, "Breeze Dark's bar")
+        desk.keep("bell-dark")
+
         # Asked for before any click: the panel hangs at the bell all the same.
         check(cli("show").returncode == 0, "tollvik-reminder show")
         glass = wait_until("the panel after `show`", lambda: panel_glass(process), 15)
@@ -222,16 +234,24 @@ def main():
             texts = accessible_texts(process.pid)
             check(any(NO_DRAG_HINT in t for t in texts),
                   "the panel says how to set a timer without a drag from the bell")
+            # A click on the panel's own button is the panel's, not a click
+            # beside it (on Wayland the windows that catch those leave the glass alone).
+            button = quick_start_button(process.pid)
+            if button:
+                desk.click(*atspi.centre(button))
+                saved = within("the quick-start timer", lambda: [e for e in desktop.entries() if e["duration"] == 300],
+                               10)
+                check(saved and panel_glass(process), "a click on the panel's 5 min button sets the timer, the "
+                      "panel stays open")
+            else:
+                check(False, "the panel's 5 min button in the accessibility tree")
             desk.click(cx, cy)
             check(within("the panel to close", lambda: not panel_glass(process), 10),
                   "a second click on the bell closes the panel")
 
-        switch_to_breeze_dark()
-        wait_until("Breeze Dark's bar", lambda: contrast(stands_out(desk, box)[1], BREEZE_LIGHT) >= 3, 20)
-        bell_reads(desk, box, "Breeze Dark's bar")
-        desk.keep("bell-dark")
-
-        check(cli("add", "25m", "Tea").returncode == 0, "tollvik-reminder add 25m Tea")
+        check(cli("add", "25m", "Tea").returncode == 0 and
+              within("the timer", lambda: any(e["title"] == "Tea" for e in desktop.entries()), 10),
+              "tollvik-reminder add 25m Tea")
         # The badge may be wider than the bell's square where the host gives it room.
         wide = (box[0] - 40, box[1], box[2] + 40, box[3])
         badge = within("the badge", lambda: count(desk.screenshot()[2], wide, TAN, 40) >= 10, 20)
