@@ -39,8 +39,9 @@ public:
     const SniToolTip& toolTip() const { return m_toolTip; }
     const QString& label() const { return m_label; }
 
-    // Calls from the host (through the adaptor): a click, and a middle or right click.
-    void hostActivated(QPoint globalPos);
+    // Calls from the host (through the adaptor): a click, at a point on the
+    // X screen (device pixels), and a middle or right click.
+    void hostActivated(QPoint screenPos);
     void hostRequestedPanel(QPoint globalPos);
 
 private:

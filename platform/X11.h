@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPoint>
 #include <QRect>
 #include <xcb/xcb.h>
 
@@ -34,4 +35,8 @@ bool rootPosition(xcb_window_t window, int* x, int* y);
 QRect rootGeometry(xcb_window_t window);
 // The parent of a window, or XCB_WINDOW_NONE if it is gone.
 xcb_window_t parentOf(xcb_window_t window);
+// A point on the X screen (device pixels, as other X clients count) in Qt's
+// logical coordinates: Qt scales by the font DPI the desktop publishes
+// (Xft.dpi; KWin sets it for XWayland clients that scale themselves).
+QPoint toLogical(QPoint device);
 } // namespace X11

@@ -242,6 +242,22 @@ private Q_SLOTS:
         QCOMPARE(item.backendName(), QStringLiteral("xembed"));
     }
 
+    // Hosts report a click at a point on the X screen, in its pixels; where
+    // Qt scales (by the desktop's font DPI, or QT_SCALE_FACTOR as in the
+    // second run of this test) the program takes it in its own points.
+    void activationPointsCountScreenPixels()
+    {
+        StatusNotifierItem item;
+        QPoint reported;
+        connect(&item, &TrayItem::activated, this, [&reported](QPoint p) { reported = p; });
+        const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
+        const QPoint onScreen(1200, 780);
+        item.hostActivated(onScreen);
+        QCOMPARE(reported, QPoint(qRound(onScreen.x() / dpr), qRound(onScreen.y() / dpr)));
+        QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(reported));
+        QCOMPARE(item.iconGeometry().topLeft(), reported);
+    }
+
     void theBellReadsOnTheBar_data()
     {
         QTest::addColumn<int>("depth");
