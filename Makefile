@@ -46,7 +46,7 @@ soak: deps-test build
 	scripts/test-desktop -- tests/soak/soak.py $(BUILD)/tollvik-reminder $(SOAK_CYCLES)
 
 bench: deps-test build
-	scripts/test-desktop -- $(BUILD)/bench/tollvik-bench
+	scripts/test-desktop --tasks -- $(BUILD)/bench/tollvik-bench
 	scripts/test-desktop --tray none -- $(BUILD)/bench/language-bench
 	TEST_SCREEN=3840x2160x24 scripts/test-desktop --tray none -- $(BUILD)/bench/tether-bench
 	TEST_SCREEN=3840x2160x24 scripts/test-desktop --tray none --compositor -- $(BUILD)/bench/tether-bench

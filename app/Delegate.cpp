@@ -163,7 +163,10 @@ PanelServices Delegate::panelServices()
         if (self)
             setOpenAtLogin(*self->m_loginItem, *self->m_store, enabled);
     };
-    if (m_store->taskDatabase()) {
+    TaskDatabase* database = m_store->taskDatabase();
+    if (database)
+        services.syncUnavailable = database->unavailableReason();
+    if (database && services.syncUnavailable.isEmpty()) {
         services.setSyncEnabled = [self](bool on) {
             if (self)
                 self->m_store->setSyncEnabled(on);

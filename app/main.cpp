@@ -2,7 +2,6 @@
 #include "app/Delegate.h"
 #include "platform/ApplicationId.h"
 #include "platform/DesktopNotificationCenter.h"
-#include "platform/EdsTaskDatabase.h"
 #include "platform/QtPointerSource.h"
 #include "platform/SingleInstance.h"
 #include "platform/TrayFactory.h"
@@ -10,6 +9,7 @@
 #include "platform/X11DesktopGeometry.h"
 #include "platform/X11PointerSource.h"
 #include "platform/XInputPressMonitor.h"
+#include "platform/tasks/DesktopTaskDatabase.h"
 #include "reminders/Clock.h"
 #include "settings/Settings.h"
 #include "settings/SettingsLock.h"
@@ -68,11 +68,10 @@ int main(int argc, char** argv)
     XInputPressMonitor outsidePresses;
     Delegate delegate(Settings::standard(), SystemClock::instance(), {*pointer, desktop, outsidePresses});
     delegate.setNotificationCenter(&notifications);
-    // A desktop without the task service (KDE, say) gets no mirroring.
-    std::unique_ptr<EdsTaskDatabase> tasks;
-    if (EdsTaskDatabase::installed())
-        tasks = std::make_unique<EdsTaskDatabase>();
-    delegate.setTaskDatabase(tasks.get());
+    // Asks the bus whether the desktop has the task service; the module
+    // and its libraries are loaded only once mirroring needs them.
+    DesktopTaskDatabase tasks;
+    delegate.setTaskDatabase(&tasks);
     QObject::connect(&instance, &SingleInstance::showPanelRequested, &delegate.presenter(),
                      &PanelPresenter::requestPanel);
     QObject::connect(&instance, &SingleInstance::timerAdded, &delegate, &Delegate::refreshStatus);

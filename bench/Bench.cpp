@@ -96,11 +96,25 @@ long rssKiB(qint64 pid)
 struct Startup {
     double dockedMs = -1;
     long rss = -1;
+    bool taskLibraries = false; // the task service's libraries are mapped
 };
 
-Startup measureStartup(const QString& program)
+bool mapsTaskLibraries(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libecal");
+}
+
+// `settings`: the settings file the program starts with ("" for none).
+Startup measureStartup(const QString& program, const QByteArray& settings = {})
 {
     QTemporaryDir home;
+    if (!settings.isEmpty()) {
+        QDir(home.path()).mkpath(QStringLiteral("tollvik-reminder"));
+        QFile file(home.filePath(QStringLiteral("tollvik-reminder/settings.json")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(settings);
+    }
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
@@ -124,6 +138,7 @@ Startup measureStartup(const QString& program)
     // Let it settle (first paint, lazy loads) before reading its memory.
     QThread::msleep(1000);
     result.rss = rssKiB(pid);
+    result.taskLibraries = mapsTaskLibraries(pid);
     process.terminate();
     process.waitForFinished(5000);
     return result;
@@ -137,19 +152,21 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-void startupRow(const char* name, const QString& program)
+void startupRow(const char* name, const QString& program, const QByteArray& settings = {})
 {
     std::vector<double> times;
     std::vector<double> rss;
+    bool taskLibraries = false;
     for (int run = 0; run < 5; ++run) {
-        const Startup s = measureStartup(program);
+        const Startup s = measureStartup(program, settings);
         if (s.dockedMs >= 0)
             times.push_back(s.dockedMs);
         if (s.rss >= 0)
             rss.push_back(double(s.rss));
+        taskLibraries = taskLibraries || s.taskLibraries;
     }
-    std::printf("%-44s %10.0f ms %10.1f MB  (median of %zu)\n", name, median(times), median(rss) / 1024.0,
-                times.size());
+    std::printf("%-44s %10.0f ms %10.1f MB  (median of %zu; task libraries %s)\n", name, median(times),
+                median(rss) / 1024.0, times.size(), taskLibraries ? "loaded" : "not loaded");
 }
 
 template <typename F> double microsecondsPerCall(int calls, F&& call)
@@ -418,7 +435,10 @@ int main(int argc, char** argv)
     }
 
     std::printf("%-44s %13s %13s\n", "Start-up to a docked icon", "time", "RSS");
-    startupRow("tollvik-reminder", QStringLiteral(TOLLVIK_PROGRAM));
+    startupRow("tollvik-reminder, mirroring off", QStringLiteral(TOLLVIK_PROGRAM));
+    // On from an earlier run: the task module is loaded and the lists opened
+    // at start (with the task service of `scripts/test-desktop --tasks`).
+    startupRow("tollvik-reminder, mirroring on", QStringLiteral(TOLLVIK_PROGRAM), "{\"sync\": true}");
     startupRow("minimal Qt tray program (QSystemTrayIcon)", QStringLiteral(MINIMAL_TRAY_PROGRAM));
 
     // A store of 10,000 entries, the nearest a day away, so ticks expire nothing.

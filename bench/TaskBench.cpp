@@ -1,14 +1,17 @@
-// The cost of reading the desktop's task lists back into the store: a pull
-// with 1,000 mirrored entries against the real Evolution Data Server. Runs in
-// the private test desktop with the task service (`make bench`).
+// Mirroring into the desktop's task lists against the real Evolution Data
+// Server: 1,000 timers added with mirroring on (how long the adds take, when
+// the last task is written, and the longest the event loop was held up
+// meanwhile), and a pull of the lists into the store with 1,000 mirrored
+// entries. Runs in the private test desktop with the task service (`make bench`).
 #include "ManualClock.h"
 #include "TestSettings.h"
-#include "platform/EdsTaskDatabase.h"
+#include "platform/tasks/DesktopTaskDatabase.h"
 #include "reminders/Timers.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -30,30 +33,60 @@ template <class Done> bool waitFor(Done done, int seconds)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (!EdsTaskDatabase::installed()) {
-        std::fprintf(stderr, "task-bench: the task service is not running (scripts/test-desktop --tasks)\n");
+    DesktopTaskDatabase tasks;
+    waitFor([&] { return tasks.serviceKnown(); }, 10);
+    if (!tasks.unavailableReason().isEmpty()) {
+        std::fprintf(stderr, "task-bench: %s (run it in scripts/test-desktop --tasks)\n",
+                     qPrintable(tasks.unavailableReason()));
         return 1;
     }
-    TestSettings settings;
     ManualClock clock(Instant::fromDateTime(QDateTime::currentDateTime()));
-    EdsTaskDatabase tasks;
+    constexpr int count = 1000;
+    // The same adds without mirroring: each one saves the entries (a file
+    // written, synced and renamed), which the store does for every change.
+    double offMs = 0;
+    {
+        TestSettings settings;
+        Timers store(*settings, clock);
+        QElapsedTimer writing;
+        writing.start();
+        for (int i = 0; i < count; ++i)
+            store.add(QStringLiteral("Entry %1").arg(i), std::nullopt, 3600.0 + i);
+        offMs = double(writing.nsecsElapsed()) / 1e6;
+    }
+    TestSettings settings;
     Timers store(*settings, clock);
     store.setTaskDatabase(&tasks);
-    constexpr int count = 1000;
     store.setSyncEnabled(true);
     if (!waitFor([&] { return store.syncing(); }, 60)) {
         std::fprintf(stderr, "task-bench: no access to the task lists: %s\n", qPrintable(store.message()));
         return 1;
     }
+    auto mirroredCount = [&] {
+        return std::count_if(store.items().begin(), store.items().end(),
+                             [](const Entry& e) { return bool(e.reminderID); });
+    };
+    // How long the event loop is held up: a timer that wants to run every
+    // 5 ms notes the longest wait between two of its turns.
+    QElapsedTimer sinceTurn;
+    qint64 longestTurnNs = 0;
+    QTimer turns;
+    turns.setInterval(5);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        longestTurnNs = std::max(longestTurnNs, sinceTurn.nsecsElapsed());
+        sinceTurn.start();
+    });
     QElapsedTimer writing;
     writing.start();
     for (int i = 0; i < count; ++i)
         store.add(QStringLiteral("Entry %1").arg(i), std::nullopt, 3600.0 + i);
-    const double writeMs = double(writing.nsecsElapsed()) / 1e6;
-    // Every task the program wrote has come back through the lists' views.
-    QCoreApplication::processEvents();
-    const qsizetype mirrored =
-        std::count_if(store.items().begin(), store.items().end(), [](const Entry& e) { return bool(e.reminderID); });
+    const double addMs = double(writing.nsecsElapsed()) / 1e6;
+    sinceTurn.start();
+    turns.start();
+    const bool all = waitFor([&] { return mirroredCount() == count; }, 120);
+    const double mirroredMs = double(writing.nsecsElapsed()) / 1e6;
+    turns.stop();
+    const qsizetype mirrored = mirroredCount();
 
     std::vector<double> pulls;
     for (int run = 0; run < 21; ++run) {
@@ -64,11 +97,15 @@ int main(int argc, char** argv)
     }
     std::sort(pulls.begin(), pulls.end());
     const double median = pulls[pulls.size() / 2];
-    std::printf("%-52s %12s\n", "Desktop tasks (Evolution Data Server)", "");
-    std::printf("%-52s %9.1f ms\n", "1,000 entries added and mirrored, in all", writeMs);
+    std::printf("\n%-52s %12s\n", "Desktop tasks (Evolution Data Server)", "");
+    std::printf("%-52s %9.1f ms\n", "1,000 timers added with mirroring off", offMs);
+    std::printf("%-52s %9.1f ms\n", "1,000 timers added with mirroring on (the adds)", addMs);
+    std::printf("%-52s %9.1f ms\n", "  until the last one's task is written", mirroredMs);
+    std::printf("%-52s %9.1f ms  (goal: under 1 s)\n", "  mirroring's share (on - off)", mirroredMs - offMs);
+    std::printf("%-52s %9.1f ms\n", "  longest the event loop was held up meanwhile", double(longestTurnNs) / 1e6);
     std::printf("%-52s %9.2f ms\n", "pull with 1,000 mirrored entries, median of 21", median);
     std::printf("%-52s %9.2f ms\n", "  slowest of 21", pulls.back());
-    if (mirrored != count || store.items().size() != count) {
+    if (!all || mirrored != count || store.items().size() != count) {
         std::fprintf(stderr, "task-bench: %lld of %d entries mirrored, %lld kept\n", (long long)mirrored, count,
                      (long long)store.items().size());
         return 1;

@@ -14,6 +14,9 @@ struct PanelServices {
     // Turns mirroring on (after asking for access) or off; the store's
     // `syncing` flag shows the outcome.
     std::function<void(bool enabled)> setSyncEnabled;
+    // Why mirroring cannot work here, when `setSyncEnabled` is empty ("":
+    // the desktop has no task service).
+    QString syncUnavailable;
     // The writable task lists, in the order the task database gives them.
     std::function<QList<TaskList>()> writableTaskLists;
     // Whether the program opens at login, read from the desktop each time.

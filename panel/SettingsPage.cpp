@@ -159,8 +159,10 @@ QWidget* SettingsPage::buildGeneral()
     });
     l->addWidget(m_sync);
     if (!services.setSyncEnabled) {
-        QLabel* reason = Text::note(L10n::text("Needs Evolution Data Server, the desktop's task service, which is "
-                                               "not installed."),
+        QLabel* reason = Text::note(!services.syncUnavailable.isEmpty()
+                                        ? services.syncUnavailable
+                                        : L10n::text("Needs Evolution Data Server, the desktop's task service, which "
+                                                     "is not installed."),
                                     Appearance::font(11));
         reason->setObjectName(QStringLiteral("syncUnavailable"));
         l->addWidget(reason);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reminders/Task.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -7,24 +9,11 @@
 #include <functional>
 #include <optional>
 
-// A list of the desktop's task database.
-struct TaskList {
-    QString identifier;
-    QString title;
-    bool writable = true;
-};
-
-// What the program reads back of a task.
-struct Task {
-    QString identifier;
-    QString title;                // "" when the task has none
-    std::optional<QDateTime> due; // absent when missing or unreadable
-    bool completed = false;
-};
-
 // The desktop's shared task database, in which entries are mirrored as
-// tasks. Everything is called and answered on the main thread; writes are
-// synchronous. Lookups answer from what the database last announced.
+// tasks. Everything is called and answered on the main thread. Lookups
+// answer at once from what the database last announced; writes never wait
+// for the database: they are answered later, through their reply, also
+// when the service is slow or stopped, once it has done them.
 class TaskDatabase : public QObject {
     Q_OBJECT
 public:
@@ -32,28 +21,38 @@ public:
     // Called later with whether the lists can be read and written, and on
     // refusal the database's own explanation or "".
     using AccessReply = std::function<void(bool granted, const QString& error)>;
-    // A created task's identifier, or the reason it could not be created.
-    struct Created {
-        QString identifier;
-        QString error;
-    };
+    // A created task's identifier, or the reason it could not be created
+    // (`error` is "" on success).
+    using CreateReply = std::function<void(const QString& identifier, const QString& error)>;
+    // "" when the write was done, else why not.
+    using WriteReply = std::function<void(const QString& error)>;
 
     // Connects to the database and asks for access to its lists.
     virtual void requestAccess(AccessReply reply) = 0;
     // Connects (when not yet connected) without asking anything: mirroring
     // was switched on in an earlier run.
     virtual void follow() = 0;
+    // Why this desktop cannot mirror at all (no task service, or the
+    // program's task module is missing), or "" when it can or that is not
+    // known yet.
+    virtual QString unavailableReason() const { return QString(); }
     // The lists are open and what they hold is known.
     virtual bool hasFullAccess() const = 0;
     virtual QList<TaskList> lists() const = 0;
     // The list the desktop uses for new tasks, or "" when there is none.
     virtual QString defaultListIdentifier() const = 0;
+    // Includes what the program wrote and the service has not confirmed yet.
     virtual std::optional<Task> task(const QString& identifier) const = 0;
     // The due time is written as a wall-clock time without a time zone, to
-    // the second. The returned texts are "" on success.
-    virtual Created create(const QString& list, const QString& title, const QDateTime& due) = 0;
-    virtual QString update(const QString& identifier, const QString& title, const QDateTime& due) = 0;
-    virtual QString remove(const QString& identifier) = 0;
+    // the second. Each reply comes later, never within the call. Writes the
+    // service could not take (it stopped, or went away) are kept and sent
+    // again when it answers; a reply may therefore come much later, or not
+    // at all when the program ends first.
+    virtual void create(const QString& list, const QString& title, const QDateTime& due, CreateReply reply) = 0;
+    // An update shows in `task` at once.
+    virtual void update(const QString& identifier, const QString& title, const QDateTime& due, WriteReply reply) = 0;
+    // A removed task is gone from `task` at once; one already gone counts as removed.
+    virtual void remove(const QString& identifier, WriteReply reply) = 0;
 
 Q_SIGNALS:
     // Tasks were added, changed or removed, by the program or by others, or

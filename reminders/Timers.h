@@ -4,6 +4,7 @@
 #include "reminders/NotificationCenter.h"
 #include "reminders/TaskDatabase.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -117,6 +118,8 @@ private:
     void removeNotifications(const QList<Entry>& entries, bool delivered);
     void removeMirrors(const QList<Entry>& entries);
     void removeTask(const QString& task);
+    // The database's answer to the creation of an entry's task.
+    void taskCreated(const QUuid& id, const QString& task, const QString& error);
     // Plans the active entries due after `from` and at or before `until`.
     void planBetween(Instant from, Instant until);
 
@@ -134,6 +137,14 @@ private:
     // written once it can be, before anything is read back.
     QSet<QUuid> m_unsynced;
     QSet<QString> m_unremoved; // tasks of entries deleted meanwhile
+    // Entries whose task is being created: until the database answers, no
+    // second task is asked for. What changed meanwhile is written after.
+    struct Creation {
+        bool writeAgain = false; // changed while the task was being made
+        bool removeTask = false; // deleted meanwhile, with mirroring on
+    };
+    QHash<QUuid, Creation> m_creating;
+    bool m_createdSaveQueued = false;
     // Every active entry due at or before this instant is planned; later ones
     // are planned as the clock comes near. Unset until the first bulk planning.
     std::optional<Instant> m_plannedUntil;

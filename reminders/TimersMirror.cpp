@@ -67,6 +67,12 @@ void Timers::syncEntry(const QUuid& id)
     const qsizetype i = indexOf(id);
     if (i < 0)
         return;
+    if (const auto creating = m_creating.find(id); creating != m_creating.end()) {
+        // One task per entry: what changed meanwhile is written once the
+        // task being created exists.
+        creating->writeAgain = true;
+        return;
+    }
     if (!m_tasks->hasFullAccess()) {
         // Written once the database answers again.
         m_unsynced.insert(id);
@@ -76,10 +82,12 @@ void Timers::syncEntry(const QUuid& id)
     const Entry entry = m_items[i];
     const QString title = displayTitle(entry);
     const QDateTime due = wallClockTime(entry.due);
+    const QPointer<Timers> self(this);
     if (entry.reminderID && m_tasks->task(*entry.reminderID)) {
-        const QString error = m_tasks->update(*entry.reminderID, title, due);
-        if (!error.isEmpty())
-            setMessage(error);
+        m_tasks->update(*entry.reminderID, title, due, [self](const QString& error) {
+            if (self && !error.isEmpty())
+                self->setMessage(error);
+        });
         return;
     }
     QString list = m_settings.value(Keys::reminderList);
@@ -94,18 +102,47 @@ void Timers::syncEntry(const QUuid& id)
         setMessage(L10n::text("Choose a default task list in your desktop's tasks app."));
         return;
     }
-    const TaskDatabase::Created created = m_tasks->create(list, title, due);
-    if (!created.error.isEmpty()) {
-        setMessage(created.error);
+    m_creating.insert(id, {});
+    m_tasks->create(list, title, due, [self, id](const QString& task, const QString& error) {
+        if (self)
+            self->taskCreated(id, task, error);
+    });
+}
+
+void Timers::taskCreated(const QUuid& id, const QString& task, const QString& error)
+{
+    const Creation creation = m_creating.take(id);
+    if (!error.isEmpty()) {
+        setMessage(error);
+        // Changed meanwhile: that change asks for its task once more.
+        if (creation.writeAgain)
+            syncEntry(id);
         return;
     }
-    // The list may have changed while the task was written.
-    const qsizetype j = indexOf(id);
-    if (j < 0)
+    const qsizetype i = indexOf(id);
+    if (i < 0) {
+        // Deleted while its task was being made: the task goes too, as it
+        // would have had it existed, unless mirroring was off by then.
+        if (creation.removeTask)
+            removeTask(task);
         return;
-    m_items[j].reminderID = created.identifier;
-    Q_EMIT itemsChanged();
-    save();
+    }
+    m_items[i].reminderID = task;
+    // Many tasks made at once (mirroring switched on, a burst of timers)
+    // are recorded with one save.
+    if (!m_createdSaveQueued) {
+        m_createdSaveQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_createdSaveQueued = false;
+                Q_EMIT itemsChanged();
+                save();
+            },
+            Qt::QueuedConnection);
+    }
+    if (creation.writeAgain)
+        syncEntry(id);
 }
 
 void Timers::tasksChanged()
@@ -140,7 +177,8 @@ void Timers::pullFromReminders()
     QList<Entry> finished;
     bool changed = false;
     for (Entry& e : m_items) {
-        if (!e.reminderID)
+        // A task being made for the entry replaces the one it names.
+        if (!e.reminderID || m_creating.contains(e.id))
             continue;
         const std::optional<Task> task = m_tasks->task(*e.reminderID);
         if (!task) {
@@ -184,7 +222,13 @@ void Timers::pullFromReminders()
 void Timers::removeMirrors(const QList<Entry>& entries)
 {
     for (const Entry& e : entries) {
-        if (!m_syncing || !m_tasks || !e.reminderID)
+        if (!m_syncing || !m_tasks)
+            continue;
+        if (const auto creating = m_creating.find(e.id); creating != m_creating.end()) {
+            creating->removeTask = true;
+            continue;
+        }
+        if (!e.reminderID)
             continue;
         if (!m_tasks->hasFullAccess()) {
             // Removed once the database answers again, so no task is left
@@ -198,8 +242,10 @@ void Timers::removeMirrors(const QList<Entry>& entries)
 
 void Timers::removeTask(const QString& task)
 {
-    if (!m_tasks->task(task))
+    if (!m_tasks || !m_tasks->task(task))
         return;
-    if (const QString error = m_tasks->remove(task); !error.isEmpty())
-        setMessage(error);
+    m_tasks->remove(task, [self = QPointer<Timers>(this)](const QString& error) {
+        if (self && !error.isEmpty())
+            self->setMessage(error);
+    });
 }

@@ -3,11 +3,16 @@
 #include "reminders/TaskDatabase.h"
 
 #include <QMap>
+#include <QMetaObject>
+#include <utility>
 
 // A task database in memory. It keeps due times as the real one does, as a
 // wall-clock time to the second, and announces every change, the program's
-// own writes included. Methods named after the task app change tasks as a
-// person would there.
+// own writes included. Like the real one, it answers writes later, never
+// within the call: an update or a removal shows at once, a created task once
+// the database answers. While `stuck` (a service that stopped answering) it
+// answers nothing until `resume`. Methods named after the task app change
+// tasks as a person would there.
 class FakeTaskDatabase : public TaskDatabase {
     Q_OBJECT
 public:
@@ -24,6 +29,7 @@ public:
         reply(granted, refusal);
     }
     void follow() override { ++follows; }
+    QString unavailableReason() const override { return unavailable; }
     bool hasFullAccess() const override { return granted && reachable; }
     QList<TaskList> lists() const override { return taskLists; }
     QString defaultListIdentifier() const override { return defaultList; }
@@ -33,33 +39,49 @@ public:
             return std::nullopt;
         return tasks.value(identifier);
     }
-    Created create(const QString& list, const QString& title, const QDateTime& due) override
+    void create(const QString& list, const QString& title, const QDateTime& due, CreateReply reply) override
     {
-        if (!saveError.isEmpty())
-            return {QString(), saveError};
-        const QString identifier = QStringLiteral("task-%1").arg(++created);
-        tasks.insert(identifier, Task{identifier, title, toSecond(due), false});
-        listOf.insert(identifier, list);
-        Q_EMIT changed();
-        return {identifier, QString()};
+        ++creates;
+        const QString error = saveError;
+        later([this, list, title, due, error, reply = std::move(reply)] {
+            if (!error.isEmpty()) {
+                reply(QString(), error);
+                return;
+            }
+            const QString identifier = QStringLiteral("task-%1").arg(++created);
+            tasks.insert(identifier, Task{identifier, title, toSecond(due), false});
+            listOf.insert(identifier, list);
+            Q_EMIT changed();
+            reply(identifier, QString());
+        });
     }
-    QString update(const QString& identifier, const QString& title, const QDateTime& due) override
+    void update(const QString& identifier, const QString& title, const QDateTime& due, WriteReply reply) override
     {
-        if (!saveError.isEmpty())
-            return saveError;
-        ++updates;
-        tasks[identifier].title = title;
-        tasks[identifier].due = toSecond(due);
-        Q_EMIT changed();
-        return QString();
+        const QString error = saveError;
+        if (error.isEmpty()) {
+            ++updates;
+            tasks[identifier].title = title;
+            tasks[identifier].due = toSecond(due);
+            Q_EMIT changed();
+        }
+        later([error, reply = std::move(reply)] { reply(error); });
     }
-    QString remove(const QString& identifier) override
+    void remove(const QString& identifier, WriteReply reply) override
     {
-        if (!removeError.isEmpty())
-            return removeError;
-        tasks.remove(identifier);
-        Q_EMIT changed();
-        return QString();
+        const QString error = removeError;
+        if (error.isEmpty()) {
+            tasks.remove(identifier);
+            Q_EMIT changed();
+        }
+        later([error, reply = std::move(reply)] { reply(error); });
+    }
+
+    // The service answers again: what it was asked meanwhile is done, in order.
+    void resume()
+    {
+        stuck = false;
+        for (const std::function<void()>& answer : std::exchange(held, {}))
+            answer();
     }
 
     // The task app.
@@ -96,11 +118,24 @@ public:
     QMap<QString, QString> listOf;
     bool granted = true;
     bool reachable = true;
+    bool stuck = false;
+    QString unavailable;
     QString refusal;
     QString saveError;
     QString removeError;
     int accessRequests = 0;
     int follows = 0;
     int updates = 0;
-    int created = 0;
+    int creates = 0; // asked for
+    int created = 0; // done
+
+private:
+    void later(std::function<void()> answer)
+    {
+        if (stuck)
+            held.push_back(std::move(answer));
+        else
+            QMetaObject::invokeMethod(this, std::move(answer), Qt::QueuedConnection);
+    }
+    QList<std::function<void()>> held;
 };

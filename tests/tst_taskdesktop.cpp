@@ -4,7 +4,7 @@
 #include "FakeNotificationCenter.h"
 #include "ManualClock.h"
 #include "TestSettings.h"
-#include "platform/EdsTaskDatabase.h"
+#include "platform/tasks/DesktopTaskDatabase.h"
 #include "reminders/NotificationIdentifiers.h"
 #include "reminders/Timers.h"
 
@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
 
@@ -49,6 +50,18 @@ QString wallClock(Instant t)
     return t.toDateTime().toLocalTime().toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
 }
 
+// Whether a library whose file name starts with `name` is in this process.
+bool mapped(const char* name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        if (line.contains(QByteArray("/") + name))
+            return true;
+    return false;
+}
+
 qint64 serviceProcess(const char* name)
 {
     return QDBusConnection::sessionBus()
@@ -66,7 +79,7 @@ private:
     // only to the second.
     ManualClock clock{Instant::fromDateTime(QDateTime::currentDateTime()) + 0.25};
     FakeNotificationCenter center;
-    std::unique_ptr<EdsTaskDatabase> tasks;
+    std::unique_ptr<DesktopTaskDatabase> tasks;
     std::unique_ptr<Timers> store;
 
     Entry entry(const QString& title) const
@@ -84,11 +97,26 @@ private Q_SLOTS:
         // which is GLib's own unless Qt is told not to use it.
         QCOMPARE(QAbstractEventDispatcher::instance()->inherits("QEventDispatcherGlib"),
                  !qEnvironmentVariableIsSet("QT_NO_GLIB"));
-        QVERIFY(EdsTaskDatabase::installed());
-        tasks = std::make_unique<EdsTaskDatabase>();
+        tasks = std::make_unique<DesktopTaskDatabase>();
         store = std::make_unique<Timers>(*settings, clock);
         store->setNotificationCenter(&center);
         store->setTaskDatabase(tasks.get());
+        if (TaskModule::find().isEmpty())
+            return;
+        QTRY_VERIFY(tasks->serviceKnown());
+        QVERIFY2(tasks->unavailableReason().isEmpty(), qPrintable(tasks->unavailableReason()));
+        // Known from the bus alone: the task service's libraries wait until
+        // mirroring is switched on.
+        QVERIFY(!tasks->loaded());
+        for (const char* library : {"libecal", "libedataserver", "libcamel"})
+            QVERIFY2(!mapped(library), library);
+    }
+
+    // A build without the task module tests only the program without it.
+    void init()
+    {
+        if (TaskModule::find().isEmpty() && qstrcmp(QTest::currentTestFunction(), "withoutTheModule") != 0)
+            QSKIP("built without the task module");
     }
 
     void switchingOnWritesEveryActiveEntry()
@@ -100,6 +128,11 @@ private Q_SLOTS:
         store->add(QStringLiteral("Odd"), std::nullopt, 1800);
         store->setSyncEnabled(true);
         QTRY_VERIFY_WITH_TIMEOUT(store->syncing(), followDeadline);
+        QVERIFY(tasks->loaded());
+        QVERIFY(mapped("libecal"));
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(store->items().begin(), store->items().end(),
+                                             [](const Entry& e) { return bool(e.reminderID); }),
+                                 followDeadline);
         QVERIFY2(store->message().isEmpty(), qPrintable(store->message()));
         const QHash<QString, QJsonObject> app = tasksInApp();
         QCOMPARE(app.size(), 5);
@@ -165,7 +198,7 @@ private Q_SLOTS:
     {
         const Entry call = entry(QStringLiteral("Call"));
         store->remove({call.id});
-        QVERIFY(!tasksInApp().contains(*call.reminderID));
+        QTRY_VERIFY_WITH_TIMEOUT(!tasksInApp().contains(*call.reminderID), followDeadline);
     }
 
     // A service is killed: the loss is said once, nothing is lost, and the
@@ -201,8 +234,93 @@ private Q_SLOTS:
         QCOMPARE(store->items().size(), before.size());
         // And writes reach the restarted service.
         store->add(service, std::nullopt, 600);
-        QVERIFY(entry(service).reminderID);
+        QTRY_VERIFY_WITH_TIMEOUT(entry(service).reminderID, followDeadline);
         QCOMPARE(tasksInApp().value(*entry(service).reminderID)[QLatin1String("summary")].toString(), service);
+    }
+
+    // A calendar factory that stops answering (stopped, or killed while
+    // stopped) holds nothing up: the store answers at once, and once the
+    // factory runs again (or the bus has started a new one) every entry has
+    // exactly one task, with what changed meanwhile.
+    void stoppedFactoryHoldsNothingUp_data()
+    {
+        QTest::addColumn<int>("then");
+        QTest::newRow("resumed") << int(SIGCONT);
+        QTest::newRow("killed and started again") << int(SIGKILL);
+    }
+    void stoppedFactoryHoldsNothingUp()
+    {
+        QFETCH(int, then);
+        QTRY_VERIFY_WITH_TIMEOUT(tasks->hasFullAccess(), 20000);
+        const qint64 factory = serviceProcess("Calendar8");
+        QVERIFY(factory > 0);
+        QCOMPARE(::kill(pid_t(factory), SIGSTOP), 0);
+        const QString tag = QString::number(then);
+        const qsizetype before = store->items().size();
+        const Entry first = store->add(QStringLiteral("First ") + tag, std::nullopt, 900);
+        store->add(QStringLiteral("Second ") + tag, std::nullopt, 1200);
+        const Entry gone = store->add(QStringLiteral("Gone ") + tag, std::nullopt, 1500);
+        // Sent to the stopped factory, then changed before it answered.
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        store->rename(first.id, QStringLiteral("Renamed ") + tag);
+        store->remove({gone.id});
+        QCOMPARE(store->items().size(), before + 2);
+        QCOMPARE(::kill(pid_t(factory), then), 0);
+        if (then == SIGKILL)
+            QTRY_VERIFY_WITH_TIMEOUT(serviceProcess("Calendar8") > 0 && serviceProcess("Calendar8") != factory, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(store->items().begin(), store->items().end(),
+                                             [](const Entry& e) { return e.completed || bool(e.reminderID); }),
+                                 30000);
+        // The task app sees each entry's task once, and nothing of the one deleted.
+        QHash<QString, QJsonObject> app;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (app = tasksInApp())
+                    .value(*entry(QStringLiteral("Renamed ") + tag).reminderID)[QLatin1String("summary")]
+                    .toString() == QStringLiteral("Renamed ") + tag,
+            followDeadline);
+        QStringList titles;
+        for (const QJsonObject& task : std::as_const(app))
+            titles << task[QLatin1String("summary")].toString();
+        for (const QString& title : {QStringLiteral("Renamed "), QStringLiteral("Second ")})
+            QCOMPARE(titles.count(title + tag), 1);
+        QVERIFY(!titles.contains(QStringLiteral("First ") + tag));
+        QVERIFY(!titles.contains(QStringLiteral("Gone ") + tag));
+        QCOMPARE(store->items().size(), before + 2);
+    }
+
+    // A program without its task module, or with one that cannot be loaded
+    // (its libraries missing): switching on says why, and nothing is mirrored.
+    void withoutTheModule_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no module") << false << "Desktop tasks need this program's task module, which is not installed.";
+        QTest::newRow("module that does not load") << true << "This program's task module could not be loaded: ";
+    }
+    void withoutTheModule()
+    {
+        QFETCH(bool, present);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QString module;
+        if (present) {
+            module = dir.filePath(QStringLiteral("eds-tasks.so"));
+            QFile broken(module);
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write("not a library");
+        }
+        TestSettings otherSettings;
+        DesktopTaskDatabase absent(module);
+        Timers other(*otherSettings, clock);
+        other.setTaskDatabase(&absent);
+        other.add(QStringLiteral("Tea"), std::nullopt, 600);
+        other.setSyncEnabled(true);
+        QTRY_VERIFY(!other.message().isEmpty());
+        QVERIFY2(other.message().startsWith(reason), qPrintable(other.message()));
+        QVERIFY(!other.syncing());
+        QVERIFY(other.message().startsWith(absent.unavailableReason()));
+        QVERIFY(!other.items().at(0).reminderID);
     }
 
     void cleanupTestCase()

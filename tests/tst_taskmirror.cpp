@@ -26,8 +26,13 @@ struct Fixture {
     }
     Entry entry(qsizetype i) const { return store.items().at(i); }
     Task taskOf(qsizetype i) const { return tasks.tasks.value(*entry(i).reminderID); }
-    // Lets the queued answer to the database's change signals run.
-    static void settle() { QCoreApplication::processEvents(); }
+    // Lets the database's queued answers, and the store's answers to its
+    // change signals, run.
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
 
     TestSettings settings;
     // A fraction of a second, which a task's due time does not keep.
@@ -50,8 +55,12 @@ private Q_SLOTS:
         f.store.add(QStringLiteral("Call"), f.clock.now() + 7200, 7200);
         f.store.completeExpired();
         QVERIFY(f.tasks.tasks.isEmpty()); // off: nothing is written
+        QSignalSpy saves(f.settings.settings.get(), &Settings::changed);
         f.switchOn();
         QCOMPARE(f.settings->value(Keys::sync), true);
+        Fixture::settle();
+        // The three tasks' identifiers are recorded with one save.
+        QCOMPARE(saves.size(), 2);
         QCOMPARE(f.tasks.tasks.size(), 3);
         QVERIFY(!f.entry(2).reminderID);
         QCOMPARE(f.taskOf(0).title, QStringLiteral("Tea"));
@@ -140,6 +149,7 @@ private Q_SLOTS:
         f.tasks.defaultList = defaultList;
         f.switchOn();
         const Entry e = f.store.add(QStringLiteral("Tea"), std::nullopt, 300);
+        Fixture::settle();
         if (used.isEmpty()) {
             QVERIFY(f.tasks.tasks.isEmpty());
             QVERIFY(!f.entry(0).reminderID);
@@ -160,15 +170,18 @@ private Q_SLOTS:
         f.switchOn();
         f.tasks.saveError = QStringLiteral("Cannot write the list");
         f.store.add(QStringLiteral("Tea"), std::nullopt, 300);
+        Fixture::settle();
         QCOMPARE(f.store.message(), QStringLiteral("Cannot write the list"));
         QVERIFY(!f.entry(0).reminderID);
         f.tasks.saveError.clear();
         f.store.rename(f.entry(0).id, QStringLiteral("Tea"));
+        Fixture::settle();
         QVERIFY(f.entry(0).reminderID);
         // A failed removal still deletes the entry here.
         f.tasks.removeError = QStringLiteral("Cannot remove");
         f.store.remove({f.entry(0).id});
         QVERIFY(f.store.items().isEmpty());
+        Fixture::settle();
         QCOMPARE(f.store.message(), QStringLiteral("Cannot remove"));
     }
 
@@ -177,6 +190,7 @@ private Q_SLOTS:
         Fixture f;
         f.switchOn();
         const Entry e = f.store.add(QStringLiteral("Tea"), std::nullopt, 300);
+        Fixture::settle();
         f.store.rename(e.id, QStringLiteral("   "));
         QCOMPARE(f.taskOf(0).title, QStringLiteral("Timer"));
         Fixture::settle();
@@ -257,6 +271,7 @@ private Q_SLOTS:
         Fixture f;
         f.switchOn();
         f.store.add(QStringLiteral("Tea"), std::nullopt, 3600);
+        Fixture::settle();
         const QString task = *f.entry(0).reminderID;
         f.tasks.appComplete(task, true);
         Fixture::settle();
@@ -274,6 +289,7 @@ private Q_SLOTS:
         f.store.add(QStringLiteral("Tea"), std::nullopt, 3600);
         f.store.add(QStringLiteral("Bread"), std::nullopt, 600);
         f.store.add(QStringLiteral("Call"), std::nullopt, 900);
+        Fixture::settle();
         const Entry gone = f.entry(1);
         f.tasks.appDelete(*gone.reminderID);
         Fixture::settle();
@@ -292,6 +308,7 @@ private Q_SLOTS:
         f.switchOn();
         f.store.add(QStringLiteral("Tea"), std::nullopt, 3600);
         f.store.add(QStringLiteral("Bread"), std::nullopt, 600);
+        Fixture::settle();
         const QString kept = *f.entry(1).reminderID;
         f.store.remove({f.entry(0).id});
         QCOMPARE(f.tasks.tasks.keys(), QStringList{kept});
@@ -308,12 +325,14 @@ private Q_SLOTS:
         Fixture f;
         f.switchOn();
         f.store.add(QStringLiteral("Tea"), std::nullopt, 3600);
+        Fixture::settle();
         f.store.setSyncEnabled(false);
         f.tasks.appDelete(*f.entry(0).reminderID);
         Fixture::settle();
         QCOMPARE(f.store.items().size(), 1);
         // On again, the entry gets a new task.
         f.switchOn();
+        Fixture::settle();
         QCOMPARE(f.tasks.tasks.size(), 1);
         QCOMPARE(f.entry(0).reminderID, f.tasks.tasks.firstKey());
     }
@@ -344,8 +363,8 @@ private Q_SLOTS:
         f.switchOn();
         f.store.add(QStringLiteral("Tea"), std::nullopt, 3600);
         f.store.add(QStringLiteral("Bread"), std::nullopt, 600);
-        const QString bread = *f.entry(1).reminderID;
         Fixture::settle();
+        const QString bread = *f.entry(1).reminderID;
         f.tasks.reachable = false;
         Q_EMIT f.tasks.lost(QStringLiteral("The desktop's task service stopped."));
         QCOMPARE(f.store.message(), QStringLiteral("The desktop's task service stopped."));
@@ -364,6 +383,51 @@ private Q_SLOTS:
         QCOMPARE(f.taskOf(1).title, QStringLiteral("Call"));
         QVERIFY(!f.tasks.tasks.contains(bread));
         QCOMPARE(f.tasks.tasks.size(), 2);
+    }
+
+    // A service that takes its time (stopped, busy) holds nothing up: the
+    // entries are there at once, each gets one task once the service
+    // answers, and what changed meanwhile follows.
+    void slowServiceNeitherWaitsNorDuplicates()
+    {
+        Fixture f;
+        f.switchOn();
+        f.store.add(QStringLiteral("Old"), std::nullopt, 3600);
+        Fixture::settle();
+        const QString oldTask = *f.entry(0).reminderID;
+        const int asked = f.tasks.creates;
+        // Its task deleted while mirroring was off: on again, it gets a new one.
+        f.store.setSyncEnabled(false);
+        f.tasks.tasks.remove(oldTask);
+        f.tasks.stuck = true;
+        f.switchOn();
+        const Entry tea = f.store.add(QStringLiteral("Tea"), std::nullopt, 300);
+        const Entry bread = f.store.add(QStringLiteral("Bread"), std::nullopt, 600);
+        QCOMPARE(f.store.items().size(), 3);
+        QCOMPARE(f.tasks.creates, asked + 3);
+        f.store.rename(tea.id, QStringLiteral("Green tea"));
+        f.store.remove({bread.id});
+        // Announcements from the task app meanwhile find the entry whose new
+        // task is on its way, and delete nothing.
+        Q_EMIT f.tasks.changed();
+        Fixture::settle();
+        QCOMPARE(f.store.items().size(), 2);
+        QCOMPARE(f.entry(0).reminderID, oldTask);
+        QVERIFY(!f.entry(1).reminderID);
+        QCOMPARE(f.tasks.creates, asked + 3);
+
+        f.tasks.resume();
+        Fixture::settle();
+        QCOMPARE(f.tasks.creates, asked + 3);
+        QCOMPARE(f.tasks.tasks.size(), 2); // Bread's task went with its entry
+        QCOMPARE(f.taskOf(0).title, QStringLiteral("Old"));
+        QVERIFY(*f.entry(0).reminderID != oldTask);
+        QCOMPARE(f.taskOf(1).title, QStringLiteral("Green tea"));
+        QCOMPARE(f.entry(1).title, QStringLiteral("Green tea"));
+        const auto saved = EntryCodec::decode(f.settings->value(Keys::entries).value());
+        QCOMPARE(saved->size(), 2);
+        QCOMPARE(saved->at(0).reminderID, f.entry(0).reminderID);
+        QCOMPARE(saved->at(1).reminderID, f.entry(1).reminderID);
     }
 
     void followsAtStartWhenOnBefore()

@@ -623,5 +623,13 @@ Commands:
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>لا يعرض سطح المكتب هذا أيقونات شريط النظام، لذا لا يمكن أن يظهر الجرس. في GNOME، فعّل الإضافة AppIndicator (الحزمة gnome-shell-extension-appindicator) من الإضافات. وإلى ذلك الحين، شغّل Tollvik Reminder مرة أخرى لفتح نافذته.</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>تتطلب مهام سطح المكتب وحدة المهام في هذا البرنامج، وهي غير مثبّتة.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>تعذّر تحميل وحدة المهام في هذا البرنامج: %@</translation>
+    </message>
 </context>
 </TS>

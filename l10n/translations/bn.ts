@@ -623,5 +623,13 @@ Commands:
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>এই ডেস্কটপ ট্রে আইকন দেখায় না, তাই ঘণ্টাটি দেখা যাবে না। GNOME-এ Extensions থেকে AppIndicator এক্সটেনশন (প্যাকেজ gnome-shell-extension-appindicator) চালু করুন। ততক্ষণ, এর উইন্ডো খুলতে Tollvik Reminder আবার চালু করুন।</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>ডেস্কটপ টাস্কের জন্য এই প্রোগ্রামের টাস্ক মডিউল প্রয়োজন, যা ইনস্টল করা নেই।</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>এই প্রোগ্রামের টাস্ক মডিউল লোড করা যায়নি: %@</translation>
+    </message>
 </context>
 </TS>

@@ -623,5 +623,13 @@ Kommandoer:
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>Dette skrivebord viser ingen ikoner i statusområdet, så klokken kan ikke vises. I GNOME skal du slå udvidelsen AppIndicator (pakken gnome-shell-extension-appindicator) til under Udvidelser. Indtil da kan du starte Tollvik Reminder igen for at åbne vinduet.</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>Skrivebordsopgaver kræver programmets opgavemodul, som ikke er installeret.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>Programmets opgavemodul kunne ikke indlæses: %@</translation>
+    </message>
 </context>
 </TS>

@@ -623,5 +623,13 @@ Comandos:
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>Este escritorio no muestra iconos en la bandeja, así que la campana no puede aparecer. En GNOME, activa la extensión AppIndicator (paquete gnome-shell-extension-appindicator) en Extensiones. Mientras tanto, vuelve a iniciar Tollvik Reminder para abrir su ventana.</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>Las tareas del escritorio necesitan el módulo de tareas de este programa, que no está instalado.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>No se pudo cargar el módulo de tareas de este programa: %@</translation>
+    </message>
 </context>
 </TS>

@@ -623,5 +623,13 @@ Commandes :
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>Ce bureau n’affiche aucune icône de zone de notification, la cloche ne peut donc pas apparaître. Sous GNOME, activez l’extension AppIndicator (paquet gnome-shell-extension-appindicator) dans Extensions. D’ici là, relancez Tollvik Reminder pour ouvrir sa fenêtre.</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>Les tâches du bureau nécessitent le module de tâches de ce programme, qui n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>Le module de tâches de ce programme n’a pas pu être chargé : %@</translation>
+    </message>
 </context>
 </TS>

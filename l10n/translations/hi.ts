@@ -623,5 +623,13 @@ Commands:
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>यह डेस्कटॉप ट्रे आइकन नहीं दिखाता, इसलिए घंटी दिखाई नहीं दे सकती। GNOME में, Extensions में AppIndicator एक्सटेंशन (पैकेज gnome-shell-extension-appindicator) चालू करें। तब तक, इसकी विंडो खोलने के लिए Tollvik Reminder फिर से शुरू करें।</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>डेस्कटॉप कार्यों के लिए इस प्रोग्राम का कार्य मॉड्यूल चाहिए, जो इंस्टॉल नहीं है।</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>इस प्रोग्राम का कार्य मॉड्यूल लोड नहीं हो सका: %@</translation>
+    </message>
 </context>
 </TS>

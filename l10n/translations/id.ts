@@ -623,5 +623,13 @@ Perintah:
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>Desktop ini tidak menampilkan ikon baki, jadi lonceng tidak bisa muncul. Di GNOME, aktifkan ekstensi AppIndicator (paket gnome-shell-extension-appindicator) di Ekstensi. Sementara itu, jalankan Tollvik Reminder lagi untuk membuka jendelanya.</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>Tugas desktop memerlukan modul tugas program ini, yang belum terpasang.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>Modul tugas program ini tidak dapat dimuat: %@</translation>
+    </message>
 </context>
 </TS>

@@ -623,5 +623,13 @@ Comandos:
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>Esta área de trabalho não mostra ícones na bandeja, por isso o sino não pode aparecer. No GNOME, ative a extensão AppIndicator (pacote gnome-shell-extension-appindicator) em Extensões. Até lá, inicie o Tollvik Reminder novamente para abrir a sua janela.</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>As tarefas da área de trabalho precisam do módulo de tarefas deste programa, que não está instalado.</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>Não foi possível carregar o módulo de tarefas deste programa: %@</translation>
+    </message>
 </context>
 </TS>

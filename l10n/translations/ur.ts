@@ -623,5 +623,13 @@ Commands:
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>یہ ڈیسک ٹاپ ٹرے آئیکن نہیں دکھاتا، اس لیے گھنٹی ظاہر نہیں ہو سکتی۔ GNOME میں، Extensions میں AppIndicator ایکسٹینشن (پیکیج gnome-shell-extension-appindicator) آن کریں۔ تب تک، اس کی ونڈو کھولنے کے لیے Tollvik Reminder دوبارہ شروع کریں۔</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>ڈیسک ٹاپ کے کاموں کے لیے اس پروگرام کا ٹاسک ماڈیول درکار ہے، جو انسٹال نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>اس پروگرام کا ٹاسک ماڈیول لوڈ نہیں ہو سکا: %@</translation>
+    </message>
 </context>
 </TS>

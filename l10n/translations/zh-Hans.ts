@@ -623,5 +623,13 @@ Commands:
         <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
         <translation>此桌面不显示托盘图标，因此铃铛无法出现。在 GNOME 中，请在“扩展”中开启 AppIndicator 扩展（软件包 gnome-shell-extension-appindicator）。在此之前，再次启动 Tollvik Reminder 即可打开其窗口。</translation>
     </message>
+    <message>
+        <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
+        <translation>桌面任务需要本程序的任务模块，但它尚未安装。</translation>
+    </message>
+    <message>
+        <source>This program&apos;s task module could not be loaded: %@</source>
+        <translation>无法加载本程序的任务模块：%@</translation>
+    </message>
 </context>
 </TS>

@@ -9,11 +9,15 @@ with:    the private desktop runs the task service (scripts/test-desktop
          The list chosen in the picker is saved.
 without: the session bus cannot start the task service (as on a desktop
          without it). The toggle is off and disabled, and says why.
+no-module: the task service runs, but the program has no task module beside
+         it (a copy of the program alone in a folder of its own, as a build
+         without Evolution Data Server's headers): likewise, with that reason.
 
-Usage: task_sync.py with|without path/to/tollvik-reminder
+Usage: task_sync.py with|without|no-module path/to/tollvik-reminder
 """
 import json
 import os
+import shutil
 import subprocess
 import sys
 
@@ -21,6 +25,11 @@ from desktop import SETTINGS, check, keep, save_timer, wait_until
 from atspi import application, centre, click, find_all, finish, pyatspi, showing, start_and_open_panel
 
 MODE, PROGRAM = sys.argv[1], sys.argv[2]
+if MODE == "no-module":
+    alone = os.path.join(os.environ["TEST_DESKTOP_HOME"], "program-alone")
+    os.makedirs(alone, exist_ok=True)
+    shutil.copy(PROGRAM, alone)
+    PROGRAM = os.path.join(alone, os.path.basename(PROGRAM))
 TASK_APP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "task-app.py")
 
 
@@ -63,15 +72,16 @@ click(wait_until("the panel's settings button", lambda: named("Settings"), 10))
 toggle = wait_until("the sync toggle", lambda: named("Sync with desktop tasks", pyatspi.ROLE_CHECK_BOX), 10)
 check(not has(toggle, pyatspi.STATE_CHECKED), "the toggle starts off")
 
-if MODE == "without":
+if MODE in ("without", "no-module"):
     check(not has(toggle, pyatspi.STATE_ENABLED), "without the task service the toggle is disabled")
-    reason = "Needs Evolution Data Server, the desktop's task service, which is not installed."
+    reason = "Needs Evolution Data Server, the desktop's task service, which is not installed." \
+        if MODE == "without" else "Desktop tasks need this program's task module, which is not installed."
     check(named(reason) is not None, "and says why in one line")
     click(toggle)
     check(not has(named("Sync with desktop tasks", pyatspi.ROLE_CHECK_BOX), pyatspi.STATE_CHECKED),
           "a click does not switch it on")
     check(list_picker() is None, "no list picker")
-    keep("without")
+    keep(MODE)
     finish(program)
     sys.exit(0)
 
