@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 #include <xcb/shape.h>
 
@@ -48,15 +49,38 @@ void skipTaskbar(QWindow* window)
         window->installEventFilter(new SkipStatesOnShow(window));
 }
 
+namespace {
+// The name the window manager gives itself (_NET_SUPPORTING_WM_CHECK), or "".
+QByteArray windowManagerName()
+{
+    xcb_connection_t* c = X11::connection();
+    const auto read = [c](xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+        const X11::Reply<xcb_get_property_reply_t> reply{
+            xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 64), nullptr)};
+        return reply ? QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                                  xcb_get_property_value_length(reply.get()))
+                     : QByteArray();
+    };
+    const QByteArray check = read(X11::root(), X11::atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.size() != 4)
+        return {};
+    xcb_window_t wm = 0;
+    std::memcpy(&wm, check.constData(), 4);
+    return read(wm, X11::atom("_NET_WM_NAME"), X11::atom("UTF8_STRING"));
+}
+} // namespace
+
 bool inputShapeHonoured()
 {
     if (!X11::available())
         return true;
     // XWayland names its outputs XWAYLAND0, XWAYLAND1... (its XWAYLAND
-    // extension only came with version 23.1).
+    // extension only came with version 23.1). Mutter picks XWayland windows
+    // by their input shape; KWin (5.27) does not.
     const QList<QScreen*> screens = QGuiApplication::screens();
-    return std::none_of(screens.begin(), screens.end(),
-                        [](const QScreen* s) { return s->name().startsWith(QLatin1String("XWAYLAND")); });
+    const bool xwayland = std::any_of(screens.begin(), screens.end(),
+                                      [](const QScreen* s) { return s->name().startsWith(QLatin1String("XWAYLAND")); });
+    return !xwayland || windowManagerName() != "KWin";
 }
 
 void requestBlurBehind(QWidget* window, const QRegion& region)

@@ -14,8 +14,8 @@ class QWindow;
 void skipTaskbar(QWindow* window);
 
 // The display server lets a click on a window outside its input shape (see
-// setInputRegion) through to what lies below. XWayland does not: the
-// Wayland compositor gives every click on the window's surface to it, so a
+// setInputRegion) through to what lies below. KWin on Wayland does not for
+// XWayland windows: it gives every click on the window's area to it, so a
 // see-through shadow over the bar would swallow clicks on the bar.
 bool inputShapeHonoured();
 
