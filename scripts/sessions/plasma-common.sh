@@ -22,6 +22,15 @@ CONF
 [Theme]
 name=default
 CONF
+    # Of kded5's modules only the StatusNotifierWatcher: the others (touchpad,
+    # keyboard, free space, automounter...) have nothing to do here, and one
+    # that waits for a service on the bus holds kded5 up, watcher and all.
+    local module
+    for module in /usr/lib/*/qt5/plugins/kf5/kded/*.so; do
+        module=$(basename "$module" .so)
+        [ "$module" = statusnotifierwatcher ] && continue
+        printf '[Module-%s]\nautoload=false\n\n' "$module"
+    done >"$XDG_CONFIG_HOME/kded5rc"
     cat >"$XDG_CONFIG_HOME/plasmashellrc" <<'CONF'
 [PlasmaViews][Panel 2]
 panelOpacity=1
@@ -30,7 +39,7 @@ CONF
 
 # plasma_host_registered: plasmashell's system tray serves as a StatusNotifierHost.
 plasma_host_registered() {
-    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+    dbus-send --session --print-reply --reply-timeout=2000 --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
         org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
         string:IsStatusNotifierHostRegistered 2>/dev/null | grep -q 'boolean true'
 }
