@@ -17,8 +17,10 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -76,7 +78,26 @@ QDBusMessage call(const QDBusConnection& bus, const QString& method, const QVari
                                                           QString::fromLatin1(SingleInstance::objectPath),
                                                           QString::fromLatin1(SingleInstance::serviceName), method);
     message.setArguments(arguments);
-    return bus.call(message, QDBus::Block, 20000);
+    // QtDBus finishes a failed call on its own thread: it hands the caller
+    // the error first and only then reports the failure once more through
+    // the bus's interface object (callWithCallbackFailed), copying a
+    // QDBusError and a QDBusMessage. A client that leaves at once races that
+    // last step against the teardown of Qt's type registry, and Qt warns
+    // "Trying to construct an instance of an invalid type" (seen when a busy
+    // program let the call time out). After an error, wait a moment for it.
+    QDBusConnectionInterface* names = bus.interface();
+    QEventLoop settled;
+    QMetaObject::Connection watch;
+    if (names)
+        watch = QObject::connect(names, &QDBusConnectionInterface::callWithCallbackFailed, &settled, &QEventLoop::quit);
+    const QDBusMessage reply = bus.call(message, QDBus::Block, 20000);
+    if (names && reply.type() == QDBusMessage::ErrorMessage) {
+        // Delivered here, on this thread, once it has been made.
+        QTimer::singleShot(1000, &settled, &QEventLoop::quit);
+        settled.exec();
+    }
+    QObject::disconnect(watch);
+    return reply;
 }
 
 // The program is running once its name is on the bus. When it is not, it is
@@ -155,8 +176,9 @@ int add(const QStringList& words)
     TimerLength::Result length = TimerLength::parse(given, QDateTime::currentDateTime());
     if (length.problem != TimerLength::Problem::None)
         return refuse(problemText(length.problem, given));
-    // The rest is the title, also when the shell split it.
-    const QString title = words.mid(lengthWords).join(QLatin1Char(' '));
+    // The rest is the title, also when the shell split it, on one line as
+    // the running program would store it.
+    const QString title = TimerLength::plainTitle(words.mid(lengthWords).join(QLatin1Char(' ')));
     if (!TimerLength::titleFits(title))
         return refuse(
             L10n::format("the title is longer than %@ characters", {QString::number(TimerLength::maximumTitleLength)}));
@@ -179,6 +201,9 @@ int list()
     QDBusMessage reply;
     if (const int status = send(QStringLiteral("List"), reply); status != done)
         return status;
+    // Something else on the program's name may answer in another form.
+    if (reply.signature() != QLatin1String("aa{sv}"))
+        return fail(L10n::format("the running program answered in an unknown form (%@)", {reply.signature()}));
     const QList<QVariantMap> entries =
         qdbus_cast<QList<QVariantMap>>(reply.arguments().value(0).value<QDBusArgument>());
     for (const QVariantMap& entry : entries) {

@@ -6,6 +6,7 @@
 #include "panel/Panel.h"
 #include "panel/QuickTitle.h"
 #include "platform/LoginItem.h"
+#include "platform/PointerSource.h"
 #include "platform/TrayItem.h"
 #include "reminders/Clock.h"
 #include "reminders/NotificationCenter.h"
@@ -18,11 +19,13 @@
 #include "shell/PullTarget.h"
 #include "shell/SnoozeResponder.h"
 #include "shell/StatusImages.h"
+#include "shell/StatusMenu.h"
 #include "shell/TetherController.h"
 #include "shell/TrayPresence.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <utility>
 
 Delegate::Delegate(Settings& settings, const Clock& clock, ShellServices services, QObject* parent)
     : QObject(parent)
@@ -34,6 +37,11 @@ Delegate::Delegate(Settings& settings, const Clock& clock, ShellServices service
     , m_tether(std::make_unique<TetherController>(settings, clock, services.desktop))
     , m_presenter(std::make_unique<PanelPresenter>(services.desktop))
     , m_snooze(std::make_unique<SnoozeResponder>(*m_store, settings, clock))
+    , m_statusMenu(std::make_unique<StatusMenu>(
+          *m_store, settings, clock,
+          StatusMenu::Actions{[this] { openPanelFromMenu(); },
+                              [this] { m_menuOpenedAt = m_services.pointer.read().position; },
+                              [this] { refreshStatus(); }, [] { QCoreApplication::quit(); }}))
     , m_trayPresence(std::make_unique<TrayPresence>())
     , m_loginItem(LoginItem::forThisSession())
 {
@@ -60,6 +68,8 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
     m_status = std::move(statusItem);
     m_iconThemePath = StatusImages::symbolicIconThemePath();
     applyStatusContent();
+    if (m_status)
+        m_status->setMenu(m_statusMenu.get());
     // The presenter first: it notes where the host activated the item
     // before the gesture acts on that activation.
     m_presenter->setStatusItem(m_status.get());
@@ -118,6 +128,19 @@ void Delegate::connectShell()
     });
     connect(m_snooze.get(), &SnoozeResponder::snoozed, this, &Delegate::refreshStatus);
     connect(m_snooze.get(), &SnoozeResponder::panelRequested, presenter, &PanelPresenter::requestPanel);
+}
+
+void Delegate::openPanelFromMenu()
+{
+    // Hosts that show the menu at a click on the bell (MATE's indicator
+    // applet, GNOME's AppIndicator extension) tell nothing else of where the
+    // bell is: the pointer was on it when the menu opened. The choice counts
+    // as a click there, so the panel hangs from the bell.
+    const std::optional<QPoint> at = std::exchange(m_menuOpenedAt, std::nullopt);
+    if (at && !m_presenter->panel().isVisible())
+        m_gesture->activated(*at);
+    else
+        m_presenter->requestPanel();
 }
 
 void Delegate::makePanelContent()
@@ -182,11 +205,10 @@ PanelServices Delegate::panelServices()
     }
     services.updatesConfigured = [] { return ReminderUpdates::shared().isConfigured(); };
     services.checkForUpdates = [] { ReminderUpdates::shared().checkForUpdates(); };
-    // XEmbed trays pass the press and its motion; StatusNotifierItem hosts
-    // only a click; without a tray there is no bell at all.
+    // Asked when the panel is built: a tray learns only at the first click
+    // that it passes no drag (a click forwarded after the fact).
     services.bellTakesDrag = [self] {
-        return self && self->m_status && !self->m_trayPresence->absent() &&
-               self->m_status->backendName() != QLatin1String("sni");
+        return self && self->m_status && !self->m_trayPresence->absent() && self->m_status->reportsDrag();
     };
     return services;
 }
@@ -292,6 +314,7 @@ void Delegate::refreshStatus()
 void Delegate::tick()
 {
     refreshStatus();
+    m_statusMenu->tick();
     Q_EMIT ticked();
 }
 
@@ -302,6 +325,8 @@ void Delegate::applyStatusContent()
     TrayContent content;
     content.toolTip = L10n::text("Click to view reminders · Drag down to set a timer");
     content.accessibleName = QStringLiteral("Tollvik Reminder");
+    content.iconName = StatusImages::symbolicIconName;
+    content.iconThemePath = m_iconThemePath;
     if (m_currentCountdownLabel) {
         const QString text = *m_currentCountdownLabel;
         const int width = StatusImages::badgeWidth(text);
@@ -311,11 +336,11 @@ void Delegate::applyStatusContent()
         // The host's tool tip carries the full countdown too, for square icons.
         content.toolTip = content.accessibleName + QLatin1Char('\n') + content.toolTip;
         content.paint = [text](QSize box, qreal dpr) { return StatusImages::badgeForBox(text, box, dpr); };
+        // Hosts that draw only named icons show the bell with the countdown beside it.
+        content.pictureOverName = true;
     } else {
         content.isTemplate = true;
         content.paint = [](QSize box, qreal dpr) { return StatusImages::bellIcon(box, dpr); };
-        content.iconName = StatusImages::symbolicIconName;
-        content.iconThemePath = m_iconThemePath;
     }
     m_status->setContent(content);
 }

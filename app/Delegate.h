@@ -3,6 +3,7 @@
 #include "panel/PanelServices.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QTimer>
 #include <memory>
@@ -18,6 +19,7 @@ class PanelPresenter;
 class PointerSource;
 class Settings;
 class SnoozeResponder;
+class StatusMenu;
 class TaskDatabase;
 class TetherController;
 class Timers;
@@ -73,6 +75,7 @@ Q_SIGNALS:
 private:
     void connectShell();
     void makePanelContent();
+    void openPanelFromMenu();
     PanelServices panelServices();
     void applyStatusContent();
     void reportStartupProblems();
@@ -88,6 +91,9 @@ private:
     std::unique_ptr<TetherController> m_tether;
     std::unique_ptr<PanelPresenter> m_presenter;
     std::unique_ptr<SnoozeResponder> m_snooze;
+    // For tray hosts that show a menu, and where the pointer was when one did.
+    std::unique_ptr<StatusMenu> m_statusMenu;
+    std::optional<QPoint> m_menuOpenedAt;
     std::unique_ptr<TrayPresence> m_trayPresence;
     // The notice that no tray shows the bell was given in this run.
     bool m_noTrayNoticeGiven = false;

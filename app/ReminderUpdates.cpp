@@ -6,12 +6,14 @@
 #include "reminders/Clock.h"
 
 struct ReminderUpdates::Controller {
-    Controller(const UpdateConfiguration& configuration, const Clock& clock)
-        : updater(configuration, Updater::thisProcess(), clock)
+    Controller(const UpdateConfiguration& configuration, Updater::Environment environment, const Clock& clock)
+        : updater(configuration, std::move(environment), clock)
     {
+        UpdateWindow::followOnDemand(updater, window);
     }
     Updater updater;
-    UpdateWindow window{updater};
+    // Made when the updater first has something to show.
+    std::unique_ptr<UpdateWindow> window;
 };
 
 ReminderUpdates& ReminderUpdates::shared()
@@ -21,9 +23,11 @@ ReminderUpdates& ReminderUpdates::shared()
     return *instance;
 }
 
-ReminderUpdates::ReminderUpdates(QVariantMap information, const Clock& clock)
+ReminderUpdates::ReminderUpdates(QVariantMap information, const Clock& clock,
+                                 std::optional<Updater::Environment> environment)
     : m_information(std::move(information))
     , m_clock(clock)
+    , m_environment(std::move(environment))
 {
 }
 
@@ -41,7 +45,8 @@ bool ReminderUpdates::ensureController()
     const std::optional<UpdateConfiguration> configuration = UpdateConfiguration::read(m_information);
     if (!configuration)
         return false;
-    m_controller = std::make_unique<Controller>(*configuration, m_clock);
+    m_controller =
+        std::make_unique<Controller>(*configuration, m_environment.value_or(Updater::thisProcess()), m_clock);
     m_controller->updater.startSchedule();
     return true;
 }
@@ -64,5 +69,5 @@ Updater* ReminderUpdates::controller() const
 
 UpdateWindow* ReminderUpdates::window() const
 {
-    return m_controller ? &m_controller->window : nullptr;
+    return m_controller ? m_controller->window.get() : nullptr;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/Updater.h"
+
 #include <QVariantMap>
 #include <memory>
+#include <optional>
 
 class Clock;
-class Updater;
 class UpdateWindow;
 
 // The program's updater, created at most once per process and kept until it
@@ -15,8 +17,10 @@ public:
     // One per process, on the build's own information.
     static ReminderUpdates& shared();
 
-    // `information` stands for the build's (tests pass their own).
-    ReminderUpdates(QVariantMap information, const Clock& clock);
+    // `information` stands for the build's, `environment` for this
+    // process's (tests pass their own).
+    ReminderUpdates(QVariantMap information, const Clock& clock,
+                    std::optional<Updater::Environment> environment = std::nullopt);
     ~ReminderUpdates();
 
     // Evaluated afresh on every call.
@@ -28,6 +32,7 @@ public:
 
     // The controller, absent until the first start on a configured build.
     Updater* controller() const;
+    // Its window, absent until the updater first shows something.
     UpdateWindow* window() const;
 
 private:
@@ -36,5 +41,6 @@ private:
 
     QVariantMap m_information;
     const Clock& m_clock;
+    std::optional<Updater::Environment> m_environment;
     std::unique_ptr<Controller> m_controller;
 };

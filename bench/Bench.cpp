@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -93,10 +94,26 @@ long rssKiB(qint64 pid)
     return -1;
 }
 
+// The shared libraries a process has mapped.
+int mappedLibraries(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    QSet<QByteArray> libraries;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QByteArray path = line.mid(line.indexOf('/'));
+        if (line.contains('/') && path.contains(".so"))
+            libraries.insert(path);
+    }
+    return int(libraries.size());
+}
+
 struct Startup {
     double dockedMs = -1;
     long rss = -1;
     bool taskLibraries = false; // the task service's libraries are mapped
+    int libraries = -1;
 };
 
 bool mapsTaskLibraries(qint64 pid)
@@ -136,9 +153,10 @@ Startup measureStartup(const QString& program, const QByteArray& settings = {})
         QThread::usleep(1000);
     }
     // Let it settle (first paint, lazy loads) before reading its memory.
-    QThread::msleep(1000);
+    QThread::msleep(3000);
     result.rss = rssKiB(pid);
     result.taskLibraries = mapsTaskLibraries(pid);
+    result.libraries = mappedLibraries(pid);
     process.terminate();
     process.waitForFinished(5000);
     return result;
@@ -152,21 +170,49 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-void startupRow(const char* name, const QString& program, const QByteArray& settings = {})
-{
+struct StartupRow {
     std::vector<double> times;
     std::vector<double> rss;
+    int libraries = -1;
     bool taskLibraries = false;
-    for (int run = 0; run < 5; ++run) {
-        const Startup s = measureStartup(program, settings);
+
+    void add(const Startup& s)
+    {
         if (s.dockedMs >= 0)
             times.push_back(s.dockedMs);
         if (s.rss >= 0)
             rss.push_back(double(s.rss));
+        libraries = s.libraries;
         taskLibraries = taskLibraries || s.taskLibraries;
     }
-    std::printf("%-44s %10.0f ms %10.1f MB  (median of %zu; task libraries %s)\n", name, median(times),
-                median(rss) / 1024.0, times.size(), taskLibraries ? "loaded" : "not loaded");
+    void print(const char* name) const
+    {
+        std::printf("%-44s %10.0f ms %10.1f MB  (median of %zu; %d libraries mapped, task libraries %s)\n", name,
+                    median(times), median(rss) / 1024.0, times.size(), libraries,
+                    taskLibraries ? "loaded" : "not loaded");
+    }
+};
+
+// The program (mirroring off, and on from an earlier run: the task module is
+// loaded and the lists opened at start, with the task service of
+// `scripts/test-desktop --tasks`) and the minimal tray started in turn, seven
+// times each, so a busy moment of the machine falls on all alike; memory 3 s
+// after docking.
+void startupRows(const QString& programPath)
+{
+    StartupRow off;
+    StartupRow on;
+    StartupRow minimal;
+    for (int run = 0; run < 7; ++run) {
+        off.add(measureStartup(programPath));
+        on.add(measureStartup(programPath, "{\"sync\": true}"));
+        minimal.add(measureStartup(QStringLiteral(MINIMAL_TRAY_PROGRAM)));
+    }
+    off.print("tollvik-reminder, mirroring off");
+    on.print("tollvik-reminder, mirroring on");
+    minimal.print("minimal Qt tray program (QSystemTrayIcon)");
+    std::printf("%-44s %10.2fx %10.2fx  (goal 1.25x and 1.10x)\n", "mirroring off / minimal tray",
+                median(off.times) / median(minimal.times), median(off.rss) / median(minimal.rss));
 }
 
 template <typename F> double microsecondsPerCall(int calls, F&& call)
@@ -435,11 +481,13 @@ int main(int argc, char** argv)
     }
 
     std::printf("%-44s %13s %13s\n", "Start-up to a docked icon", "time", "RSS");
-    startupRow("tollvik-reminder, mirroring off", QStringLiteral(TOLLVIK_PROGRAM));
-    // On from an earlier run: the task module is loaded and the lists opened
-    // at start (with the task service of `scripts/test-desktop --tasks`).
-    startupRow("tollvik-reminder, mirroring on", QStringLiteral(TOLLVIK_PROGRAM), "{\"sync\": true}");
-    startupRow("minimal Qt tray program (QSystemTrayIcon)", QStringLiteral(MINIMAL_TRAY_PROGRAM));
+    // `tollvik-bench --startup [PROGRAM]`: this table alone, for this build's
+    // program or another one (an older build, say).
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool startupOnly = arguments.value(1) == QLatin1String("--startup");
+    startupRows(startupOnly && arguments.size() > 2 ? arguments.at(2) : QStringLiteral(TOLLVIK_PROGRAM));
+    if (startupOnly)
+        return 0;
 
     // A store of 10,000 entries, the nearest a day away, so ticks expire nothing.
     ManualClock clock;

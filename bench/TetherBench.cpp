@@ -6,8 +6,9 @@
 // store does, only the changed region and, for comparison, the whole screen;
 // (2) on a real display, the overlay window itself, painted, flushed and
 // drawn by the X server; (3) the first frame of a drag, until it is seen on
-// the screen. `make bench` runs it on a 3840 x 2160 screen, with
-// and without a compositor.
+// the screen, also for the very first drag of the process, which meets the
+// label's glyphs and the overlay's code for the first time. `make bench` runs
+// it on a 3840 x 2160 screen, with and without a compositor.
 #include "ManualClock.h"
 #include "TestSettings.h"
 #include "platform/X11.h"
@@ -207,6 +208,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const int frames = 600;
+    // The first drag of the process, before anything has drawn: fonts and
+    // the glyphs of the label are loaded by it.
+    if (QScreen* screen = QGuiApplication::primaryScreen();
+        screen && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        const FirstFrames first = firstFrames(screen, 1);
+        report(out, QStringLiteral("the process's first drag: press"), first.press);
+        report(out, QStringLiteral("the process's first drag: first frame seen on the screen"), first.frame);
+    }
     report(out, QStringLiteral("tether, 3840x2160 image, changed region only"), imageFrames(true, frames));
     report(out, QStringLiteral("tether, 3840x2160 image, whole screen (for comparison)"), imageFrames(false, 60));
     if (QScreen* screen = QGuiApplication::primaryScreen();

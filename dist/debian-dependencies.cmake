@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Read by cpack when it makes the Debian package: the Depends computed from
-# the program, the Recommends from the task module (minus what the program
+# the program and its update helper, the Recommends from the task module (minus what the program
 # already depends on), each with dpkg-shlibdeps, as CPack would for the
 # whole package.
 
-# The shlibs:Depends of one binary.
+# The shlibs:Depends of the binaries (a list).
 function(tollvik_shlibdeps binary out)
     set(work ${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/shlibdeps)
     file(MAKE_DIRECTORY ${work}/debian)
@@ -22,7 +22,7 @@ endfunction()
 
 cmake_policy(SET CMP0057 NEW) # if(IN_LIST)
 if(CPACK_GENERATOR STREQUAL "DEB")
-    tollvik_shlibdeps(${CPACK_TOLLVIK_PROGRAM} program)
+    tollvik_shlibdeps("${CPACK_TOLLVIK_PROGRAM}" program)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_TOLLVIK_DEPENDS}, ${program}")
     set(recommends "")
     if(CPACK_TOLLVIK_TASK_MODULE)

@@ -15,6 +15,7 @@
 #include "panel/SymbolView.h"
 #include "panel/TabChain.h"
 #include "panel/Text.h"
+#include "reminders/QuickStart.h"
 #include "reminders/Timers.h"
 #include "settings/Settings.h"
 
@@ -146,19 +147,13 @@ QWidget* RemindersPage::buildQuickStart()
         Text::label(L10n::text("QUICK START"), Appearance::font(10, QFont::DemiBold, 1.3), Text::Tone::Secondary));
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(9);
-    const struct {
-        const char* text;
-        double seconds;
-    } quick[] = {{QT_TRANSLATE_NOOP("L10n", "5 min"), 300},
-                 {QT_TRANSLATE_NOOP("L10n", "15 min"), 900},
-                 {QT_TRANSLATE_NOOP("L10n", "1 hour"), 3600}};
-    for (const auto& q : quick) {
+    for (const QuickStart& q : quickStarts) {
         auto* b = new ShapeButton(box);
         b->setObjectName(QStringLiteral("quick-%1").arg(int(q.seconds)));
         b->setCard(11);
         b->setFixedHeight(36);
         auto* c = Layouts::row(Layouts::styleSpacing);
-        QLabel* text = Text::label(L10n::text(q.text), Appearance::font(12, QFont::Medium));
+        QLabel* text = Text::label(L10n::text(q.caption), Appearance::font(12, QFont::Medium));
         text->setAlignment(Qt::AlignCenter);
         c->addWidget(text);
         b->setContent(c);

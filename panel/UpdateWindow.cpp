@@ -9,7 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-UpdateWindow::UpdateWindow(Updater& updater, QWidget* parent)
+UpdateWindow::UpdateWindow(Updater& updater, QWidget* parent, Unconnected)
     : QWidget(parent, Qt::Window)
     , m_updater(updater)
     , m_status(new QLabel(this))
@@ -56,39 +56,78 @@ UpdateWindow::UpdateWindow(Updater& updater, QWidget* parent)
     });
     connect(m_restart, &QPushButton::clicked, &m_updater, &Updater::restart);
 
-    connect(&m_updater, &Updater::checking, this, [this] {
-        showState(L10n::text("Checking for updates…"));
-        m_progress->setRange(0, 0);
-        m_progress->show();
-        present();
-    });
-    connect(&m_updater, &Updater::upToDate, this, [this](const QString& version) {
-        showState(L10n::format("Tollvik Reminder %@ is the newest version.", {version}));
-        present();
-    });
-    connect(&m_updater, &Updater::updateFound, this, [this](const UpdateRelease& release) { showOffer(release); });
-    connect(&m_updater, &Updater::downloadProgress, this, [this](qint64 received, qint64 total) {
-        if (total <= 0)
-            return;
-        m_progress->setRange(0, 1000);
-        m_progress->setValue(int(received * 1000 / total));
-    });
-    connect(&m_updater, &Updater::failed, this, [this](const QString& reason) {
-        showState(reason);
-        present();
-    });
-    connect(&m_updater, &Updater::replaced, this, [this] {
-        showState(L10n::text("The update is installed. Restart Tollvik Reminder to use the new version."));
-        m_restart->show();
-        present();
-    });
-    connect(&m_updater, &Updater::savedForInstaller, this, [this](const QString& path, bool opened) {
-        showState(opened ? L10n::format("The verified update was saved as %@ and opened with your software installer.",
-                                        {path})
-                         : L10n::format("The verified update was saved as %@. Open it to install it.", {path}));
-        present();
-    });
     showState(QString());
+}
+
+UpdateWindow::UpdateWindow(Updater& updater, QWidget* parent)
+    : UpdateWindow(updater, parent, Unconnected{})
+{
+    follow(updater, this, [this]() -> UpdateWindow& { return *this; });
+}
+
+void UpdateWindow::followOnDemand(Updater& updater, std::unique_ptr<UpdateWindow>& window)
+{
+    follow(updater, &updater, [&updater, &window]() -> UpdateWindow& {
+        if (!window)
+            window.reset(new UpdateWindow(updater, nullptr, Unconnected{}));
+        return *window;
+    });
+}
+
+void UpdateWindow::follow(Updater& updater, QObject* context, const std::function<UpdateWindow&()>& window)
+{
+    connect(&updater, &Updater::checking, context, [window] { window().showChecking(); });
+    connect(&updater, &Updater::upToDate, context, [window](const QString& v) { window().showUpToDate(v); });
+    connect(&updater, &Updater::updateFound, context, [window](const UpdateRelease& r) { window().showOffer(r); });
+    connect(&updater, &Updater::downloadProgress, context,
+            [window](qint64 received, qint64 total) { window().showProgress(received, total); });
+    connect(&updater, &Updater::failed, context, [window](const QString& reason) { window().showFailure(reason); });
+    connect(&updater, &Updater::replaced, context, [window] { window().showReplaced(); });
+    connect(&updater, &Updater::savedForInstaller, context,
+            [window](const QString& path, bool opened) { window().showSaved(path, opened); });
+}
+
+void UpdateWindow::showChecking()
+{
+    showState(L10n::text("Checking for updates…"));
+    m_progress->setRange(0, 0);
+    m_progress->show();
+    present();
+}
+
+void UpdateWindow::showUpToDate(const QString& version)
+{
+    showState(L10n::format("Tollvik Reminder %@ is the newest version.", {version}));
+    present();
+}
+
+void UpdateWindow::showProgress(qint64 received, qint64 total)
+{
+    if (total <= 0)
+        return;
+    m_progress->setRange(0, 1000);
+    m_progress->setValue(int(received * 1000 / total));
+}
+
+void UpdateWindow::showFailure(const QString& reason)
+{
+    showState(reason);
+    present();
+}
+
+void UpdateWindow::showReplaced()
+{
+    showState(L10n::text("The update is installed. Restart Tollvik Reminder to use the new version."));
+    m_restart->show();
+    present();
+}
+
+void UpdateWindow::showSaved(const QString& path, bool opened)
+{
+    showState(opened
+                  ? L10n::format("The verified update was saved as %@ and opened with your software installer.", {path})
+                  : L10n::format("The verified update was saved as %@. Open it to install it.", {path}));
+    present();
 }
 
 QString UpdateWindow::statusText() const

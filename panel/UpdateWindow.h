@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
@@ -16,12 +18,28 @@ struct UpdateRelease;
 class UpdateWindow : public QWidget {
     Q_OBJECT
 public:
+    // A window that follows `updater` from now on.
     explicit UpdateWindow(Updater& updater, QWidget* parent = nullptr);
+    // Follows `updater` with no window until it has something to show; the
+    // window is made then and kept in `window`. Most days the updater never
+    // speaks, and the program never pays for its window.
+    static void followOnDemand(Updater& updater, std::unique_ptr<UpdateWindow>& window);
 
     // The line that says where things stand, for tests and screen readers.
     QString statusText() const;
 
 private:
+    struct Unconnected {};
+    UpdateWindow(Updater& updater, QWidget* parent, Unconnected);
+    // Connects what the updater reports to the window `window` gives.
+    static void follow(Updater& updater, QObject* context, const std::function<UpdateWindow&()>& window);
+
+    void showChecking();
+    void showUpToDate(const QString& version);
+    void showProgress(qint64 received, qint64 total);
+    void showFailure(const QString& reason);
+    void showReplaced();
+    void showSaved(const QString& path, bool opened);
     void showState(const QString& status, const QString& details = {});
     void showOffer(const UpdateRelease& release);
     void present();

@@ -15,3 +15,8 @@ QString buildVersion()
 {
     return QStringLiteral(TOLLVIK_VERSION);
 }
+
+QString buildHelperPath()
+{
+    return QStringLiteral(TOLLVIK_UPDATE_HELPER_FROM_BIN);
+}

@@ -1,7 +1,5 @@
 #include "platform/SecureFetch.h"
 
-#include "l10n/L10n.h"
-
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -41,11 +39,11 @@ void SecureFetch::cancel()
     }
 }
 
-void SecureFetch::get(const QUrl& url, qint64 maxBytes, std::function<void(QByteArray, QString)> done)
+void SecureFetch::get(const QUrl& url, qint64 maxBytes, Done done)
 {
     cancel();
     if (url.scheme() != QLatin1String("https")) {
-        done({}, L10n::format("%@ is not a secure (https) address.", {url.toDisplayString()}));
+        done({}, Failure::InsecureAddress, url.toDisplayString());
         return;
     }
     QNetworkRequest request(url);
@@ -69,22 +67,22 @@ void SecureFetch::get(const QUrl& url, qint64 maxBytes, std::function<void(QByte
     connect(reply, &QNetworkReply::finished, this, [reply, maxBytes, tooLarge, done = std::move(done)] {
         reply->deleteLater();
         if (*tooLarge) {
-            done({}, L10n::text("The server sent more data than expected."));
+            done({}, Failure::TooLarge, {});
             return;
         }
         if (reply->error() == QNetworkReply::InsecureRedirectError || reply->url().scheme() != QLatin1String("https")) {
-            done({}, L10n::text("The server redirected to an address that is not secure (https)."));
+            done({}, Failure::InsecureRedirect, {});
             return;
         }
         if (reply->error() != QNetworkReply::NoError) {
-            done({}, reply->errorString());
+            done({}, Failure::Network, reply->errorString());
             return;
         }
         const QByteArray body = reply->readAll();
         if (body.size() > maxBytes) {
-            done({}, L10n::text("The server sent more data than expected."));
+            done({}, Failure::TooLarge, {});
             return;
         }
-        done(body, {});
+        done(body, std::nullopt, {});
     });
 }

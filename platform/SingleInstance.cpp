@@ -59,8 +59,12 @@ void SingleInstance::refuse(const QString& name, const QString& message)
         sendErrorReply(name, message);
 }
 
-QString SingleInstance::AddTimer(double seconds, const QString& title)
+QString SingleInstance::AddTimer(double seconds, const QString& given)
 {
+    // A title is one line, as the panel's fields show it: breaks become
+    // spaces and escapes go, so nothing a script sends can split the list
+    // or drive the terminal of whoever reads it.
+    const QString title = TimerLength::plainTitle(given);
     const QString invalid = QDBusError::errorString(QDBusError::InvalidArgs);
     if (!std::isfinite(seconds) || seconds < 1.0 || seconds > double(TimerLength::maximumSeconds)) {
         refuse(invalid, QStringLiteral("seconds must be between 1 and %1").arg(TimerLength::maximumSeconds));

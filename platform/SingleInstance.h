@@ -38,7 +38,9 @@ public Q_SLOTS:
     Q_SCRIPTABLE void ShowPanel();
     // Adds a timer running `seconds` (finite, 1 s to a year) with a title of
     // at most 1,000 characters (may be empty) and returns the new entry's id.
-    // Anything else is refused with InvalidArgs and nothing is added.
+    // Anything else is refused with InvalidArgs and nothing is added. The
+    // title is stored as TimerLength::plainTitle gives it: line breaks and
+    // tabs as spaces, without other control characters.
     Q_SCRIPTABLE QString AddTimer(double seconds, const QString& title);
     // Every entry, in the store's order: "id", "title", "label" (the title as
     // shown, "Timer" for an empty one), "due" (Unix seconds), "remaining"

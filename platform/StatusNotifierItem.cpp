@@ -1,10 +1,12 @@
 #include "platform/StatusNotifierItem.h"
 
+#include "platform/DBusMenuExporter.h"
 #include "platform/StatusNotifierItemAdaptor.h"
 #include "platform/TemplateInk.h"
 #include "platform/X11.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -14,6 +16,9 @@ namespace {
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
 const QString itemPath = QStringLiteral("/StatusNotifierItem");
+// Ayatana's indicator service, the watcher of MATE's and Xfce's indicator
+// applets, runs under this name too.
+const QString ayatanaService = QStringLiteral("org.ayatana.indicator.application");
 
 // The sizes hosts commonly draw, at single and double density.
 constexpr int iconSide = 22;
@@ -35,6 +40,9 @@ StatusNotifierItem::StatusNotifierItem(QObject* parent)
 {
     Sni::registerTypes();
     m_adaptor = new StatusNotifierItemAdaptor(this);
+    // On the bus before the item is registered: hosts read the menu's path
+    // with the other properties, and drop an item whose menu is not there.
+    m_menu = std::make_unique<DBusMenuExporter>(m_bus, menuPath());
     m_exported = m_bus.isConnected() && m_bus.registerObject(itemPath, this, QDBusConnection::ExportAdaptors) &&
                  m_bus.registerService(m_serviceName);
     if (!m_exported) {
@@ -76,6 +84,28 @@ void StatusNotifierItem::registerWithWatcher()
         const QDBusPendingReply<> reply = *w;
         // No watcher yet is normal: the service watcher calls again when one appears.
         setRegistered(!reply.isError());
+        if (!reply.isError())
+            askWhetherHostDrawsOnlyNames();
+    });
+}
+
+void StatusNotifierItem::askWhetherHostDrawsOnlyNames()
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    call << ayatanaService;
+    auto* pending = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        const QDBusPendingReply<bool> reply = *w;
+        const bool namesOnly = reply.isValid() && reply.value();
+        if (namesOnly == m_namesOnlyHost)
+            return;
+        const QString before = iconName();
+        m_namesOnlyHost = namesOnly;
+        if (iconName() != before)
+            Q_EMIT m_adaptor->NewIcon();
     });
 }
 
@@ -102,9 +132,10 @@ void StatusNotifierItem::setContent(const TrayContent& content)
     tip.title = lineEnd < 0 ? content.toolTip : content.toolTip.left(lineEnd);
     tip.text = lineEnd < 0 ? QString() : content.toolTip.mid(lineEnd + 1);
 
-    const bool newIcon =
-        pixmaps != m_pixmaps || content.iconName != m_iconName || content.iconThemePath != m_iconThemePath;
+    const QString nameBefore = iconName();
     m_iconName = content.iconName;
+    m_pictureOverName = content.pictureOverName;
+    const bool newIcon = pixmaps != m_pixmaps || iconName() != nameBefore || content.iconThemePath != m_iconThemePath;
     m_iconThemePath = content.iconThemePath;
     const bool newTip = tip != m_toolTip;
     const bool newLabel = content.label != m_label;
@@ -128,8 +159,27 @@ void StatusNotifierItem::hostActivated(QPoint screenPos)
     Q_EMIT activated(globalPos);
 }
 
-void StatusNotifierItem::hostRequestedPanel(QPoint globalPos)
+void StatusNotifierItem::hostRequestedPanel(std::optional<QPoint> globalPos)
 {
-    m_lastActivation = QRect(globalPos, QSize(1, 1));
-    Q_EMIT openRequested(globalPos);
+    const QPoint p = globalPos.value_or(m_lastActivation.isValid() ? m_lastActivation.topLeft() : QCursor::pos());
+    m_lastActivation = QRect(p, QSize(1, 1));
+    Q_EMIT openRequested(p);
+}
+
+void StatusNotifierItem::setActivationToken(const QString& token)
+{
+    // Qt's Wayland windows raise themselves with the token in this variable
+    // (and consume it); under X11 it is harmless.
+    if (!token.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+}
+
+QString StatusNotifierItem::menuPath()
+{
+    return QStringLiteral("/MenuBar");
+}
+
+void StatusNotifierItem::setMenu(TrayMenu* menu)
+{
+    m_menu->setMenu(menu);
 }

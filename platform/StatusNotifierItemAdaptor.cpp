@@ -58,8 +58,24 @@ void StatusNotifierItemAdaptor::SecondaryActivate(int x, int y)
 
 void StatusNotifierItemAdaptor::ContextMenu(int x, int y)
 {
-    // There is no menu: everything, Quit included, lives in the panel.
+    // Hosts that show the exported menu themselves never call this; for the
+    // others the panel holds everything the menu does.
     m_item->hostRequestedPanel(QPoint(x, y));
+}
+
+void StatusNotifierItemAdaptor::XAyatanaSecondaryActivate(uint)
+{
+    m_item->hostRequestedPanel(std::nullopt);
+}
+
+void StatusNotifierItemAdaptor::ProvideXdgActivationToken(const QString& token)
+{
+    m_item->setActivationToken(token);
+}
+
+QDBusObjectPath StatusNotifierItemAdaptor::menu() const
+{
+    return QDBusObjectPath(m_item->menuPath());
 }
 
 void StatusNotifierItemAdaptor::Scroll(int, const QString&) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ApplicationId.h"
 #include "platform/SniTypes.h"
 
 #include <QDBusAbstractAdaptor>
@@ -9,9 +10,9 @@ class StatusNotifierItem;
 
 // The org.kde.StatusNotifierItem interface as hosts see it: the properties
 // they read, the methods they call and the change signals they follow. The
-// program has no menu, so there is no Menu property: hosts that find one
-// (even "/NO_DBUSMENU") try to show it on a right click instead of calling
-// ContextMenu.
+// Menu property names the exported menu (com.canonical.dbusmenu): GNOME's
+// AppIndicator extension and MATE's indicator applet drop an item without
+// one. ItemIsMenu is false, so hosts that can call Activate on a click do.
 class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
@@ -30,13 +31,16 @@ class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(QString AttentionMovieName READ emptyString)
     Q_PROPERTY(SniToolTip ToolTip READ toolTip)
     Q_PROPERTY(bool ItemIsMenu READ itemIsMenu)
+    Q_PROPERTY(QDBusObjectPath Menu READ menu)
     Q_PROPERTY(QString XAyatanaLabel READ label)
     Q_PROPERTY(QString XAyatanaLabelGuide READ labelGuide)
 public:
     explicit StatusNotifierItemAdaptor(StatusNotifierItem* item);
 
     QString category() const { return QStringLiteral("ApplicationStatus"); }
-    QString id() const { return QStringLiteral("tollvik-reminder"); }
+    // Hosts key what they remember of the item (shown or hidden, its place)
+    // on it and show the Title instead, so it is the program's one name.
+    QString id() const { return QString::fromLatin1(applicationId); }
     QString title() const { return QStringLiteral("Tollvik Reminder"); }
     QString status() const { return QStringLiteral("Active"); }
     int windowId() const { return 0; }
@@ -47,6 +51,7 @@ public:
     SniPixmapList iconPixmap() const;
     SniToolTip toolTip() const;
     bool itemIsMenu() const { return false; }
+    QDBusObjectPath menu() const;
     QString label() const;
     QString labelGuide() const;
 
@@ -54,6 +59,10 @@ public Q_SLOTS:
     void Activate(int x, int y);
     void SecondaryActivate(int x, int y);
     void ContextMenu(int x, int y);
+    // Ayatana's middle click, which carries no position.
+    void XAyatanaSecondaryActivate(uint timestamp);
+    // Wayland hosts hand over the right to raise a window before they call Activate.
+    void ProvideXdgActivationToken(const QString& token);
     void Scroll(int delta, const QString& orientation);
 
 Q_SIGNALS:

@@ -71,6 +71,7 @@ void SwitchingTrayItem::offerStatusNotifierItem()
         update();
     });
     m_sni->setContent(m_content);
+    m_sni->setMenu(m_menu);
     followHosts();
 }
 
@@ -141,6 +142,13 @@ void SwitchingTrayItem::setContent(const TrayContent& content)
     m_xembed->setContent(content);
     if (m_sni)
         m_sni->setContent(content);
+}
+
+void SwitchingTrayItem::setMenu(TrayMenu* menu)
+{
+    m_menu = menu;
+    if (m_sni)
+        m_sni->setMenu(menu);
 }
 
 QString SwitchingTrayItem::backendName() const

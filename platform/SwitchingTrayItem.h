@@ -27,6 +27,7 @@ public:
     ~SwitchingTrayItem() override;
 
     void setContent(const TrayContent& content) override;
+    void setMenu(TrayMenu* menu) override;
     // "xembed" or "sni" while a host shows the item, "" while none does.
     QString backendName() const override;
     bool isDocked() const override;
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<XEmbedTrayIcon> m_xembed;
     std::unique_ptr<StatusNotifierItem> m_sni;
     TrayContent m_content;
+    TrayMenu* m_menu = nullptr;
     // A tray manager that runs at start-up is given a moment to dock the icon
     // before the other way is offered too.
     QTimer m_grace;

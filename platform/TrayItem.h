@@ -4,8 +4,11 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <functional>
 #include <memory>
+
+class TrayMenu;
 
 // What the tray item shows. The program draws; the backend decides at which
 // size, because only the tray host knows how much room the icon gets.
@@ -21,6 +24,11 @@ struct TrayContent {
     // `iconThemePath` is a further folder to look for it in.
     QString iconName;
     QString iconThemePath;
+    // The picture says more than the icon named above (the countdown badge):
+    // hosts that draw pictures are not given the name, so that they draw the
+    // picture; hosts that draw only named icons still get it, with `label`
+    // beside it.
+    bool pictureOverName = false;
     // The width:height the item would like (1.0 for the bell, wider for the countdown badge).
     double preferredAspect = 1.0;
     // Shown by hosts that put a text beside the icon (the countdown), or "".
@@ -48,6 +56,9 @@ public:
     // The host passes a press on the icon and the motion after it on, so a
     // drag from the bell can set a timer; false where it reports only clicks.
     virtual bool reportsDrag() const = 0;
+    // The menu for hosts that show one (StatusNotifierItem hosts); the
+    // caller keeps it alive for as long as the item.
+    virtual void setMenu(TrayMenu*) {}
 
 Q_SIGNALS:
     // Left button pressed, moved and released on the icon (XEmbed only). The

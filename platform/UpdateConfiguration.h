@@ -27,3 +27,5 @@ struct UpdateConfiguration {
 QVariantMap buildInformation();
 // The version of this build.
 QString buildVersion();
+// Where this build installs the update helper, relative to the program's folder.
+QString buildHelperPath();

@@ -1,7 +1,7 @@
 #include "platform/Updater.h"
 
 #include "l10n/L10n.h"
-#include "platform/PackageSignature.h"
+#include "platform/UpdateHelperProtocol.h"
 #include "reminders/Clock.h"
 
 #include <QCoreApplication>
@@ -43,7 +43,17 @@ Updater::Environment Updater::thisProcess()
     e.downloadsDir = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     e.statePath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/updates.json");
     e.openWithInstaller = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    e.helperProgram = installedHelper();
     return e;
+}
+
+QString Updater::installedHelper()
+{
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString installed = QDir::cleanPath(programDir.filePath(buildHelperPath()));
+    if (QFileInfo(installed).isExecutable())
+        return installed;
+    return programDir.filePath(QFileInfo(installed).fileName());
 }
 
 Updater::Updater(UpdateConfiguration configuration, Environment environment, const Clock& clock, QObject* parent)
@@ -51,8 +61,9 @@ Updater::Updater(UpdateConfiguration configuration, Environment environment, con
     , m_configuration(std::move(configuration))
     , m_environment(std::move(environment))
     , m_clock(clock)
+    , m_helper(m_environment.helperProgram)
 {
-    connect(&m_fetch, &SecureFetch::progress, this, &Updater::downloadProgress);
+    connect(&m_helper, &UpdateHelperProcess::progress, this, &Updater::downloadProgress);
     loadState();
 }
 
@@ -64,7 +75,8 @@ void Updater::startSchedule()
     m_schedule.setTimerType(Qt::VeryCoarseTimer);
     connect(&m_schedule, &QTimer::timeout, this, &Updater::checkIfDue, Qt::UniqueConnection);
     m_schedule.start();
-    checkIfDue();
+    // Not during start-up: the first look waits until the program has settled.
+    QTimer::singleShot(firstLookDelayMs, Qt::VeryCoarseTimer, this, &Updater::checkIfDue);
 }
 
 void Updater::checkIfDue()
@@ -87,19 +99,20 @@ void Updater::checkNow(bool userInitiated)
     if (m_work == Work::Checking)
         return;
     m_work = Work::Checking;
-    m_fetch.get(m_configuration.feedUrl, UpdateFeed::maxFeedBytes,
-                [this](QByteArray feed, QString problem) { finishCheck(feed, problem); });
+    m_helper.run(UpdateHelperProtocol::Request::feed(m_configuration.feedUrl, UpdateFeed::maxFeedBytes),
+                 [this](const UpdateHelperProcess::Outcome& outcome) { finishCheck(outcome); });
 }
 
-void Updater::finishCheck(const QByteArray& feed, const QString& problem)
+void Updater::finishCheck(const UpdateHelperProcess::Outcome& outcome)
 {
     m_work = Work::Idle;
     const bool userInitiated = std::exchange(m_reportAll, false);
     m_lastCheck = m_clock.now();
     saveState();
-    if (!problem.isEmpty())
-        return fail(L10n::format("The update check failed: %@", {problem}), userInitiated);
-    const UpdateFeed parsed = UpdateFeed::parse(feed, packageKind());
+    if (!outcome.ok())
+        return fail(L10n::format("The update check failed: %@", {outcome.problem}), userInitiated);
+    // The feed is read here, with the same care as if it came from the server.
+    const UpdateFeed parsed = UpdateFeed::parse(outcome.body, packageKind());
     if (!parsed.release)
         return fail(L10n::format("The update check failed: %@", {parsed.problem}), userInitiated);
     const UpdateRelease& release = *parsed.release;
@@ -119,24 +132,27 @@ void Updater::installOffered()
     if (m_work != Work::Idle || !m_offered)
         return;
     m_work = Work::Downloading;
-    m_fetch.get(m_offered->url, m_offered->length,
-                [this](QByteArray package, QString problem) { finishDownload(package, problem); });
+    // The helper answers with the package only once its signature holds.
+    m_helper.run(UpdateHelperProtocol::Request::package(*m_offered, m_configuration.publicKey),
+                 [this](const UpdateHelperProcess::Outcome& outcome) { finishDownload(outcome); });
 }
 
-void Updater::finishDownload(const QByteArray& package, const QString& problem)
+void Updater::finishDownload(const UpdateHelperProcess::Outcome& outcome)
 {
+    using UpdateHelperProtocol::Failure;
     m_work = Work::Idle;
     const UpdateRelease& release = *m_offered;
-    if (!problem.isEmpty())
-        return fail(L10n::format("The download failed: %@", {problem}), true);
+    if (!outcome.ok()) {
+        // Those two say themselves that nothing was installed.
+        if (outcome.failure == Failure::Incomplete || outcome.failure == Failure::BadSignature)
+            return fail(outcome.problem, true);
+        return fail(L10n::format("The download failed: %@", {outcome.problem}), true);
+    }
+    // The helper's answer was read against the release's length already;
+    // nothing is written where it could run unless it verified the package.
+    const QByteArray& package = outcome.body;
     if (package.size() != release.length)
-        return fail(L10n::format("The download is incomplete: %@ of %@ bytes arrived. Nothing was installed.",
-                                 {QString::number(package.size()), QString::number(release.length)}),
-                    true);
-    // Nothing is written where it could run before this.
-    if (!PackageSignature::verify(release, package, m_configuration.publicKey))
-        return fail(L10n::text("The downloaded package is not signed with this program's key. Nothing was installed."),
-                    true);
+        return fail(L10n::text("The update helper gave an answer that could not be read."), true);
     if (release.kind == QLatin1String("appimage")) {
         if (const QString failure = installAppImage(package); !failure.isEmpty())
             return fail(failure, true);

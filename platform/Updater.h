@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/SecureFetch.h"
 #include "platform/UpdateConfiguration.h"
 #include "platform/UpdateFeed.h"
+#include "platform/UpdateHelperProcess.h"
 #include "reminders/Instant.h"
 
 #include <QObject>
@@ -17,6 +17,10 @@ class Clock;
 // the wall clock, or when the user asks. A package is verified against the
 // build's public key before anything is written where it could run; a
 // release that is not newer than the running one is never offered.
+//
+// The transfers and the signature check run in the update helper, a child
+// process started for each (UpdateHelperProcess), so the program itself
+// loads neither the network nor the signature library.
 //
 // Install follows how this copy was installed: a running AppImage is
 // replaced (written beside it, synced, renamed over it); otherwise the
@@ -33,16 +37,22 @@ public:
         QString downloadsDir; // where other packages are kept
         QString statePath;    // the last check and a skipped version
         std::function<bool(const QString& path)> openWithInstaller;
+        QString helperProgram; // the update helper's executable
     };
     // The real environment of this process.
     static Environment thisProcess();
+    // The update helper installed beside this program: in the package's
+    // libexec folder, or next to the program in the build tree.
+    static QString installedHelper();
 
     Updater(UpdateConfiguration configuration, Environment environment, const Clock& clock, QObject* parent = nullptr);
 
     static constexpr double checkInterval = 24 * 60 * 60;
 
-    // Starts the daily checks: on the wall clock, looked at once an hour.
+    // Starts the daily checks: on the wall clock, looked at a minute after
+    // the start and then once an hour.
     void startSchedule();
+    static constexpr int firstLookDelayMs = 60 * 1000;
     // Checks if a day has passed since the last check.
     void checkIfDue();
     // Checks now. A user-initiated check reports every outcome; a scheduled
@@ -54,6 +64,9 @@ public:
     void skipOffered();
     const std::optional<UpdateRelease>& offered() const { return m_offered; }
     bool isChecking() const { return m_work == Work::Checking; }
+    bool isBusy() const { return m_work != Work::Idle; }
+    // How long the helper may stay silent before it is stopped.
+    void setHelperSilenceTimeout(int ms) { m_helper.setSilenceTimeout(ms); }
     // Starts the new copy and quits this one (after an AppImage was replaced).
     void restart();
 
@@ -69,8 +82,8 @@ Q_SIGNALS:
     void savedForInstaller(QString path, bool opened);
 
 private:
-    void finishCheck(const QByteArray& feed, const QString& problem);
-    void finishDownload(const QByteArray& package, const QString& problem);
+    void finishCheck(const UpdateHelperProcess::Outcome& outcome);
+    void finishDownload(const UpdateHelperProcess::Outcome& outcome);
     void fail(const QString& reason, bool userInitiated);
     QString packageKind() const;
     QString installAppImage(const QByteArray& package);
@@ -81,7 +94,7 @@ private:
     UpdateConfiguration m_configuration;
     Environment m_environment;
     const Clock& m_clock;
-    SecureFetch m_fetch;
+    UpdateHelperProcess m_helper;
     QTimer m_schedule;
     std::optional<UpdateRelease> m_offered;
     std::optional<Instant> m_lastCheck;

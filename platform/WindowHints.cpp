@@ -137,3 +137,21 @@ void setShadowExtents(QWidget* window, const QMargins& margins)
     }
     xcb_flush(c);
 }
+
+void requestActivation(QWidget* window)
+{
+    if (!window || !window->testAttribute(Qt::WA_WState_Created) || !X11::available())
+        return;
+    constexpr uint32_t pagerSource = 2;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window->winId());
+    event.type = X11::atom("_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = pagerSource;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_connection_t* c = X11::connection();
+    xcb_send_event(c, 0, X11::root(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+}

@@ -33,3 +33,10 @@ void setInputRegion(QWidget* window, const QRegion& region);
 // shadow, not the window (_GTK_FRAME_EXTENTS): Mutter and KWin then keep the
 // rest inside the work area and do not push the shadow into it.
 void setShadowExtents(QWidget* window, const QMargins& margins);
+
+// Asks the window manager to give the window the keyboard now, as a pager
+// would on a person's behalf. The request carries no time stamp: the click
+// that caused it went to the desktop's shell (GNOME's top bar), which Qt
+// never saw, so a stamp of Qt's would be older than that click and Mutter
+// would refuse it.
+void requestActivation(QWidget* window);

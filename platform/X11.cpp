@@ -137,4 +137,14 @@ QPoint toLogical(QPoint device)
     return device;
 }
 
+Pointer pointer()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return {};
+    const Reply<xcb_query_pointer_reply_t> reply{xcb_query_pointer_reply(c, xcb_query_pointer(c, root()), nullptr)};
+    if (!reply)
+        return {};
+    return {QPoint(reply->root_x, reply->root_y), (reply->mask & XCB_KEY_BUT_MASK_BUTTON_1) != 0};
+}
 } // namespace X11

@@ -39,4 +39,12 @@ xcb_window_t parentOf(xcb_window_t window);
 // logical coordinates: Qt scales by the font DPI the desktop publishes
 // (Xft.dpi; KWin sets it for XWayland clients that scale themselves).
 QPoint toLogical(QPoint device);
+// Where the pointer is now (root coordinates, device pixels) and whether the
+// left button is down, as the server sees them (also while another client
+// holds the pointer).
+struct Pointer {
+    QPoint position;
+    bool leftDown = false;
+};
+Pointer pointer();
 } // namespace X11

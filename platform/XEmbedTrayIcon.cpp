@@ -146,6 +146,21 @@ void XEmbedTrayIcon::setWithdrawn(bool withdrawn)
     }
 }
 
+namespace {
+// The tray manager's window is GNOME Shell's (its legacy tray).
+bool ownedByGnomeShell(xcb_window_t owner)
+{
+    xcb_connection_t* c = X11::connection();
+    const X11::Reply<xcb_get_property_reply_t> name{xcb_get_property_reply(
+        c, xcb_get_property(c, 0, owner, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr)};
+    if (!name || name->format != 8)
+        return false;
+    const QByteArray text(static_cast<const char*>(xcb_get_property_value(name.get())),
+                          xcb_get_property_value_length(name.get()));
+    return text == "gnome-shell";
+}
+} // namespace
+
 void XEmbedTrayIcon::dock()
 {
     if (m_withdrawn || !X11::available())
@@ -158,6 +173,9 @@ void XEmbedTrayIcon::dock()
     const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, m_owner, XCB_CW_EVENT_MASK, &events);
     readTrayColors();
+    // GNOME Shell's legacy tray forwards only a whole click, after the fact:
+    // known before the first click, so the panel never offers the drag there.
+    m_hostReportsDrag = !ownedByGnomeShell(m_owner);
 
     // A window of an earlier manager may be gone with it or still hang in it: start afresh.
     dropWindow();
@@ -351,7 +369,7 @@ bool XEmbedTrayIcon::forwardedButton(const xcb_button_press_event_t& event)
 {
     // Some trays keep the pointer to themselves and send the docked window a
     // made-up click instead: GNOME Shell's legacy tray a press and a release
-    // together once the button is up, Cinnamon's the press alone. Nothing
+    // together once the button is up, Cinnamon's the press as it happens. Nothing
     // else sends button events to that window (its Qt child, which fills it,
     // gets the real ones).
     if (event.event != m_windowId || m_windowId == XCB_WINDOW_NONE || !m_window)
@@ -362,6 +380,17 @@ bool XEmbedTrayIcon::forwardedButton(const xcb_button_press_event_t& event)
     QPoint at(event.root_x, event.root_y);
     if (!device.adjusted(-device.width(), -device.height(), device.width(), device.height()).contains(at))
         at = device.center();
+    // Cinnamon forwards the press as it happens (and the release, when the
+    // button goes up over the icon): the button is still down, and the
+    // pointer sampler follows the drag from there. The press point is then
+    // read where the sampler reads the pointer (Cinnamon's lies a few pixels
+    // off).
+    const X11::Pointer now = press && event.detail == XCB_BUTTON_INDEX_1 ? X11::pointer() : X11::Pointer{};
+    if (now.leftDown) {
+        at = now.position;
+        m_pressForwardedLive = true;
+        m_hostReportsDrag = true;
+    }
     const qreal dpr = m_window->devicePixelRatioF();
     const QPoint p(qRound(at.x() / dpr), qRound(at.y() / dpr));
     if (event.detail != XCB_BUTTON_INDEX_1) {
@@ -372,9 +401,10 @@ bool XEmbedTrayIcon::forwardedButton(const xcb_button_press_event_t& event)
     if (press) {
         Q_EMIT pressed(p);
     } else {
-        // A release is forwarded only by hosts that forward the whole click
-        // after the fact: no drag can start on the bell there.
-        m_hostReportsDrag = false;
+        // Hosts that forward the whole click after the fact (the press came
+        // once the button was up) give no drag on the bell.
+        if (!m_pressForwardedLive)
+            m_hostReportsDrag = false;
         Q_EMIT released(p);
     }
     return true;

@@ -84,4 +84,6 @@ private:
     // Hosts that swallow the pointer and forward only a click to the docked
     // window give no drag.
     bool m_hostReportsDrag = true;
+    // A forwarded press arrived while the button was still down.
+    bool m_pressForwardedLive = false;
 };

@@ -106,4 +106,32 @@ bool titleFits(QStringView title)
     return characters <= maximumTitleLength;
 }
 
+QString plainTitle(QStringView title)
+{
+    QString plain;
+    plain.reserve(title.size());
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        const char16_t c = title[i].unicode();
+        switch (c) {
+        case u'\r':
+            if (i + 1 < title.size() && title[i + 1] == u'\n')
+                ++i;
+            [[fallthrough]];
+        case u'\n':
+        case u'\t':
+        case u'\v':
+        case u'\f':
+        case 0x85:   // next line
+        case 0x2028: // line separator
+        case 0x2029: // paragraph separator
+            plain += u' ';
+            break;
+        default:
+            if (title[i].category() != QChar::Other_Control)
+                plain += title[i];
+        }
+    }
+    return plain;
+}
+
 } // namespace TimerLength

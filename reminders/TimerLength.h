@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QString>
 #include <QStringView>
 #include <cstdint>
 
@@ -36,5 +37,12 @@ Result parse(QStringView text, const QDateTime& now);
 
 // True when the number of characters (code points) of title is within the limit.
 bool titleFits(QStringView title);
+
+// The title as one line of plain text, as the panel's title fields show it:
+// each line break (CR LF counting as one) and tab becomes a space, and the
+// other control characters (NUL, escape, bell, delete, ...) are dropped.
+// Everything else, the marks that steer right-to-left text and join emoji
+// included, stays as given.
+QString plainTitle(QStringView title);
 
 } // namespace TimerLength

@@ -5,6 +5,7 @@
 #include "reminders/EntryCodec.h"
 #include "reminders/NotificationCenter.h"
 #include "reminders/NotificationIdentifiers.h"
+#include "reminders/WriteFailureText.h"
 #include "settings/Settings.h"
 
 #include <QDateTime>
@@ -60,7 +61,8 @@ Timers::Timers(Settings& settings, const Clock& clock, QObject* parent)
     m_syncing = m_settings.value(Keys::sync);
     load();
     // Whatever fails to save, in the settings page too, is said in the panel.
-    connect(&m_settings, &Settings::writeFailed, this, &Timers::setMessage);
+    connect(&m_settings, &Settings::writeFailed, this,
+            [this] { setMessage(writeFailureText(m_settings.writeFailure())); });
 }
 
 void Timers::load()

@@ -47,6 +47,20 @@ start_xvfb() {
     dbus-update-activation-environment DISPLAY ${XDG_CURRENT_DESKTOP:+XDG_CURRENT_DESKTOP} 2>/dev/null
 }
 
+# start_system_bus: a private bus that stands in for the system bus (a
+# desktop's applets that subscribe to system services fail to load without
+# one); exports DBUS_SYSTEM_BUS_ADDRESS and leaves its process id in
+# SYSTEM_BUS_PID.
+start_system_bus() {
+    local conf="$TEST_DESKTOP_HOME/system-bus.conf" socket="$XDG_RUNTIME_DIR/system_bus_socket"
+    sed 's|<type>session</type>|<type>system</type>|' /usr/share/dbus-1/session.conf >"$conf"
+    dbus-daemon --config-file="$conf" --nofork --nopidfile --address="unix:path=$socket" \
+        >"$TEST_DESKTOP_HOME/system-bus.log" 2>&1 &
+    SYSTEM_BUS_PID=$!
+    wait_until 10 test -S "$socket" || { echo "the system bus did not start" >&2; return 1; }
+    export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$socket"
+}
+
 # panel_reserved: some bar reserves room on the screen: the work area the
 # window manager publishes is smaller than the screen (the bar is mapped).
 panel_reserved() {

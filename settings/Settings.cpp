@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -101,27 +102,40 @@ void Settings::load()
 bool Settings::write()
 {
     if (!m_writable) {
+        m_writeFailure = {WriteFailure::Cause::Unreadable, m_path, {}};
         m_writeProblem = m_loadProblem;
         Q_EMIT writeFailed(m_writeProblem);
         return false;
     }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
-    QString error;
-    if (file.open(QIODevice::WriteOnly)) {
+    // Each step's error number is read straight after it fails: Qt keeps no
+    // error of its own for a write that took only part of its bytes, and
+    // what it does after a failed step may set errno again.
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_writeFailure = WriteFailure::fromError(errno, m_path);
+    } else {
         // The new file replaces the old one only once every byte of it is
         // written: a full disk cuts a write short, and a cut-off file renamed
         // over the good one would lose the entries it no longer holds.
-        if (m_text.write(file, m_values, m_base64) && file.flush() && file.commit()) {
+        errno = 0;
+        if (const qint64 unwritten = m_text.write(file, m_values, m_base64); unwritten > 0) {
+            m_writeFailure = WriteFailure::afterShortWrite(errno, unwritten, m_path);
+        } else if (errno = 0; !file.flush() || !file.commit()) {
+            // The data may only reach the disk now (a disk that allocates
+            // late, a network file system): the close says it is full.
+            m_writeFailure = WriteFailure::fromError(errno, m_path);
+        } else {
+            m_writeFailure = {};
             m_writeProblem.clear();
             return true;
         }
-        error = file.errorString();
         file.cancelWriting();
-    } else {
-        error = file.errorString();
     }
-    m_writeProblem = QStringLiteral("Could not save %1: %2").arg(m_path, error);
+    if (m_writeFailure.detail.isEmpty())
+        m_writeFailure.detail = file.errorString();
+    m_writeProblem = QStringLiteral("Could not save %1: %2").arg(m_path, m_writeFailure.detail);
     warn(m_writeProblem);
     Q_EMIT writeFailed(m_writeProblem);
     return false;

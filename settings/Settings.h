@@ -2,6 +2,7 @@
 
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsText.h"
+#include "settings/WriteFailure.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -51,6 +52,9 @@ public:
     QString movedAsidePath() const { return m_movedAside; }
     // What went wrong at the last write, or "" when it succeeded.
     QString writeProblem() const { return m_writeProblem; }
+    // Why the last write failed (Cause::None when it succeeded), for a
+    // message in the user's language.
+    const WriteFailure& writeFailure() const { return m_writeFailure; }
 
 Q_SIGNALS:
     void changed(const QString& key);
@@ -72,5 +76,6 @@ private:
     QString m_loadProblem;
     QString m_movedAside;
     QString m_writeProblem;
+    WriteFailure m_writeFailure;
     bool m_writable = true;
 };

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 SettingsLock::SettingsLock(const QString& settingsPath)
     : m_settingsPath(settingsPath)
@@ -36,11 +35,20 @@ void SettingsLock::removeUnfinishedSaves() const
     // A save writes "settings.json.XXXXXX" (six letters or digits) and renames
     // it over the file; a process killed in between leaves it behind. Only
     // the lock's holder writes, so no other save can be under way now.
+    // Matched by hand: a regular expression here would load and compile
+    // PCRE2 at every start for one look at a folder.
     const QFileInfo settings(m_settingsPath);
-    const QRegularExpression temporary(
-        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(settings.fileName())));
+    const QString prefix = settings.fileName() + u'.';
+    const auto temporary = [&prefix](const QString& name) {
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            return false;
+        for (const QChar c : QStringView(name).sliced(prefix.size()))
+            if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+                return false;
+        return true;
+    };
     QDir folder = settings.absoluteDir();
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
-        if (temporary.match(name).hasMatch())
+        if (temporary(name))
             QFile::remove(folder.filePath(name));
 }

@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 #include <QJsonDocument>
+#include <algorithm>
 
 namespace {
 
@@ -22,7 +23,7 @@ const QByteArray& SettingsText::member(const QString& key, const QJsonValue& val
     return *text;
 }
 
-bool SettingsText::write(QIODevice& out, const QJsonObject& values, const QMap<QString, QByteArray>& data)
+qint64 SettingsText::write(QIODevice& out, const QJsonObject& values, const QMap<QString, QByteArray>& data)
 {
     // Members in key order, the plain values and the bytes merged. The text
     // around the bytes members is gathered and written in between them; the
@@ -38,7 +39,12 @@ bool SettingsText::write(QIODevice& out, const QJsonObject& values, const QMap<Q
         text.chop(4);
         parts.insert(it.key(), text + "{\"data\":\"");
     }
-    const auto put = [&out](const QByteArray& bytes) { return out.write(bytes) == bytes.size(); };
+    qint64 unwritten = 0;
+    const auto put = [&out, &unwritten](const QByteArray& bytes) {
+        const qint64 written = out.write(bytes);
+        unwritten = bytes.size() - std::max<qint64>(written, 0);
+        return unwritten == 0;
+    };
     QByteArray text = "{\n";
     qsizetype i = 0;
     for (auto it = parts.constBegin(); it != parts.constEnd(); ++it, ++i) {
@@ -46,11 +52,12 @@ bool SettingsText::write(QIODevice& out, const QJsonObject& values, const QMap<Q
         text += *it;
         if (const auto bytes = data.constFind(it.key()); bytes != data.constEnd()) {
             if (!put(text) || !put(*bytes))
-                return false;
+                return unwritten;
             text = "\"}";
         }
         text += i + 1 < parts.size() ? ",\n" : "\n";
     }
     text += "}\n";
-    return put(text);
+    put(text);
+    return unwritten;
 }

@@ -17,8 +17,9 @@ public:
     void invalidate(const QString& key) { m_members.remove(key); }
     // Writes the whole file to `out`: one JSON object, a member per line.
     // `data` holds the bytes members, {"data": "<base64>"}, by key, as Base64.
-    // False when `out` took less than all of it.
-    bool write(QIODevice& out, const QJsonObject& values, const QMap<QString, QByteArray>& data);
+    // How many bytes of the piece being written `out` did not take when it
+    // took less than all of it; 0 when the whole text went out.
+    qint64 write(QIODevice& out, const QJsonObject& values, const QMap<QString, QByteArray>& data);
 
 private:
     const QByteArray& member(const QString& key, const QJsonValue& value);

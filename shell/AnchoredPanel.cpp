@@ -4,7 +4,9 @@
 #include "panel/GlassWidget.h"
 #include "platform/WindowHints.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPainterPath>
 #include <QRegion>
@@ -53,6 +55,10 @@ void AnchoredPanel::setOrdinaryWindow(bool ordinary, bool translucent)
     destroy();
     m_shadowExtents = {};
     setWindowFlags(ordinary ? Qt::WindowFlags(Qt::Window) : anchoredFlags);
+    // Where the anchored panel hung is no place for a window the window
+    // manager places.
+    if (ordinary)
+        setAttribute(Qt::WA_Moved, false);
     clearMask();
     configure(ordinary ? false : translucent);
     // The glass's rounded corners on the window's own colour, not on black.
@@ -200,11 +206,36 @@ void AnchoredPanel::resizeEvent(QResizeEvent* event)
     }
 }
 
+void AnchoredPanel::keyPressEvent(QKeyEvent* event)
+{
+    // With no widget of the content focused (the panel took the keyboard
+    // from the window manager, not by a click inside), keys come to the
+    // window: the content answers them as if focused, and Escape closes the
+    // panel when the content does not.
+    if (m_content && !m_content->isAncestorOf(QApplication::focusWidget()) &&
+        m_content != QApplication::focusWidget()) {
+        event->ignore();
+        QCoreApplication::sendEvent(m_content, event);
+        if (event->isAccepted())
+            return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !m_ordinary) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void AnchoredPanel::makeKeyAndOrderFront()
 {
     show();
     raise();
     activateWindow();
+    // The panel must have the keyboard for Escape and for noticing that
+    // people turned elsewhere, also when it opens at a click the desktop's
+    // shell passed on (Qt's request would carry too old a time then).
+    if (!m_ordinary)
+        requestActivation(this);
 }
 
 QRect anchoredPanelFrame(QPoint anchor, const QRect& screen, QSize size, const QMargins& margins, const QRect& work)

@@ -124,10 +124,10 @@ void PanelPresenter::pressBegan(QScreen* display, QPoint origin, bool fromHandle
         m_anchor = panelAnchorFor(m_display, at);
     }
     // A click toggles: it closes the main content it finds open, but turns
-    // the title prompt into the main content. Hosts that send the click on
-    // the button's release (GNOME's legacy tray, xembedsniproxy) let the
-    // panel lose the activation at the press first: a panel dismissed just
-    // now was open for this click.
+    // the title prompt into the main content. Where a host sends the click
+    // only when the button goes up, the panel may have lost the activation
+    // at the press already: a panel dismissed there just now was open for
+    // this click.
     constexpr qint64 sameClick = 600;
     const bool justDismissed = m_dismissed.isValid() && m_dismissed.elapsed() < sameClick &&
                                (m_dismissedAt - origin).manhattanLength() <= 2 * activationSlop;
@@ -290,9 +290,9 @@ QPoint PanelPresenter::unpressedAnchorPoint(QScreen** screen) const
         *screen = QGuiApplication::screenAt(*m_lastActivation);
         return *m_lastActivation;
     }
-    // Neither known (GNOME's legacy tray keeps the icon's X window off the
-    // screen): the edge of the screen where the work area leaves room for a
-    // bar, at its right end, where the desktops put their trays.
+    // Neither known (a StatusNotifierItem host that has not activated the
+    // item yet): the edge of the screen where the work area leaves room for
+    // a bar, at its right end, where the desktops put their trays.
     QScreen* s = QGuiApplication::screenAt(QCursor::pos());
     if (!s)
         s = QGuiApplication::primaryScreen();

@@ -24,11 +24,12 @@ void TetherController::start(QScreen* display, QPoint origin)
     discardTether();
     m_display = display;
     m_origin = origin;
-    // With a compositor the windows around the press point are made now,
-    // unshown, so a drag's first frame only has to show and draw them. A
-    // click costs their creation and nothing on the screen.
-    if (display && m_desktop.compositorActive()) {
-        makeOverlay(true);
+    // The windows are made now, unshown, so a drag's first frame only has to
+    // show and draw them: with a compositor the pieces around the press
+    // point, without one the window over the screen, mapped with an empty
+    // shape. A click costs their creation and nothing on the screen.
+    if (display) {
+        makeOverlay(m_desktop.compositorActive());
         const QPoint start = origin - display->geometry().topLeft();
         m_overlay->prepare(QRect(start.x() - firstFrameReach.width(), start.y() - firstFrameReach.height() / 2,
                                  firstFrameReach.width() + 40, firstFrameReach.height()));

@@ -32,20 +32,19 @@ TetherOverlay::~TetherOverlay() = default;
 
 void TetherOverlay::orderFrontRegardless()
 {
-    if (m_tiled) {
+    if (m_tiled || m_shown) {
         setVisible(true);
         return;
     }
-    if (!isVisible()) {
-        show();
-        // Without a window manager nothing else keeps it above the tray.
-        raise();
-    }
+    // Maps the window, unless the press did (prepare()).
+    setVisible(true);
+    // Without a window manager nothing else keeps it above the tray.
+    raise();
 }
 
 bool TetherOverlay::onScreen() const
 {
-    return m_tiled ? m_shown : isVisible();
+    return m_shown;
 }
 
 QList<TetherTile*> TetherOverlay::tiles() const
@@ -60,6 +59,7 @@ void TetherOverlay::setVisible(bool visible)
 {
     if (!m_tiled) {
         QWidget::setVisible(visible);
+        m_shown = visible;
         return;
     }
     if (visible && !m_shown)
@@ -105,8 +105,19 @@ void TetherOverlay::present(const QRegion& changed, const QRegion& drawn)
 
 void TetherOverlay::prepare(const QRect& area)
 {
-    if (!m_tiled)
+    if (!m_tiled) {
+        // The window over the whole screen is mapped now, its shape still
+        // empty, and its backing store made by a paint of nothing: mapping
+        // a window of the screen's size and allocating its image (and the
+        // server's copy of it) cost the first frame of a drag more than its
+        // budget. What is left for that frame is the shape and the paint.
+        if (!isVisible()) {
+            QWidget::setVisible(true);
+            raise();
+        }
+        m_tether->repaint(QRect(0, 0, 1, 1));
         return;
+    }
     const QRect bounds = area & m_tether->rect();
     if (bounds.isEmpty())
         return;

@@ -31,6 +31,8 @@ public:
     bool onScreen() const;
     // Makes the pieces over `area` ahead of time, their windows created but
     // not shown, so the first frame that reaches them only shows them.
+    // Without a compositor: maps the window with nothing in its shape, so
+    // the first frame only cuts the shape and paints.
     void prepare(const QRect& area);
     // The pieces made so far, shown or not (none without a compositor).
     QList<TetherTile*> tiles() const;
@@ -47,6 +49,7 @@ private:
     Tether* m_tether;
     QScreen* m_screen;
     bool m_tiled;
+    // Shown by orderFrontRegardless(): a window mapped by prepare() shows nothing yet.
     bool m_shown = false;
     // After a hide the next frame draws all of the tether again.
     bool m_presentAll = false;

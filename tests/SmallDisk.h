@@ -71,6 +71,14 @@ public:
         filler.resize(std::max<qint64>(0, filler.size() - room));
     }
 
+    // Mounts the tmpfs read-only, as a disk the system took out of writing
+    // after an error would be. False for a size limit, which cannot.
+    bool makeReadOnly()
+    {
+        return m_mounted && QProcess::execute(QStringLiteral("mount"),
+                                              {QStringLiteral("-o"), QStringLiteral("remount,ro"), m_path}) == 0;
+    }
+
 private:
     Kind m_kind;
     QTemporaryDir m_dir;

@@ -125,12 +125,14 @@ def dock(icon_id):
 def forward_click(how):
     """Sends each icon a made-up click, as trays that keep the pointer do:
     "whole" a press and a release together (GNOME Shell), "press" the press
-    alone (Cinnamon), at the icon's centre."""
+    alone and "release" the release alone (Cinnamon sends each as it
+    happens), at the icon's centre."""
     for icon, _socket in icons.values():
         geometry = icon.get_geometry()
         origin = icon.translate_coords(d.screen().root, 0, 0)
         x, y = geometry.width // 2, geometry.height // 2
-        kinds = [event.ButtonPress] + ([event.ButtonRelease] if how == "whole" else [])
+        kinds = {"whole": [event.ButtonPress, event.ButtonRelease], "press": [event.ButtonPress],
+                 "release": [event.ButtonRelease]}[how]
         for kind in kinds:
             icon.send_event(kind(time=X.CurrentTime, root=d.screen().root, window=icon, same_screen=1,
                                  child=X.NONE, root_x=-origin.x + x, root_y=-origin.y + y, event_x=x, event_y=y,

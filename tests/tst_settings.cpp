@@ -1,6 +1,7 @@
 #include "TestSettings.h"
 #include "settings/SettingsFileReader.h"
 #include "settings/SettingsLock.h"
+#include "settings/WriteFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -202,6 +204,7 @@ private Q_SLOTS:
         QVERIFY(s.movedAsidePath().isEmpty());
         QVERIFY(!s.set(Keys::countdown, true));
         QVERIFY(!s.writeProblem().isEmpty());
+        QCOMPARE(int(s.writeFailure().cause), int(WriteFailure::Cause::Unreadable));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("settings.json")});
         QCOMPARE(QFileInfo(path).isDir(), folder);
@@ -209,6 +212,35 @@ private Q_SLOTS:
             QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
             QCOMPARE(Settings(path).value(Keys::countdown), false);
         }
+    }
+
+    // A write cut short names the cause the failed call gave; without one,
+    // the file system's room decides whether the disk is full.
+    void shortWriteNamesTheCause_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<qint64>("unwritten");
+        QTest::addColumn<int>("cause");
+        using Cause = WriteFailure::Cause;
+        const qint64 moreThanAnyDisk = qint64(1) << 62;
+        QTest::newRow("ENOSPC") << ENOSPC << qint64(10) << int(Cause::DiskFull);
+        QTest::newRow("EDQUOT") << EDQUOT << qint64(10) << int(Cause::QuotaExceeded);
+        QTest::newRow("EFBIG with room") << EFBIG << qint64(10) << int(Cause::FileTooLarge);
+        QTest::newRow("EIO") << EIO << qint64(10) << int(Cause::DeviceError);
+        QTest::newRow("no error, no room") << 0 << moreThanAnyDisk << int(Cause::DiskFull);
+        QTest::newRow("EINTR, no room") << EINTR << moreThanAnyDisk << int(Cause::DiskFull);
+        QTest::newRow("no error, room") << 0 << qint64(1) << int(Cause::Other);
+    }
+    void shortWriteNamesTheCause()
+    {
+        QFETCH(int, error);
+        QFETCH(qint64, unwritten);
+        QFETCH(int, cause);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.json"));
+        const WriteFailure failure = WriteFailure::afterShortWrite(error, unwritten, path);
+        QCOMPARE(int(failure.cause), cause);
+        QCOMPARE(failure.path, path);
     }
 
     // The lock keeps a second writer out; once held, the temporary files of

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -148,7 +150,11 @@ void TestSettingsPage::failedWriteIsShown()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     t.find<QCheckBox>("countdownToggle")->click();
-    QVERIFY2(t.store->message().contains(QStringLiteral("Could not save")), qPrintable(t.store->message()));
+    // Named with the file and the system's own words for the cause.
+    const QString said = t.store->message();
+    QVERIFY2(said.contains(QStringLiteral("could not be saved to ") + t.settings.path()) &&
+                 said.endsWith(QString::fromLocal8Bit(std::strerror(ENOTDIR))),
+             qPrintable(said));
     QVERIFY(QFile::remove(t.settings.dirPath()));
 }
 

@@ -149,10 +149,17 @@ private Q_SLOTS:
             p.end();
             QVERIFY2(standingOut(drawn, panel) >= 20, qPrintable(QStringLiteral("recoloured on ") + panel.name()));
         }
-        // The countdown badge is a picture of its own: no name.
+        // The countdown badge is a picture of its own: hosts that draw
+        // pictures are given no name, so they draw it; the bell's name stays
+        // for hosts that draw only named icons, with the countdown beside it.
         f.delegate->store().add(QString(), std::nullopt, 90);
         f.delegate->refreshStatus();
-        QVERIFY(f.tray->contents.last().iconName.isEmpty());
+        const TrayContent badge = f.tray->contents.last();
+        QVERIFY(badge.pictureOverName);
+        QCOMPARE(badge.iconName, bell.iconName);
+        QVERIFY(!badge.label.isEmpty());
+        item.setContent(badge);
+        QVERIFY(item.iconName().isEmpty());
     }
 
     void noEntriesShowsTheBellOnce()

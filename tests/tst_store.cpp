@@ -4,6 +4,7 @@
 #include "reminders/CompactEntryReader.h"
 #include "reminders/EntryCodec.h"
 #include "reminders/Timers.h"
+#include "reminders/WriteFailureText.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,16 +102,27 @@ private Q_SLOTS:
     }
 
     // A save that runs out of room keeps the file it would have replaced,
-    // and says so; no temporary file is left behind.
+    // and says why, in the user's language, from what the system told;
+    // no temporary file is left behind.
     void fullDiskKeepsTheSavedEntries_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("tmpfs with 4 KB free") << int(SmallDisk::Kind::Tmpfs);
-        QTest::newRow("file size limit of 4 KB") << int(SmallDisk::Kind::SizeLimit);
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("tmpfs with 4 KB free")
+            << int(SmallDisk::Kind::Tmpfs) << false << int(WriteFailure::Cause::DiskFull) << "the disk is full";
+        QTest::newRow("file size limit of 4 KB") << int(SmallDisk::Kind::SizeLimit) << false
+                                                 << int(WriteFailure::Cause::FileTooLarge) << "larger than allowed";
+        QTest::newRow("tmpfs mounted read-only")
+            << int(SmallDisk::Kind::Tmpfs) << true << int(WriteFailure::Cause::ReadOnly) << "the disk is read-only";
     }
     void fullDiskKeepsTheSavedEntries()
     {
         QFETCH(int, kind);
+        QFETCH(bool, readOnly);
+        QFETCH(int, cause);
+        QFETCH(QString, said);
         SmallDisk disk{SmallDisk::Kind(kind)};
         if (!disk.ready())
             QSKIP("this machine does not allow mounting a tmpfs");
@@ -127,12 +139,21 @@ private Q_SLOTS:
             before = file.readAll();
             QVERIFY(before.size() > 16 * 1024);
 
-            disk.fill(4096);
+            if (readOnly)
+                QVERIFY(disk.makeReadOnly());
+            else
+                disk.fill(4096);
             QSignalSpy failed(&settings, &Settings::writeFailed);
             store.add(QStringLiteral("one too many"), std::nullopt, 60);
             QCOMPARE(failed.size(), 1);
+            QCOMPARE(int(settings.writeFailure().cause), cause);
             QVERIFY(!settings.writeProblem().isEmpty());
-            QCOMPARE(store.message(), settings.writeProblem());
+            QVERIFY2(store.message().contains(said) && store.message().contains(path), qPrintable(store.message()));
+
+            TestSettings french;
+            french->set(Keys::uiLanguage, QStringLiteral("fr"));
+            const QString translated = writeFailureText(settings.writeFailure());
+            QVERIFY2(translated != store.message() && translated.contains(path), qPrintable(translated));
         }
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));

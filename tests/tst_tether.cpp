@@ -286,7 +286,17 @@ private Q_SLOTS:
         controller.retractTether([&done] { ++done; });
         QCOMPARE(done, 1); // nothing shown: at once
 
+        // The press maps the window with nothing in it: a click shows nothing
+        // and springs nothing back.
         controller.start(QGuiApplication::primaryScreen(), QPoint(400, 10));
+        QVERIFY(visibleTethers().isEmpty());
+        controller.retractTether([&done] { ++done; });
+        QCOMPARE(done, 2);
+        QVERIFY(controller.findChildren<TetherRetraction*>().isEmpty());
+        done = 1;
+
+        controller.start(QGuiApplication::primaryScreen(), QPoint(400, 10));
+        QVERIFY(visibleTethers().isEmpty());
         controller.updateTether(Qt::NoModifier, QPoint(400, 110));
         QCOMPARE(visibleTethers().size(), 1);
         TetherOverlay* overlay = visibleTethers().first();

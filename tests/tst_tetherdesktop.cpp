@@ -67,6 +67,13 @@ private Q_SLOTS:
         TetherOverlay overlay(screen, false);
         Tether* tether = overlay.tether();
         tether->setStart(QPointF(size.width() * 0.6, 20));
+        // Prepared at the press: the window over the screen is mapped, but
+        // its shape holds nothing, so the screen stays as it was.
+        overlay.prepare(QRect(int(size.width() * 0.6) - 320, 0, 360, 120));
+        settle();
+        QVERIFY(!overlay.onScreen());
+        QVERIFY((serverShape(xcb_window_t(overlay.winId())) & QRect(QPoint(), size)).isEmpty());
+        QCOMPARE(screen->grabWindow(0).toImage(), beneath);
         tether->setEnd(QPointF(size.width() * 0.3, size.height() * 0.7));
         tether->setCaption(QStringLiteral("In 10m"));
         tether->setDeadline(QStringLiteral("At 6:23 AM"));

@@ -109,6 +109,35 @@ private Q_SLOTS:
         QFETCH(bool, fits);
         QCOMPARE(TimerLength::titleFits(title), fits);
     }
+
+    // What a script or the command line gives as a title is kept on one
+    // line, without the characters a terminal or a log would act on.
+    void plainTitle_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("plain") << QStringLiteral("Tea") << QStringLiteral("Tea");
+        QTest::newRow("line breaks") << QStringLiteral("a\nb\r\nc\rd") << QStringLiteral("a b c d");
+        QTest::newRow("tabs and form feeds") << QStringLiteral("a\tb\vc\fd") << QStringLiteral("a b c d");
+        QTest::newRow("Unicode line breaks") << QStringLiteral("a\u0085b\u2028c\u2029d") << QStringLiteral("a b c d");
+        QTest::newRow("terminal escape") << QStringLiteral("\x1b[31mred\x1b[0m") << QStringLiteral("[31mred[0m");
+        QTest::newRow("NUL, bell, delete, C1") << QStringView(u"a\0b\x07"
+                                                              u"c\x7f"
+                                                              u"d\x9b"
+                                                              u"e",
+                                                              9)
+                                                      .toString()
+                                               << QStringLiteral("abcde");
+        QTest::newRow("trailing newline kept as a space") << QStringLiteral("Tea\n") << QStringLiteral("Tea ");
+        QTest::newRow("right-to-left and joined emoji") << QStringLiteral("\u202bشاي\u202c \U0001F469\u200D\U0001F373")
+                                                        << QStringLiteral("\u202bشاي\u202c \U0001F469\u200D\U0001F373");
+    }
+    void plainTitle()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, stored);
+        QCOMPARE(TimerLength::plainTitle(given), stored);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTimerLength)

@@ -3,6 +3,7 @@
 #include "ManualClock.h"
 #include "TestSettings.h"
 #include "app/Delegate.h"
+#include "platform/ApplicationId.h"
 #include "platform/SniTypes.h"
 #include "platform/StatusNotifierItem.h"
 #include "platform/SwitchingTrayItem.h"
@@ -230,6 +231,10 @@ private Q_SLOTS:
         const QString iface = QStringLiteral("org.kde.StatusNotifierItem");
         QCOMPARE(busProperty(probe, service, path, iface, QStringLiteral("Category")).toString(),
                  QStringLiteral("ApplicationStatus"));
+        QCOMPARE(busProperty(probe, service, path, iface, QStringLiteral("Id")).toString(),
+                 QString::fromLatin1(applicationId));
+        QCOMPARE(busProperty(probe, service, path, iface, QStringLiteral("Title")).toString(),
+                 QStringLiteral("Tollvik Reminder"));
         QCOMPARE(busProperty(probe, service, path, iface, QStringLiteral("Status")).toString(),
                  QStringLiteral("Active"));
         QCOMPARE(busProperty(probe, service, path, iface, QStringLiteral("ItemIsMenu")).toBool(), false);

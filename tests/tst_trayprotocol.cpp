@@ -327,14 +327,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("released");
-        QTest::newRow("press and release together (GNOME Shell)") << QStringLiteral("whole") << true;
-        QTest::newRow("the press alone (Cinnamon)") << QStringLiteral("press") << false;
+        QTest::addColumn<bool>("held");
+        QTest::newRow("press and release together (GNOME Shell)") << QStringLiteral("whole") << true << false;
+        QTest::newRow("the press alone (Cinnamon, a drag)") << QStringLiteral("press") << false << false;
+        QTest::newRow("the press while the button is down, then the release (Cinnamon, a click)")
+            << QStringLiteral("press") << true << true;
     }
 
     void aClickTheTrayForwardsReachesTheItem()
     {
         QFETCH(QString, how);
         QFETCH(bool, released);
+        QFETCH(bool, held);
         ScriptedTray tray;
         QVERIFY(tray.start({}));
         XEmbedTrayIcon icon;
@@ -344,19 +348,33 @@ private Q_SLOTS:
         QVERIFY(icon.reportsDrag());
         QSignalSpy presses(&icon, &TrayItem::pressed);
         QSignalSpy releases(&icon, &TrayItem::released);
+        // The real button, held on the empty screen beside the tray's bar.
+        if (held)
+            QCOMPARE(QProcess::execute("xdotool", {"mousemove", "600", "400", "mousedown", "1"}), 0);
         tray.send("click " + how.toLatin1());
         QTRY_COMPARE_WITH_TIMEOUT(presses.count(), 1, 10000);
+        if (held) {
+            QCOMPARE(QProcess::execute("xdotool", {"mouseup", "1"}), 0);
+            tray.send("click release");
+        }
         QTRY_COMPARE_WITH_TIMEOUT(releases.count(), released ? 1 : 0, 10000);
         const QRect area = icon.iconGeometry();
-        QVERIFY2(area.contains(presses.first().first().toPoint()),
-                 qPrintable(QStringLiteral("press at %1,%2, icon at %3,%4 %5x%6")
-                                .arg(presses.first().first().toPoint().x())
-                                .arg(presses.first().first().toPoint().y())
-                                .arg(area.x())
-                                .arg(area.y())
-                                .arg(area.width())
-                                .arg(area.height())));
-        QCOMPARE(icon.reportsDrag(), !released);
+        // A press forwarded while the button is down starts where the
+        // pointer is, as the sampler that follows it reads the pointer.
+        if (held)
+            QCOMPARE(presses.first().first().toPoint(), QPoint(600, 400));
+        else
+            QVERIFY2(area.contains(presses.first().first().toPoint()),
+                     qPrintable(QStringLiteral("press at %1,%2, icon at %3,%4 %5x%6")
+                                    .arg(presses.first().first().toPoint().x())
+                                    .arg(presses.first().first().toPoint().y())
+                                    .arg(area.x())
+                                    .arg(area.y())
+                                    .arg(area.width())
+                                    .arg(area.height())));
+        // A whole click after the fact gives no drag; a press forwarded
+        // while the button is down lets the pointer sampler follow one.
+        QCOMPARE(icon.reportsDrag(), !released || held);
     }
 
     void theBellFollowsTheTraysColours()

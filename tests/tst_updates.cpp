@@ -5,6 +5,7 @@
 #include "panel/UpdateWindow.h"
 #include "platform/PackageSignature.h"
 #include "platform/UpdateConfiguration.h"
+#include "platform/UpdateHelperProtocol.h"
 #include "platform/Updater.h"
 
 #include <QJsonDocument>
@@ -100,6 +101,7 @@ private:
         e.downloadsDir = m_dir.path() + QStringLiteral("/downloads");
         e.statePath = m_dir.path() + QStringLiteral("/state/updates.json");
         e.openWithInstaller = [](const QString&) { return false; };
+        e.helperProgram = QStringLiteral(TOLLVIK_UPDATE_HELPER);
         return e;
     }
 
@@ -201,8 +203,12 @@ private Q_SLOTS:
         ReminderUpdates updates(
             {{QLatin1String(UpdateConfiguration::feedUrlEntry), https(QStringLiteral("feed.json"))},
              {QLatin1String(UpdateConfiguration::publicKeyEntry), QString::fromLatin1(m_key.publicKey.toBase64())}},
-            clock);
+            clock, environment(QString()));
         QVERIFY(!updates.controller());
+        // Started, it shows nothing until it has something to say.
+        updates.startUpdater();
+        QVERIFY(updates.controller());
+        QVERIFY(!updates.window());
         updates.checkForUpdates();
         Updater* first = updates.controller();
         QVERIFY(first);
@@ -321,6 +327,143 @@ private Q_SLOTS:
         // Nothing was left beside the running copy.
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.AppImage*")}, QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("Tollvik_Reminder.AppImage")});
+    }
+
+    // The helper's answer is outside input: read as it arrives, in any
+    // pieces, and refused whole when it strays from the protocol.
+    void helperAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("exact"); // a package: the body must be exactly the limit
+        QTest::addColumn<int>("state");  // Reader::State
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("progressMessages");
+        using S = UpdateHelperProtocol::Reader::State;
+        QTest::newRow("body") << QByteArray("progress 0 -1\nprogress 5 5\nbody 5\nhello") << false << int(S::Body)
+                              << QByteArray("hello") << 2;
+        QTest::newRow("empty body") << QByteArray("body 0\n") << false << int(S::Body) << QByteArray() << 0;
+        QTest::newRow("failure") << UpdateHelperProtocol::failureMessage(UpdateHelperProtocol::Failure::Network,
+                                                                         QStringLiteral("Host not found"))
+                                 << false << int(S::Failed) << QByteArray() << 0;
+        // The helper cuts a long detail, never inside a character.
+        QTest::newRow("long detail") << UpdateHelperProtocol::failureMessage(UpdateHelperProtocol::Failure::Network,
+                                                                             QString(1023, u'x') + QStringLiteral("éé"))
+                                     << false << int(S::Failed) << QByteArray() << 0;
+        QTest::newRow("not finished") << QByteArray("body 5\nhel") << false << int(S::Reading) << QByteArray() << 0;
+        QTest::newRow("bytes after the end")
+            << QByteArray("body 5\nhello!") << false << int(S::Invalid) << QByteArray() << 0;
+        QTest::newRow("beyond the limit")
+            << QByteArray("body 11\nhello world") << false << int(S::Invalid) << QByteArray() << 0;
+        QTest::newRow("package shorter than announced")
+            << QByteArray("body 5\nhello") << true << int(S::Invalid) << QByteArray() << 0;
+        QTest::newRow("package of the exact length")
+            << QByteArray("body 10\nhelloworld") << true << int(S::Body) << QByteArray("helloworld") << 0;
+        QTest::newRow("unknown word") << QByteArray("install /usr/bin/tollvik-reminder\n") << false << int(S::Invalid)
+                                      << QByteArray() << 0;
+        QTest::newRow("signed number") << QByteArray("progress +5 10\n") << false << int(S::Invalid) << QByteArray()
+                                       << 0;
+        QTest::newRow("leading zero") << QByteArray("body 05\nhello") << false << int(S::Invalid) << QByteArray() << 0;
+        QTest::newRow("huge number") << QByteArray("body 99999999999999999999\n") << false << int(S::Invalid)
+                                     << QByteArray() << 0;
+        QTest::newRow("progress beyond the limit")
+            << QByteArray("progress 11 11\n") << false << int(S::Invalid) << QByteArray() << 0;
+        QTest::newRow("two spaces") << QByteArray("body  5\nhello") << false << int(S::Invalid) << QByteArray() << 0;
+        QTest::newRow("endless header") << QByteArray(100, 'b') << false << int(S::Invalid) << QByteArray() << 0;
+        QTest::newRow("unknown failure") << QByteArray("failed pwned 0\n") << false << int(S::Invalid) << QByteArray()
+                                         << 0;
+        QTest::newRow("detail not UTF-8")
+            << QByteArray("failed network 2\n\xff\xfe") << false << int(S::Invalid) << QByteArray() << 0;
+        QTest::newRow("detail too long") << QByteArray("failed network 2000\n") + QByteArray(2000, 'x') << false
+                                         << int(S::Invalid) << QByteArray() << 0;
+    }
+    void helperAnswers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, exact);
+        QFETCH(int, state);
+        QFETCH(QByteArray, body);
+        QFETCH(int, progressMessages);
+        // Whole, and a byte at a time: the pipe may cut it anywhere.
+        for (const bool bytewise : {false, true}) {
+            UpdateHelperProtocol::Reader reader(exact ? 10 : 10, exact);
+            int progress = 0;
+            const auto count = [&progress](UpdateHelperProtocol::Reader::Progress) { ++progress; };
+            if (bytewise)
+                for (const char c : answer)
+                    reader.read(QByteArray(1, c), count);
+            else
+                reader.read(answer, count);
+            QCOMPARE(int(reader.state()), state);
+            QCOMPARE(reader.state() == UpdateHelperProtocol::Reader::State::Body ? reader.body() : QByteArray(), body);
+            if (state != int(UpdateHelperProtocol::Reader::State::Invalid))
+                QCOMPARE(progress, progressMessages);
+        }
+    }
+
+    // The whole road through a helper that misbehaves: whatever it does, the
+    // user is told, nothing is installed and no helper is left running.
+    void misbehavingHelpers_data()
+    {
+        QTest::addColumn<QByteArray>("script"); // answers the package request; the feed is served as it is
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("package of another length")
+            << QByteArray("printf 'body 3\\nabc'") << "answer that could not be read";
+        QTest::newRow("more than announced") << QByteArray("printf 'body 1\\nab'") << "answer that could not be read";
+        QTest::newRow("stops half way") << QByteArray("printf 'body 1000\\nhalf'") << "stopped without an answer";
+        QTest::newRow("ends badly after its answer")
+            << QByteArray("printf 'failed bad-signature 0\\n'; exit 3") << "stopped without an answer";
+        QTest::newRow("killed") << QByteArray("kill -9 $$") << "stopped without an answer";
+        QTest::newRow("silent") << QByteArray("exec sleep 60") << "did not answer in time";
+        QTest::newRow("control characters in its words")
+            << QByteArray("printf 'failed network 15\\nbad\\n\\033[2Jthing\\r!'") << "bad [2Jthing !";
+        QTest::newRow("missing") << QByteArray() << "could not be started";
+    }
+    void misbehavingHelpers()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, expected);
+        const QByteArray package(1000, 'P');
+        publish(QStringLiteral("1.1.0"), package, m_key, package, https(QStringLiteral("package.AppImage")));
+        const QString feed = served() + QStringLiteral("/feed.json");
+        const QString helper = m_dir.path() + QStringLiteral("/helper.sh");
+        const QString pids = m_dir.path() + QStringLiteral("/helper.pids");
+        QFile::remove(helper);
+        QFile::remove(pids);
+        if (!script.isEmpty()) {
+            // The feed as the real helper would answer it; then the script.
+            writeFile(helper, "#!/bin/sh\necho $$ >> '" + pids.toUtf8() +
+                                  "'\nrequest=$(cat)\ncase \"$request\" in\n*'\"fetch\":\"feed\"'*)\n"
+                                  "  printf 'body %d\\n' $(stat -c %s '" +
+                                  feed.toUtf8() + "'); cat '" + feed.toUtf8() + "'; exit 0;;\nesac\n" + script + "\n");
+            QFile::setPermissions(helper, QFile::permissions(helper) | QFileDevice::ExeOwner);
+        }
+        const QString appImage = m_dir.path() + QStringLiteral("/Tollvik_Reminder.AppImage");
+        const QByteArray old = "#!/bin/sh\necho old\n";
+        writeFile(appImage, old);
+        Updater::Environment env = environment(appImage);
+        env.helperProgram = helper;
+        ManualClock clock;
+        Updater updater({QUrl(https(QStringLiteral("feed.json"))), m_key.publicKey}, env, clock);
+        updater.setHelperSilenceTimeout(300);
+        UpdateWindow window(updater);
+        QSignalSpy found(&updater, &Updater::updateFound);
+        QSignalSpy failed(&updater, &Updater::failed);
+        updater.checkNow(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!updater.isBusy(), 20000);
+        if (!script.isEmpty()) {
+            QCOMPARE(found.size(), 1);
+            updater.installOffered();
+            QTRY_VERIFY_WITH_TIMEOUT(!updater.isBusy(), 20000);
+        }
+        QCOMPARE(failed.size(), 1);
+        QVERIFY2(window.statusText().contains(expected), qPrintable(window.statusText()));
+        QCOMPARE(readFile(appImage), old);
+        // Each helper was stopped, or had ended: nothing of them is left.
+        const QList<QByteArray> started = readFile(pids).split('\n');
+        QCOMPARE(started.size(), script.isEmpty() ? 1 : 3); // the feed's, the package's, the last line's end
+        for (const QByteArray& pid : started)
+            if (!pid.isEmpty())
+                QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/") + QString::fromLatin1(pid)), 5000);
     }
 
     void packageIsKeptForTheInstaller()

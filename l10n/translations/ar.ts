@@ -608,6 +608,14 @@ Commands:
         <translation>يتطلب Evolution Data Server، خدمة المهام في سطح المكتب، وهي غير مثبّتة.</translation>
     </message>
     <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>فتح Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>بدء مؤقت: %@</translation>
+    </message>
+    <message>
         <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
         <translation>لا يمرّر سطح المكتب هذا السحب من جرس شريط النظام. اسحب إلى الأسفل هنا، أو استخدم النموذج أعلاه، أو شغّل “tollvik-reminder add 25m Tea” في الطرفية.</translation>
     </message>
@@ -620,16 +628,76 @@ Commands:
         <translation>ليس لـ Tollvik Reminder أيقونة في شريط النظام هنا</translation>
     </message>
     <message>
-        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
-        <translation>لا يعرض سطح المكتب هذا أيقونات شريط النظام، لذا لا يمكن أن يظهر الجرس. في GNOME، فعّل الإضافة AppIndicator (الحزمة gnome-shell-extension-appindicator) من الإضافات. وإلى ذلك الحين، شغّل Tollvik Reminder مرة أخرى لفتح نافذته.</translation>
-    </message>
-    <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
         <translation>تتطلب مهام سطح المكتب وحدة المهام في هذا البرنامج، وهي غير مثبّتة.</translation>
     </message>
     <message>
         <source>This program&apos;s task module could not be loaded: %@</source>
         <translation>تعذّر تحميل وحدة المهام في هذا البرنامج: %@</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>لا يعرض سطح المكتب هذا أيقونات شريط النظام، لذا لا يمكن أن يظهر الجرس. في GNOME، فعّل الإضافة AppIndicator (الحزمة gnome-shell-extension-appindicator) من الإضافات. وإلى ذلك الحين، شغّل Tollvik Reminder مرة أخرى لفتح نافذته.</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>لم يستجب مساعد التحديث في الوقت المحدد.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>تعذّر تشغيل مساعد التحديث: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>أعطى مساعد التحديث إجابة تعذّرت قراءتها.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>توقف مساعد التحديث دون إجابة.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>تعذّر الوصول إلى الخادم.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>تعذّر على مساعد التحديث قراءة الطلب.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>تعذّر حفظ التغييرات في %@: القرص ممتلئ.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>تعذّر حفظ التغييرات في %@: نفدت حصتك من القرص.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>تعذّر حفظ التغييرات في %@: سيتجاوز الملف الحجم المسموح به.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>تعذّر حفظ التغييرات في %@: تم رفض الإذن.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>تعذّر حفظ التغييرات في %@: القرص للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>تعذّر حفظ التغييرات في %@: أبلغ القرص عن خطأ.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>لا تُحفظ التغييرات: تعذّرت قراءة %@ عند بدء البرنامج وتُرك كما كان.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>تعذّر حفظ التغييرات في %@: %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>أجاب التطبيق قيد التشغيل بصيغة غير معروفة (%@)</translation>
     </message>
 </context>
 </TS>

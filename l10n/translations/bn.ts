@@ -608,6 +608,14 @@ Commands:
         <translation>ডেস্কটপের টাস্ক পরিষেবা Evolution Data Server প্রয়োজন, যা ইনস্টল করা নেই।</translation>
     </message>
     <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Tollvik Reminder খুলুন</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>টাইমার শুরু করুন: %@</translation>
+    </message>
+    <message>
         <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
         <translation>এই ডেস্কটপ ট্রের ঘণ্টা থেকে টেনে আনা পাঠায় না। এখানে নিচে টানুন, উপরের ফর্মটি ব্যবহার করুন, অথবা টার্মিনালে “tollvik-reminder add 25m Tea” চালান।</translation>
     </message>
@@ -620,16 +628,76 @@ Commands:
         <translation>এখানে Tollvik Reminder-এর কোনো ট্রে আইকন নেই</translation>
     </message>
     <message>
-        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
-        <translation>এই ডেস্কটপ ট্রে আইকন দেখায় না, তাই ঘণ্টাটি দেখা যাবে না। GNOME-এ Extensions থেকে AppIndicator এক্সটেনশন (প্যাকেজ gnome-shell-extension-appindicator) চালু করুন। ততক্ষণ, এর উইন্ডো খুলতে Tollvik Reminder আবার চালু করুন।</translation>
-    </message>
-    <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
         <translation>ডেস্কটপ টাস্কের জন্য এই প্রোগ্রামের টাস্ক মডিউল প্রয়োজন, যা ইনস্টল করা নেই।</translation>
     </message>
     <message>
         <source>This program&apos;s task module could not be loaded: %@</source>
         <translation>এই প্রোগ্রামের টাস্ক মডিউল লোড করা যায়নি: %@</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>এই ডেস্কটপ ট্রে আইকন দেখায় না, তাই ঘণ্টাটি দেখা যাবে না। GNOME-এ Extensions থেকে AppIndicator এক্সটেনশন (প্যাকেজ gnome-shell-extension-appindicator) চালু করুন। ততক্ষণ, এর উইন্ডো খুলতে Tollvik Reminder আবার চালু করুন।</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>আপডেট সহায়ক সময়মতো উত্তর দেয়নি।</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>আপডেট সহায়ক চালু করা যায়নি: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>আপডেট সহায়ক এমন উত্তর দিয়েছে যা পড়া যায়নি।</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>আপডেট সহায়ক উত্তর না দিয়েই থেমে গেছে।</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>সার্ভারে পৌঁছানো যায়নি।</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>আপডেট সহায়ক অনুরোধটি পড়তে পারেনি।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: ডিস্ক পূর্ণ।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: ডিস্কে আপনার অংশ (কোটা) শেষ হয়ে গেছে।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: ফাইলটি অনুমোদিত আকারের চেয়ে বড় হয়ে যেত।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: অনুমতি নেই।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: ডিস্কটি শুধু পড়ার জন্য।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: ডিস্ক একটি ত্রুটি জানিয়েছে।</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>পরিবর্তনগুলো সংরক্ষিত হচ্ছে না: প্রোগ্রাম শুরু হওয়ার সময় %@ পড়া যায়নি, তাই সেটি যেমন ছিল তেমনই রাখা হয়েছে।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>পরিবর্তনগুলো %@-এ সংরক্ষণ করা যায়নি: %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>চলমান অ্যাপ অজানা রূপে সাড়া দিয়েছে (%@)</translation>
     </message>
 </context>
 </TS>

@@ -608,6 +608,14 @@ Kommandoer:
         <translation>Kræver Evolution Data Server, skrivebordets opgavetjeneste, som ikke er installeret.</translation>
     </message>
     <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Åbn Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>Start en timer: %@</translation>
+    </message>
+    <message>
         <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
         <translation>Dette skrivebord videregiver ikke træk fra klokken i statusområdet. Træk ned her, brug formularen ovenfor, eller kør “tollvik-reminder add 25m Tea” i en terminal.</translation>
     </message>
@@ -620,16 +628,76 @@ Kommandoer:
         <translation>Tollvik Reminder har intet ikon i statusområdet her</translation>
     </message>
     <message>
-        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
-        <translation>Dette skrivebord viser ingen ikoner i statusområdet, så klokken kan ikke vises. I GNOME skal du slå udvidelsen AppIndicator (pakken gnome-shell-extension-appindicator) til under Udvidelser. Indtil da kan du starte Tollvik Reminder igen for at åbne vinduet.</translation>
-    </message>
-    <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
         <translation>Skrivebordsopgaver kræver programmets opgavemodul, som ikke er installeret.</translation>
     </message>
     <message>
         <source>This program&apos;s task module could not be loaded: %@</source>
         <translation>Programmets opgavemodul kunne ikke indlæses: %@</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>Dette skrivebord viser ingen ikoner i statusområdet, så klokken kan ikke vises. I GNOME skal du slå udvidelsen AppIndicator (pakken gnome-shell-extension-appindicator) til under Udvidelser. Indtil da kan du starte Tollvik Reminder igen for at åbne vinduet.</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>Opdateringshjælperen svarede ikke i tide.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>Opdateringshjælperen kunne ikke startes: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>Opdateringshjælperen gav et svar, der ikke kunne læses.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>Opdateringshjælperen stoppede uden at svare.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>Serveren kunne ikke nås.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>Opdateringshjælperen kunne ikke læse forespørgslen.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: disken er fuld.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: din andel af disken (kvoten) er brugt op.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: filen ville blive større end tilladt.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: adgang nægtet.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: disken er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: disken meldte en fejl.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>Ændringer gemmes ikke: %@ kunne ikke læses, da programmet startede, og får lov at være, som den var.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>Ændringerne kunne ikke gemmes i %@: %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>det kørende program svarede i en ukendt form (%@)</translation>
     </message>
 </context>
 </TS>

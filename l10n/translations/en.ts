@@ -608,6 +608,14 @@ Commands:
         <translation>Needs Evolution Data Server, the desktop&apos;s task service, which is not installed.</translation>
     </message>
     <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Open Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>Start a timer: %@</translation>
+    </message>
+    <message>
         <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
         <translation>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</translation>
     </message>
@@ -624,12 +632,72 @@ Commands:
         <translation>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</translation>
     </message>
     <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>The update helper did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>The update helper could not be started: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>The update helper gave an answer that could not be read.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>The update helper stopped without an answer.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>The server could not be reached.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>The update helper could not read the request.</translation>
+    </message>
+    <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
         <translation>Desktop tasks need this program&apos;s task module, which is not installed.</translation>
     </message>
     <message>
         <source>This program&apos;s task module could not be loaded: %@</source>
         <translation>This program&apos;s task module could not be loaded: %@</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>Changes could not be saved to %@: the disk is full.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>Changes could not be saved to %@: your share of the disk (quota) is used up.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>Changes could not be saved to %@: the file would be larger than allowed.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>Changes could not be saved to %@: permission denied.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>Changes could not be saved to %@: the disk is read-only.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>Changes could not be saved to %@: the disk reported an error.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>Changes are not saved: %@ could not be read when the program started and is left as it was.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>Changes could not be saved to %@: %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>the running program answered in an unknown form (%@)</translation>
     </message>
 </context>
 </TS>

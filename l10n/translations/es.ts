@@ -608,6 +608,14 @@ Comandos:
         <translation>Necesita Evolution Data Server, el servicio de tareas del escritorio, que no está instalado.</translation>
     </message>
     <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Abrir Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>Iniciar un temporizador: %@</translation>
+    </message>
+    <message>
         <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
         <translation>Este escritorio no transmite el arrastre desde la campana de la bandeja. Tira hacia abajo aquí, usa el formulario de arriba o ejecuta «tollvik-reminder add 25m Tea» en una terminal.</translation>
     </message>
@@ -620,16 +628,76 @@ Comandos:
         <translation>Tollvik Reminder no tiene icono en la bandeja aquí</translation>
     </message>
     <message>
-        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
-        <translation>Este escritorio no muestra iconos en la bandeja, así que la campana no puede aparecer. En GNOME, activa la extensión AppIndicator (paquete gnome-shell-extension-appindicator) en Extensiones. Mientras tanto, vuelve a iniciar Tollvik Reminder para abrir su ventana.</translation>
-    </message>
-    <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
         <translation>Las tareas del escritorio necesitan el módulo de tareas de este programa, que no está instalado.</translation>
     </message>
     <message>
         <source>This program&apos;s task module could not be loaded: %@</source>
         <translation>No se pudo cargar el módulo de tareas de este programa: %@</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>Este escritorio no muestra iconos en la bandeja, así que la campana no puede aparecer. En GNOME, activa la extensión AppIndicator (paquete gnome-shell-extension-appindicator) en Extensiones. Mientras tanto, vuelve a iniciar Tollvik Reminder para abrir su ventana.</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>El asistente de actualización no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>No se pudo iniciar el asistente de actualización: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>El asistente de actualización dio una respuesta que no se pudo leer.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>El asistente de actualización se detuvo sin responder.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>No se pudo contactar con el servidor.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>El asistente de actualización no pudo leer la solicitud.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>No se pudieron guardar los cambios en %@: el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>No se pudieron guardar los cambios en %@: se agotó tu parte del disco (cuota).</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>No se pudieron guardar los cambios en %@: el archivo superaría el tamaño permitido.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>No se pudieron guardar los cambios en %@: permiso denegado.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>No se pudieron guardar los cambios en %@: el disco es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>No se pudieron guardar los cambios en %@: el disco informó de un error.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>Los cambios no se guardan: %@ no se pudo leer al iniciar el programa y se deja como estaba.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>No se pudieron guardar los cambios en %@: %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>la app en ejecución respondió de una forma desconocida (%@)</translation>
     </message>
 </context>
 </TS>

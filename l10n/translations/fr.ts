@@ -608,6 +608,14 @@ Commandes :
         <translation>Nécessite Evolution Data Server, le service de tâches du bureau, qui n’est pas installé.</translation>
     </message>
     <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Ouvrir Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>Lancer un minuteur : %@</translation>
+    </message>
+    <message>
         <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
         <translation>Ce bureau ne transmet pas de glissement depuis la cloche de la zone de notification. Tirez vers le bas ici, utilisez le formulaire ci-dessus ou lancez « tollvik-reminder add 25m Tea » dans un terminal.</translation>
     </message>
@@ -620,16 +628,76 @@ Commandes :
         <translation>Tollvik Reminder n’a pas d’icône de notification ici</translation>
     </message>
     <message>
-        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
-        <translation>Ce bureau n’affiche aucune icône de zone de notification, la cloche ne peut donc pas apparaître. Sous GNOME, activez l’extension AppIndicator (paquet gnome-shell-extension-appindicator) dans Extensions. D’ici là, relancez Tollvik Reminder pour ouvrir sa fenêtre.</translation>
-    </message>
-    <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
         <translation>Les tâches du bureau nécessitent le module de tâches de ce programme, qui n’est pas installé.</translation>
     </message>
     <message>
         <source>This program&apos;s task module could not be loaded: %@</source>
         <translation>Le module de tâches de ce programme n’a pas pu être chargé : %@</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>Ce bureau n’affiche aucune icône de zone de notification, la cloche ne peut donc pas apparaître. Sous GNOME, activez l’extension AppIndicator (paquet gnome-shell-extension-appindicator) dans Extensions. D’ici là, relancez Tollvik Reminder pour ouvrir sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>L’assistant de mise à jour n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>Impossible de démarrer l’assistant de mise à jour : %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>L’assistant de mise à jour a donné une réponse illisible.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>L’assistant de mise à jour s’est arrêté sans répondre.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>Le serveur est injoignable.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>L’assistant de mise à jour n’a pas pu lire la demande.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : votre part du disque (quota) est épuisée.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : le fichier dépasserait la taille autorisée.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : permission refusée.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : le disque est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : le disque a signalé une erreur.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>Les modifications ne sont pas enregistrées : %@ n’a pas pu être lu au démarrage du programme et reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>Impossible d’enregistrer les modifications dans %@ : %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>l’app en cours d’exécution a répondu sous une forme inconnue (%@)</translation>
     </message>
 </context>
 </TS>

@@ -608,6 +608,14 @@ Commands:
         <translation>इसके लिए डेस्कटॉप की कार्य सेवा Evolution Data Server चाहिए, जो इंस्टॉल नहीं है।</translation>
     </message>
     <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Tollvik Reminder खोलें</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>टाइमर शुरू करें: %@</translation>
+    </message>
+    <message>
         <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
         <translation>यह डेस्कटॉप ट्रे की घंटी से खींचना आगे नहीं भेजता। यहाँ नीचे खींचें, ऊपर दिया फ़ॉर्म इस्तेमाल करें, या टर्मिनल में “tollvik-reminder add 25m Tea” चलाएँ।</translation>
     </message>
@@ -620,16 +628,76 @@ Commands:
         <translation>यहाँ Tollvik Reminder का कोई ट्रे आइकन नहीं है</translation>
     </message>
     <message>
-        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
-        <translation>यह डेस्कटॉप ट्रे आइकन नहीं दिखाता, इसलिए घंटी दिखाई नहीं दे सकती। GNOME में, Extensions में AppIndicator एक्सटेंशन (पैकेज gnome-shell-extension-appindicator) चालू करें। तब तक, इसकी विंडो खोलने के लिए Tollvik Reminder फिर से शुरू करें।</translation>
-    </message>
-    <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
         <translation>डेस्कटॉप कार्यों के लिए इस प्रोग्राम का कार्य मॉड्यूल चाहिए, जो इंस्टॉल नहीं है।</translation>
     </message>
     <message>
         <source>This program&apos;s task module could not be loaded: %@</source>
         <translation>इस प्रोग्राम का कार्य मॉड्यूल लोड नहीं हो सका: %@</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>यह डेस्कटॉप ट्रे आइकन नहीं दिखाता, इसलिए घंटी दिखाई नहीं दे सकती। GNOME में, Extensions में AppIndicator एक्सटेंशन (पैकेज gnome-shell-extension-appindicator) चालू करें। तब तक, इसकी विंडो खोलने के लिए Tollvik Reminder फिर से शुरू करें।</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>अपडेट सहायक ने समय पर उत्तर नहीं दिया।</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>अपडेट सहायक शुरू नहीं हो सका: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>अपडेट सहायक ने ऐसा उत्तर दिया जिसे पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>अपडेट सहायक बिना उत्तर दिए रुक गया।</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>सर्वर तक नहीं पहुँचा जा सका।</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>अपडेट सहायक अनुरोध नहीं पढ़ सका।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: डिस्क भर गई है।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: डिस्क में आपका हिस्सा (कोटा) खत्म हो गया है।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: फ़ाइल अनुमत आकार से बड़ी हो जाती।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: अनुमति नहीं मिली।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: डिस्क केवल पढ़ने के लिए है।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: डिस्क ने एक त्रुटि बताई।</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>बदलाव सहेजे नहीं जा रहे: प्रोग्राम शुरू होते समय %@ पढ़ी नहीं जा सकी और उसे जैसी थी वैसी ही छोड़ दिया गया है।</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>बदलाव %@ में सहेजे नहीं जा सके: %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>चल रहे ऐप ने अज्ञात रूप में जवाब दिया (%@)</translation>
     </message>
 </context>
 </TS>

@@ -608,6 +608,14 @@ Perintah:
         <translation>Memerlukan Evolution Data Server, layanan tugas desktop, yang belum terpasang.</translation>
     </message>
     <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Buka Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>Mulai pengatur waktu: %@</translation>
+    </message>
+    <message>
         <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
         <translation>Desktop ini tidak meneruskan seretan dari lonceng baki. Tarik ke bawah di sini, gunakan formulir di atas, atau jalankan “tollvik-reminder add 25m Tea” di terminal.</translation>
     </message>
@@ -620,16 +628,76 @@ Perintah:
         <translation>Tollvik Reminder tidak punya ikon baki di sini</translation>
     </message>
     <message>
-        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
-        <translation>Desktop ini tidak menampilkan ikon baki, jadi lonceng tidak bisa muncul. Di GNOME, aktifkan ekstensi AppIndicator (paket gnome-shell-extension-appindicator) di Ekstensi. Sementara itu, jalankan Tollvik Reminder lagi untuk membuka jendelanya.</translation>
-    </message>
-    <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
         <translation>Tugas desktop memerlukan modul tugas program ini, yang belum terpasang.</translation>
     </message>
     <message>
         <source>This program&apos;s task module could not be loaded: %@</source>
         <translation>Modul tugas program ini tidak dapat dimuat: %@</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>Desktop ini tidak menampilkan ikon baki, jadi lonceng tidak bisa muncul. Di GNOME, aktifkan ekstensi AppIndicator (paket gnome-shell-extension-appindicator) di Ekstensi. Sementara itu, jalankan Tollvik Reminder lagi untuk membuka jendelanya.</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>Pembantu pembaruan tidak menjawab tepat waktu.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>Pembantu pembaruan tidak dapat dijalankan: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>Pembantu pembaruan memberi jawaban yang tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>Pembantu pembaruan berhenti tanpa menjawab.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>Server tidak dapat dihubungi.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>Pembantu pembaruan tidak dapat membaca permintaan.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: disk penuh.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: jatah disk Anda (kuota) sudah habis.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: berkas akan melebihi ukuran yang diizinkan.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: izin ditolak.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: disk hanya dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: disk melaporkan kesalahan.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>Perubahan tidak disimpan: %@ tidak dapat dibaca saat program dimulai dan dibiarkan seperti semula.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>Perubahan tidak dapat disimpan ke %@: %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>aplikasi yang sedang berjalan merespons dalam bentuk yang tidak dikenal (%@)</translation>
     </message>
 </context>
 </TS>

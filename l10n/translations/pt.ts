@@ -608,6 +608,14 @@ Comandos:
         <translation>Requer o Evolution Data Server, o serviço de tarefas da área de trabalho, que não está instalado.</translation>
     </message>
     <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Abrir o Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>Iniciar um temporizador: %@</translation>
+    </message>
+    <message>
         <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
         <translation>Esta área de trabalho não repassa o arraste a partir do sino da bandeja. Puxe para baixo aqui, use o formulário acima ou execute “tollvik-reminder add 25m Tea” num terminal.</translation>
     </message>
@@ -620,16 +628,76 @@ Comandos:
         <translation>O Tollvik Reminder não tem ícone na bandeja aqui</translation>
     </message>
     <message>
-        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
-        <translation>Esta área de trabalho não mostra ícones na bandeja, por isso o sino não pode aparecer. No GNOME, ative a extensão AppIndicator (pacote gnome-shell-extension-appindicator) em Extensões. Até lá, inicie o Tollvik Reminder novamente para abrir a sua janela.</translation>
-    </message>
-    <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
         <translation>As tarefas da área de trabalho precisam do módulo de tarefas deste programa, que não está instalado.</translation>
     </message>
     <message>
         <source>This program&apos;s task module could not be loaded: %@</source>
         <translation>Não foi possível carregar o módulo de tarefas deste programa: %@</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>Esta área de trabalho não mostra ícones na bandeja, por isso o sino não pode aparecer. No GNOME, ative a extensão AppIndicator (pacote gnome-shell-extension-appindicator) em Extensões. Até lá, inicie o Tollvik Reminder novamente para abrir a sua janela.</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>O assistente de atualização não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>Não foi possível iniciar o assistente de atualização: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>O assistente de atualização deu uma resposta que não pôde ser lida.</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>O assistente de atualização parou sem responder.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>Não foi possível contactar o servidor.</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>O assistente de atualização não conseguiu ler o pedido.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>Não foi possível salvar as alterações em %@: o disco está cheio.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>Não foi possível salvar as alterações em %@: sua parte do disco (cota) se esgotou.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>Não foi possível salvar as alterações em %@: o arquivo ficaria maior que o permitido.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>Não foi possível salvar as alterações em %@: permissão negada.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>Não foi possível salvar as alterações em %@: o disco é somente leitura.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>Não foi possível salvar as alterações em %@: o disco informou um erro.</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>As alterações não são salvas: não foi possível ler %@ quando o programa iniciou, e ele fica como estava.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>Não foi possível salvar as alterações em %@: %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>o app em execução respondeu de uma forma desconhecida (%@)</translation>
     </message>
 </context>
 </TS>

@@ -608,6 +608,14 @@ Commands:
         <translation>اس کے لیے ڈیسک ٹاپ کی ٹاسک سروس Evolution Data Server درکار ہے، جو انسٹال نہیں ہے۔</translation>
     </message>
     <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>Tollvik Reminder کھولیں</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>ٹائمر شروع کریں: %@</translation>
+    </message>
+    <message>
         <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
         <translation>یہ ڈیسک ٹاپ ٹرے کی گھنٹی سے کھینچنا آگے نہیں بھیجتا۔ یہاں نیچے کھینچیں، اوپر والا فارم استعمال کریں، یا ٹرمینل میں “tollvik-reminder add 25m Tea” چلائیں۔</translation>
     </message>
@@ -620,16 +628,76 @@ Commands:
         <translation>یہاں Tollvik Reminder کا کوئی ٹرے آئیکن نہیں</translation>
     </message>
     <message>
-        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
-        <translation>یہ ڈیسک ٹاپ ٹرے آئیکن نہیں دکھاتا، اس لیے گھنٹی ظاہر نہیں ہو سکتی۔ GNOME میں، Extensions میں AppIndicator ایکسٹینشن (پیکیج gnome-shell-extension-appindicator) آن کریں۔ تب تک، اس کی ونڈو کھولنے کے لیے Tollvik Reminder دوبارہ شروع کریں۔</translation>
-    </message>
-    <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
         <translation>ڈیسک ٹاپ کے کاموں کے لیے اس پروگرام کا ٹاسک ماڈیول درکار ہے، جو انسٹال نہیں ہے۔</translation>
     </message>
     <message>
         <source>This program&apos;s task module could not be loaded: %@</source>
         <translation>اس پروگرام کا ٹاسک ماڈیول لوڈ نہیں ہو سکا: %@</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>یہ ڈیسک ٹاپ ٹرے آئیکن نہیں دکھاتا، اس لیے گھنٹی ظاہر نہیں ہو سکتی۔ GNOME میں، Extensions میں AppIndicator ایکسٹینشن (پیکیج gnome-shell-extension-appindicator) آن کریں۔ تب تک، اس کی ونڈو کھولنے کے لیے Tollvik Reminder دوبارہ شروع کریں۔</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>اپ ڈیٹ مددگار نے وقت پر جواب نہیں دیا۔</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>اپ ڈیٹ مددگار شروع نہیں ہو سکا: %@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>اپ ڈیٹ مددگار نے ایسا جواب دیا جو پڑھا نہیں جا سکا۔</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>اپ ڈیٹ مددگار جواب دیے بغیر رک گیا۔</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>سرور تک رسائی نہیں ہو سکی۔</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>اپ ڈیٹ مددگار درخواست نہیں پڑھ سکا۔</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: ڈسک بھر گئی ہے۔</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: ڈسک میں آپ کا حصہ (کوٹا) ختم ہو گیا ہے۔</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: فائل اجازت سے زیادہ بڑی ہو جاتی۔</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: اجازت نہیں ملی۔</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: ڈسک صرف پڑھنے کے لیے ہے۔</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: ڈسک نے ایک خرابی بتائی۔</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>تبدیلیاں محفوظ نہیں ہو رہیں: پروگرام شروع ہوتے وقت %@ پڑھی نہ جا سکی اور اسے ویسا ہی رہنے دیا گیا ہے۔</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>تبدیلیاں %@ میں محفوظ نہ ہو سکیں: %@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>چلتی ہوئی ایپ نے نامعلوم صورت میں جواب دیا (%@)</translation>
     </message>
 </context>
 </TS>

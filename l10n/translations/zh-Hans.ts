@@ -608,6 +608,14 @@ Commands:
         <translation>需要桌面的任务服务 Evolution Data Server，但它尚未安装。</translation>
     </message>
     <message>
+        <source>Open Tollvik Reminder</source>
+        <translation>打开 Tollvik Reminder</translation>
+    </message>
+    <message>
+        <source>Start a timer: %@</source>
+        <translation>开始计时：%@</translation>
+    </message>
+    <message>
         <source>This desktop passes no drag from the tray bell. Pull down here, use the form above, or run “tollvik-reminder add 25m Tea” in a terminal.</source>
         <translation>此桌面不会传递从托盘铃铛开始的拖动。请在此处向下拉，使用上方的表单，或在终端中运行“tollvik-reminder add 25m Tea”。</translation>
     </message>
@@ -620,16 +628,76 @@ Commands:
         <translation>Tollvik Reminder 在此没有托盘图标</translation>
     </message>
     <message>
-        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
-        <translation>此桌面不显示托盘图标，因此铃铛无法出现。在 GNOME 中，请在“扩展”中开启 AppIndicator 扩展（软件包 gnome-shell-extension-appindicator）。在此之前，再次启动 Tollvik Reminder 即可打开其窗口。</translation>
-    </message>
-    <message>
         <source>Desktop tasks need this program&apos;s task module, which is not installed.</source>
         <translation>桌面任务需要本程序的任务模块，但它尚未安装。</translation>
     </message>
     <message>
         <source>This program&apos;s task module could not be loaded: %@</source>
         <translation>无法加载本程序的任务模块：%@</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icons, so the bell cannot appear. On GNOME, turn on the AppIndicator extension (package gnome-shell-extension-appindicator) in Extensions. Until then, start Tollvik Reminder again to open its window.</source>
+        <translation>此桌面不显示托盘图标，因此铃铛无法出现。在 GNOME 中，请在“扩展”中开启 AppIndicator 扩展（软件包 gnome-shell-extension-appindicator）。在此之前，再次启动 Tollvik Reminder 即可打开其窗口。</translation>
+    </message>
+    <message>
+        <source>The update helper did not answer in time.</source>
+        <translation>更新助手未及时响应。</translation>
+    </message>
+    <message>
+        <source>The update helper could not be started: %@</source>
+        <translation>无法启动更新助手：%@</translation>
+    </message>
+    <message>
+        <source>The update helper gave an answer that could not be read.</source>
+        <translation>更新助手给出的回答无法读取。</translation>
+    </message>
+    <message>
+        <source>The update helper stopped without an answer.</source>
+        <translation>更新助手未作回答就停止了。</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>无法连接服务器。</translation>
+    </message>
+    <message>
+        <source>The update helper could not read the request.</source>
+        <translation>更新助手无法读取请求。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is full.</source>
+        <translation>无法将更改保存到 %@：磁盘已满。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: your share of the disk (quota) is used up.</source>
+        <translation>无法将更改保存到 %@：你的磁盘配额已用完。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the file would be larger than allowed.</source>
+        <translation>无法将更改保存到 %@：文件将超过允许的大小。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: permission denied.</source>
+        <translation>无法将更改保存到 %@：权限被拒绝。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk is read-only.</source>
+        <translation>无法将更改保存到 %@：磁盘为只读。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: the disk reported an error.</source>
+        <translation>无法将更改保存到 %@：磁盘报告了错误。</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %@ could not be read when the program started and is left as it was.</source>
+        <translation>更改未保存：程序启动时无法读取 %@，该文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved to %@: %@</source>
+        <translation>无法将更改保存到 %@：%@</translation>
+    </message>
+    <message>
+        <source>the running program answered in an unknown form (%@)</source>
+        <translation>正在运行的应用以未知格式作出响应（%@）</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@ A bad command with no program running starts nothing; `add` starts the
 program; a table of lengths and clock times adds the right entries (read back
 with `list`); a table of bad input changes nothing, says why on standard error
 and exits with status 2; the D-Bus methods refuse the same; `show` opens the
-panel.
+panel; a program too busy to answer makes `list` fail cleanly.
 
 Usage: command_line.py path/to/tollvik-reminder
 """
@@ -56,6 +56,13 @@ def listed():
         countdown, due, title = line.split("\t", 2)
         rows.append((countdown, datetime.datetime.strptime(due, "%Y-%m-%d %H:%M:%S"), title))
     return rows
+
+
+def stored_titles():
+    """The titles as the program keeps them, from the D-Bus List (which, unlike
+    the command line's list, prints a line break in a title as it is)."""
+    out = bus("List").stdout
+    return re.findall(r'string "title"\s*variant\s+string "(.*?)"\n\s*\)', out, re.DOTALL)
 
 
 def windows_shown(pid, name):
@@ -161,6 +168,22 @@ def main():
     bus("AddTimer", "double:120", "string:Two\tlines\nof title")
     check(listed()[-1][2] == "Two lines of title", "list keeps an entry on one line: %s" % (listed()[-1],))
 
+    # A title is stored on one line, from a script and from the command line
+    # alike: breaks and tabs become spaces, escapes and other control
+    # characters go.
+    for via, title, stored in [
+            ("AddTimer", "Tea\nand\r\ncake", "Tea and cake"),
+            ("AddTimer", "\x1b[31mRed\x1b[0m\x07", "[31mRed[0m"),
+            ("add", "Call\nMum\tnow\x1b", "Call Mum now"),
+    ]:
+        if via == "AddTimer":
+            result = bus("AddTimer", "double:120", "string:" + title)
+        else:
+            result = cli("add", "2m", title)
+        titles = stored_titles()
+        check(result.returncode == 0 and titles and titles[-1] == stored,
+              "%s %r is stored as %r: %r" % (via, title, stored, titles[-1:]))
+
     # `show` opens the panel.
     check(not windows_shown(pid, "^Tollvik Reminder panel"), "the panel is closed")
     result = cli("show")
@@ -173,6 +196,22 @@ def main():
     version = cli("--version")
     check(version.returncode == 0 and re.fullmatch(r"tollvik-reminder \d+\.\d+\.\d+\n", version.stdout) is not None,
           "--version: " + version.stdout.strip())
+
+    # A program too busy to answer (stopped here) lets the calls time out:
+    # each client says so and exits with status 1, without Qt's warnings
+    # about types it could no longer construct as it left. A race in the
+    # client's exit, so several clients at once.
+    os.kill(pid, signal.SIGSTOP)
+    try:
+        clients = [subprocess.Popen([PROGRAM, "list"], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+                   for _ in range(6)]
+        results = [(c.wait(timeout=60), *c.communicate()) for c in clients]
+    finally:
+        os.kill(pid, signal.SIGCONT)
+    for status, out, err in results:
+        check(status == 1 and "did not answer" in err and out == "",
+              "list with a busy program fails with 1 and says why (%d: %s)" % (status, err.strip()[:80]))
+        check("invalid type" not in err and "QDBus" not in err, "and prints no Qt warning: %r" % err[-200:])
 
     os.kill(pid, signal.SIGTERM)
     wait_until("the program to end", lambda: program_pid() is None)

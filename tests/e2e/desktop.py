@@ -153,8 +153,13 @@ def icon_window(pid):
     root = run("xwininfo", "-root").split("Window id:")[1].split()[0]
     for w in windows(pid):
         tree = run("xwininfo", "-id", w, "-tree", check=False)
-        if "Parent window id: " + root not in tree and geometry(w)[4]:
-            return w
+        try:
+            if "Parent window id: " + root not in tree and geometry(w)[4]:
+                return w
+        except subprocess.CalledProcessError:
+            # Gone between the listing and the look (a window the program
+            # replaced as the icon docked again).
+            continue
     return None
 
 
@@ -193,3 +198,27 @@ def glass(frame):
         return x, y, w, h
     left, top, right, bottom = SHADOW
     return x + left, y + top, w - left - right, h - top - bottom
+
+
+def accessible_nodes(pid=None):
+    """The showing objects of the accessibility tree of the program `pid`
+    (of every program with None), as a screen reader meets them. Needs the
+    system python's AT-SPI bindings and QT_ACCESSIBILITY=1 in the program."""
+    import pyatspi
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or (pid is not None and app.get_process_id() != pid):
+            continue
+        stack = [app]
+        while stack:
+            node = stack.pop()
+            try:
+                if node.getState().contains(pyatspi.STATE_SHOWING):
+                    yield node
+                stack.extend(c for c in node if c is not None)
+            except Exception:
+                pass
+
+
+def accessible_texts(pid):
+    """The names of the program's showing accessible objects."""
+    return [node.name for node in accessible_nodes(pid) if node.name]

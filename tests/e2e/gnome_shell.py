@@ -15,7 +15,10 @@ gi.require_version("Gio", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 
 BTN_LEFT = 0x110
-KEY_ESCAPE = 0xff1b
+# Linux input key codes (Mutter's keysym route finds no key for them in a
+# headless session's keymap).
+KEY_ESCAPE = 1
+KEY_LEFTSHIFT = 42
 
 
 class Shell:
@@ -65,6 +68,8 @@ class Shell:
                                    "RecordMonitor",
                                    GLib.Variant("(sa{sv})", ("", {"cursor-mode": GLib.Variant("u", 1)})), "(o)")
         self.rd("Start")
+        # The new virtual keyboard loses its first key: spend it on a Shift.
+        self.key(KEY_LEFTSHIFT)
         # Sharing the screen puts an indicator left of the tray, which would
         # move the icons the test has found: hide it.
         self.eval("const s = Main.panel.statusArea.screenSharing; if (s) { s.container.hide(); "
@@ -87,9 +92,10 @@ class Shell:
         time.sleep(pause)
         self.button(False)
 
-    def key(self, keysym):
-        self.rd("NotifyKeyboardKeysym", "(ub)", (keysym, True))
-        self.rd("NotifyKeyboardKeysym", "(ub)", (keysym, False))
+    def key(self, code, pause=0.05):
+        self.rd("NotifyKeyboardKeycode", "(ub)", (code, True))
+        time.sleep(pause)
+        self.rd("NotifyKeyboardKeycode", "(ub)", (code, False))
 
     def stop_input(self):
         if self.session:
@@ -109,6 +115,8 @@ class Shell:
                     continue;
                 const [x, y] = item.get_transformed_position();
                 const [w, h] = item.get_transformed_size();
+                if (![x, y, w, h].every(Number.isFinite) || w < 1 || h < 1)
+                    continue; // not laid out yet
                 found[key] = [Math.round(x), Math.round(y), Math.round(w), Math.round(h)];
             }
             found""")
@@ -138,6 +146,10 @@ class Shell:
                         skipTaskbar: w.skip_taskbar, type: w.get_window_type(),
                         minimized: w.minimized, focus: w.has_focus()};
             })""")
+
+    def focus_title(self):
+        """The title of the window with the keyboard, or ''."""
+        return self.eval("global.display.focus_window ? global.display.focus_window.get_title() : ''")
 
     def switcher_titles(self):
         """The windows Alt+Tab offers on the current workspace."""

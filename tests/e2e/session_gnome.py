@@ -30,7 +30,8 @@ import time
 os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
 os.environ["QT_ACCESSIBILITY"] = "1"
 
-from desktop import HOME, check, failures, run_checks, shown, start_program, wait_until  # noqa: E402
+from desktop import (HOME, accessible_texts, check, failures, run_checks, shown, start_program,  # noqa: E402
+                     wait_until)
 from gnome_shell import KEY_ESCAPE, Shell, artifact  # noqa: E402
 from pixels import commonest, contrasting_pixels, read_image, ring  # noqa: E402
 
@@ -110,25 +111,6 @@ def hangs_from_bell(glass, bell, what):
     check(inside(glass, area), "%s: the panel lies wholly inside the work area" % what)
 
 
-def accessible_texts(pid):
-    """The names of the program's accessible objects that are showing."""
-    import pyatspi
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
-            names = []
-            stack = [app]
-            while stack:
-                node = stack.pop()
-                try:
-                    if node.getState().contains(pyatspi.STATE_SHOWING) and node.name:
-                        names.append(node.name)
-                    stack.extend(c for c in node if c is not None)
-                except Exception:
-                    pass
-            return names
-    return []
-
-
 def shows_text(pid, text):
     return any(text in name for name in accessible_texts(pid))
 
@@ -173,8 +155,10 @@ def with_extension(process):
     glass = wait_until("the panel after a click on the bell", panel_glass, 10)
     hangs_from_bell(glass, bell, "a click on the bell")
     artifact(shell, "panel")
+    check(within("the panel to take the keyboard", lambda: shell.focus_title().startswith(PANEL), 10),
+          "the panel opened by a click has the keyboard")
     shell.key(KEY_ESCAPE)
-    check(wait_until("Escape to close the panel", hidden, 10), "Escape closes the panel")
+    check(within("Escape to close the panel", hidden, 10), "Escape closes the panel")
     time.sleep(0.7)
     shell.click(cx, cy)
     wait_until("the panel after another click on the bell", panel_glass, 10)
