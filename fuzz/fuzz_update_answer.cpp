@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t piece = 1 + data[2] % 16;
     Reader reader(limit, exact);
     for (std::size_t at = 3; at < size; at += piece) {
-        const auto chunk =
-            QByteArray(reinterpret_cast<const char*>(data + at), qsizetype(std::min(piece, size - at)));
+        const auto chunk = QByteArray(reinterpret_cast<const char*>(data + at), qsizetype(std::min(piece, size - at)));
         reader.read(chunk, [limit](Reader::Progress p) {
             if (p.received < 0 || p.received > limit || p.total < -1 || p.total > limit)
                 std::abort(); // progress beyond the request
