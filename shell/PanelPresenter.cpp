@@ -22,6 +22,8 @@ constexpr int anchorSlop = 1;
 // SNI hosts tell where the pointer was on activation but not where the icon
 // is; a press this close to that point counts as one on the icon.
 constexpr int activationSlop = 16;
+// The farthest a tray icon's middle lies from the bar's edge the panel hangs from.
+constexpr int barReach = 64;
 // How far inside the work area's edge the panel's anchor stays when only
 // the bar's edge is known.
 constexpr int screenEdgeInset = 16;
@@ -90,17 +92,18 @@ void PanelPresenter::panelDeactivated()
             return;
         if (m_catcher && m_catcher->owns(QApplication::activeWindow()))
             return;
-        hideAsDismissed(QCursor::pos());
+        hideAsDismissed(QCursor::pos(), false);
     });
 }
 
-void PanelPresenter::hideAsDismissed(QPoint where)
+void PanelPresenter::hideAsDismissed(QPoint where, bool placeKnown)
 {
     if (!m_panel || !m_panel->isVisible())
         return;
     m_panel->hide();
     m_dismissed.start();
     m_dismissedAt = where;
+    m_dismissedAnchor = placeKnown ? std::nullopt : m_anchor;
 }
 
 void PanelPresenter::hidePanel()
@@ -128,9 +131,19 @@ void PanelPresenter::pressBegan(QScreen* display, QPoint origin, bool fromHandle
     // only when the button goes up, the panel may have lost the activation
     // at the press already: a panel dismissed there just now was open for
     // this click.
+    // Under XWayland a click on the bar is seen only as the lost activation,
+    // with no place (the pointer's last known one may be stale): then the
+    // click counts as the one on the bell when it lands where the panel hung
+    // from.
+    // The host's call comes after its own handling of the click, later still
+    // on a busy machine.
     constexpr qint64 sameClick = 600;
-    const bool justDismissed = m_dismissed.isValid() && m_dismissed.elapsed() < sameClick &&
-                               (m_dismissedAt - origin).manhattanLength() <= 2 * activationSlop;
+    constexpr qint64 sameClickUnplaced = 1500;
+    const bool atPlace = (m_dismissedAt - origin).manhattanLength() <= 2 * activationSlop;
+    const bool atAnchor = m_dismissedAnchor && std::abs(origin.x() - m_dismissedAnchor->x()) <= activationSlop &&
+                          std::abs(origin.y() - m_dismissedAnchor->y()) <= barReach;
+    const qint64 since = m_dismissed.isValid() ? m_dismissed.elapsed() : sameClickUnplaced;
+    const bool justDismissed = (atPlace && since < sameClick) || (atAnchor && since < sameClickUnplaced);
     m_dismissed.invalidate();
     m_wasOpen = (panel().isVisible() || justDismissed) && !m_lastActiveTitle;
     if (!fromHandle)
