@@ -12,6 +12,7 @@ import os
 import socket
 import struct
 import subprocess
+import time
 
 # Requests of org_kde_kwin_fake_input, by their order in the protocol.
 AUTHENTICATE, POINTER_MOTION_ABSOLUTE, BUTTON, KEYBOARD_KEY = 0, 9, 2, 10
@@ -101,7 +102,13 @@ class FakeInput:
         self.roundtrip()
 
     def click(self, x, y, button=BTN_LEFT):
+        """Comes to the point as a hand does, then clicks: Plasma's items take a
+        press only after the pointer has entered them (a press that arrives with
+        the pointer's jump onto an item is lost now and then)."""
+        self.move(x - 4, y)
+        time.sleep(0.1)
         self.move(x, y)
+        time.sleep(0.1)
         self.button(True, button)
         self.button(False, button)
 
