@@ -124,19 +124,30 @@ class FakeInput:
 def capture(width, height):
     """The screen's top left width x height pixels, taken by KWin, as
     (width, height, stride, raw bytes in QImage's 32-bit layout: blue,
-    green, red, alpha)."""
+    green, red, alpha). KWin's screenshot service goes away for a moment
+    while KWin loads its effects anew (after a change of theme): asked again."""
     import dbus
     bus = dbus.SessionBus()
-    shooter = dbus.Interface(bus.get_object("org.kde.KWin", "/org/kde/KWin/ScreenShot2"), "org.kde.KWin.ScreenShot2")
-    read, write = os.pipe()
-    try:
-        results = shooter.CaptureArea(0, 0, dbus.UInt32(width), dbus.UInt32(height), {"native-resolution": True},
-                                      dbus.types.UnixFd(write), timeout=20)
-    finally:
-        os.close(write)
-    with os.fdopen(read, "rb") as f:
-        raw = f.read()
-    return int(results["width"]), int(results["height"]), int(results["stride"]), raw
+    deadline = time.monotonic() + 15
+    while True:
+        read, write = os.pipe()
+        try:
+            shooter = dbus.Interface(bus.get_object("org.kde.KWin", "/org/kde/KWin/ScreenShot2", introspect=False),
+                                     "org.kde.KWin.ScreenShot2")
+            options = dbus.Dictionary({"native-resolution": True}, signature="sv")
+            results = shooter.CaptureArea(0, 0, dbus.UInt32(width), dbus.UInt32(height), options,
+                                          dbus.types.UnixFd(write), timeout=20)
+        except dbus.exceptions.DBusException:
+            os.close(read)
+            if time.monotonic() > deadline:
+                raise
+            time.sleep(0.2)
+            continue
+        finally:
+            os.close(write)
+        with os.fdopen(read, "rb") as f:
+            raw = f.read()
+        return int(results["width"]), int(results["height"]), int(results["stride"]), raw
 
 
 def screenshot(size):
