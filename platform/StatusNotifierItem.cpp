@@ -135,7 +135,9 @@ void StatusNotifierItem::setContent(const TrayContent& content)
     const QString nameBefore = iconName();
     m_iconName = content.iconName;
     m_pictureOverName = content.pictureOverName;
-    const bool newIcon = pixmaps != m_pixmaps || iconName() != nameBefore || content.iconThemePath != m_iconThemePath;
+    // Where no name goes out, hosts do not look in the folder either.
+    const bool newIcon = pixmaps != m_pixmaps || iconName() != nameBefore ||
+                         (!iconName().isEmpty() && content.iconThemePath != m_iconThemePath);
     m_iconThemePath = content.iconThemePath;
     const bool newTip = tip != m_toolTip;
     const bool newLabel = content.label != m_label;
