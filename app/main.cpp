@@ -4,6 +4,7 @@
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/QtPointerSource.h"
 #include "platform/SingleInstance.h"
+#include "platform/SwayDesktopGeometry.h"
 #include "platform/TrayFactory.h"
 #include "platform/X11.h"
 #include "platform/X11DesktopGeometry.h"
@@ -64,7 +65,12 @@ int main(int argc, char** argv)
         pointer = std::make_unique<X11PointerSource>();
     else
         pointer = std::make_unique<QtPointerSource>();
-    X11DesktopGeometry desktop;
+    X11DesktopGeometry x11Desktop;
+    // Under sway the X server knows nothing of the bars: sway says where they are.
+    std::unique_ptr<SwayDesktopGeometry> swayDesktop;
+    if (const QString sway = SwayConnection::socketFromEnvironment(); !sway.isEmpty())
+        swayDesktop = std::make_unique<SwayDesktopGeometry>(x11Desktop, sway);
+    const DesktopGeometry& desktop = swayDesktop ? static_cast<const DesktopGeometry&>(*swayDesktop) : x11Desktop;
     XInputPressMonitor outsidePresses;
     Delegate delegate(Settings::standard(), SystemClock::instance(), {*pointer, desktop, outsidePresses});
     delegate.setNotificationCenter(&notifications);

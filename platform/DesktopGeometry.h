@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QtGui/qwindowdefs.h>
 
 class QScreen;
 
@@ -28,4 +29,13 @@ public:
     // A compositing manager runs: only then are translucent windows
     // translucent (without one their clear pixels turn black).
     virtual bool compositorActive() const = 0;
+    // Keeps one of the program's shown windows at `frame` (its client area,
+    // in Qt's logical coordinates) where the window manager would put it
+    // elsewhere: sway centres every floating XWayland window. Elsewhere the
+    // window is where it asked to be, and this does nothing.
+    virtual void keepWindowAt(WId window, const QRect& frame) const
+    {
+        Q_UNUSED(window);
+        Q_UNUSED(frame);
+    }
 };

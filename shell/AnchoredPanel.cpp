@@ -48,7 +48,6 @@ void AnchoredPanel::setOrdinaryWindow(bool ordinary, bool translucent)
     if (m_ordinary == ordinary)
         return;
     m_ordinary = ordinary;
-    const bool shown = isVisible();
     hide();
     // A new native window: the old one's hints (no taskbar entry, above
     // the others) must not carry over.
@@ -66,8 +65,6 @@ void AnchoredPanel::setOrdinaryWindow(bool ordinary, bool translucent)
     if (auto* glass = qobject_cast<GlassWidget*>(m_content.data()))
         glass->setShadowMargins(m_translucent ? ReminderGlassSurface::shadowMargins() : QMargins());
     applyGlassHeightLimit();
-    if (shown)
-        show();
 }
 
 int AnchoredPanel::frameAllowance() const

@@ -24,6 +24,7 @@ public:
     void configure(bool translucent);
     // An ordinary window (a frame, a taskbar entry, placed by the window
     // manager) for a desktop without a tray, or the anchored panel again.
+    // Either way the window is hidden; the owner shows it again.
     void setOrdinaryWindow(bool ordinary, bool translucent);
     bool isOrdinaryWindow() const { return m_ordinary; }
     // The room the window manager's frame takes above and below the content

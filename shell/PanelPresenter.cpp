@@ -24,6 +24,17 @@ constexpr int anchorSlop = 1;
 constexpr int activationSlop = 16;
 // The farthest a tray icon's middle lies from the bar's edge the panel hangs from.
 constexpr int barReach = 64;
+// waybar 0.9.17 reports Activate's point inside its icon, not on the screen:
+// a point this near the desktop's top-left corner, with no bar window under
+// it, is such a point.
+constexpr int iconRelativeReach = 48;
+
+// Where a bar's tray is when nothing says where the icon is: at its end, as
+// bars put their trays (waybar's modules-right, GNOME's, KDE's and others').
+int trayEnd(const QRect& bar)
+{
+    return bar.right() - std::min(bar.height(), bar.width()) / 2;
+}
 // How far inside the work area's edge the panel's anchor stays when only
 // the bar's edge is known.
 constexpr int screenEdgeInset = 16;
@@ -168,6 +179,13 @@ void PanelPresenter::pressEnded()
     m_pressing = false;
 }
 
+bool PanelPresenter::unknownPoint(QPoint p) const
+{
+    if (!barAt(p).isNull())
+        return false;
+    return m_lastActivation == p && p.x() >= 0 && p.y() >= 0 && p.x() < iconRelativeReach && p.y() < iconRelativeReach;
+}
+
 bool PanelPresenter::nearStatusItem(QPoint p, int slop) const
 {
     if (m_status) {
@@ -224,7 +242,7 @@ QPoint PanelPresenter::panelAnchorFor(QScreen* screen, QPoint p) const
     if (bar.isNull() && !onIcon) {
         bar = nearestBar(full, p);
         if (!bar.isNull())
-            x = std::clamp(x, bar.left(), bar.right());
+            x = unknownPoint(p) ? trayEnd(bar) : std::clamp(x, bar.left(), bar.right());
     }
     if (bar.isNull())
         bar = onIcon ? icon : QRect(p, QSize(1, 0));
@@ -350,6 +368,8 @@ void PanelPresenter::presentPanel(QWidget* content)
         placePanel(fitting.width(), fitting.height());
     }
     panel().makeKeyAndOrderFront();
+    // Now that it is shown, where the window manager would put it elsewhere.
+    m_desktop.keepWindowAt(panel().winId(), panel().geometry());
     updateCatcher();
 }
 
@@ -384,6 +404,7 @@ void PanelPresenter::placePanel(int width, int height)
     }
     panel().setFrame(anchoredPanelFrame(*m_anchor, m_display->geometry(), QSize(width, height), panel().glassMargins(),
                                         m_desktop.workArea(*m_display)));
+    m_desktop.keepWindowAt(panel().winId(), panel().geometry());
     if (m_catcher && m_catcher->isVisible())
         updateCatcher();
 }
@@ -396,8 +417,9 @@ void PanelPresenter::setStandalone(bool standalone)
     const bool wasShown = m_panel && m_panel->isVisible();
     panel().setOrdinaryWindow(standalone, m_desktop.compositorActive());
     applyTitle();
-    // Shown again in its new kind, with a content made for it.
-    if (wasShown)
+    // A panel open when its bell went away stays open, as a window; the
+    // window closes when the bell comes, which opens the panel from then on.
+    if (wasShown && standalone)
         showPanel();
 }
 

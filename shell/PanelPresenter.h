@@ -88,6 +88,9 @@ private:
     // The desktop's bar along the top or bottom of `screen` closest to `p`.
     QRect nearestBar(const QRect& screen, QPoint p) const;
     void panelDeactivated();
+    // `p` tells nothing of where the icon is (a host's point inside its
+    // icon): the panel hangs at the tray's end of the nearest bar.
+    bool unknownPoint(QPoint p) const;
     // Hidden because people turned to something else (a click elsewhere,
     // another window activated): a click on the bell that caused it closes.
     // `placeKnown` false: where the click that dismissed the panel was is not known.

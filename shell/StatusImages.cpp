@@ -283,12 +283,22 @@ QString StatusImages::symbolicIconThemePath()
         return QString();
     const QByteArray svg = source.readAll();
     const QString folder = cache + QStringLiteral("/icons");
-    QFile existing(folder + inTheme);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == svg)
-        return folder;
-    QDir().mkpath(QFileInfo(existing).absolutePath());
-    QSaveFile file(folder + inTheme);
-    if (!file.open(QIODevice::WriteOnly) || file.write(svg) != svg.size() || !file.commit())
-        return QString();
+    // GTK hosts (waybar) look a name up in a theme folder only when it has an
+    // index.theme, and find an icon without a theme at the folder's top.
+    const QByteArray index = QByteArrayLiteral("[Icon Theme]\nName=hicolor\nDirectories=scalable/apps\n\n"
+                                               "[scalable/apps]\nSize=16\nMinSize=8\nMaxSize=512\nType=Scalable\n");
+    const std::pair<QString, QByteArray> files[] = {
+        {folder + inTheme, svg},
+        {folder + QStringLiteral("/hicolor/index.theme"), index},
+        {folder + QLatin1Char('/') + symbolicIconName + QStringLiteral(".svg"), svg}};
+    for (const auto& [path, bytes] : files) {
+        QFile existing(path);
+        if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+            continue;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            return QString();
+    }
     return folder;
 }

@@ -132,11 +132,14 @@ void TestLanguageSwitch::englishToArabicWithThePicker()
     // The tray and the snooze actions follow.
     QCOMPARE(p.tray->contents.last().toolTip.section(QLatin1Char('\n'), -1),
              QStringLiteral("انقر لعرض التذكيرات · اسحب للأسفل لضبط مؤقت"));
-    QCOMPARE(p.center.categories.size(), 1);
-    QStringList actions;
-    for (const auto& a : p.center.categories.first().actions)
-        actions << a.title;
-    QCOMPARE(actions, (QStringList{QStringLiteral("بعد ٥ دقائق"), QStringLiteral("بعد ساعة"), QStringLiteral("غدًا")}));
+    // The deadlines' snooze actions, and the notice's (the desktop shows no tray) button.
+    QMap<QString, QStringList> actions;
+    for (const auto& category : p.center.categories)
+        for (const auto& a : category.actions)
+            actions[category.identifier] << a.title;
+    QCOMPARE(actions.value(QStringLiteral("tempo")),
+             (QStringList{QStringLiteral("بعد ٥ دقائق"), QStringLiteral("بعد ساعة"), QStringLiteral("غدًا")}));
+    QCOMPARE(actions.value(QStringLiteral("notice")), QStringList{QStringLiteral("افتح اللوحة")});
 
     // A notification planned earlier keeps its English title until it is
     // planned again (here: the advance alert is switched off).

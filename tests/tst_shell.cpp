@@ -570,9 +570,11 @@ private Q_SLOTS:
         delegate.refreshStatus();
         QCOMPARE(presenter.panel().windowTitle(), QStringLiteral("25m · Tollvik Reminder"));
 
-        // A tray appears: the panel hangs from the bell again, the notice goes.
+        // A tray appears: the window goes, the panel hangs from the bell
+        // again, the notice goes.
         item->setDocked(true);
         QVERIFY(!presenter.standalone());
+        QVERIFY(!presenter.panel().isVisible());
         QVERIFY(presenter.panel().windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(!center.removedDelivered.isEmpty());
         QCOMPARE(center.removedDelivered.last(), QStringList{notices().first().identifier});

@@ -69,21 +69,12 @@ gnome_desktop_shown() {
     [ "$(gnome_eval 'Main.overview.visible || Main.overview.animationInProgress || Main.messageTray.getSources().length > 0')" = false ]
 }
 
-gnome_system_bus() {
-    local conf="$TEST_DESKTOP_HOME/system-bus.conf"
-    # A session-like bus that stands in for the system bus: the shell only
-    # needs one to be there (login manager and accounts calls fail softly).
-    sed 's|<type>session</type>|<type>system</type>|' /usr/share/dbus-1/session.conf >"$conf"
-    dbus-daemon --config-file="$conf" --nofork --nopidfile \
-        --address="unix:path=$XDG_RUNTIME_DIR/system_bus_socket" >"$TEST_DESKTOP_HOME/system-bus.log" 2>&1 &
-    started+=($!)
-    wait_until 10 test -S "$XDG_RUNTIME_DIR/system_bus_socket" || { echo "the system bus did not start" >&2; return 1; }
-    export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/system_bus_socket"
-}
-
 start_session() {
     export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland XDG_SESSION_DESKTOP=gnome DESKTOP_SESSION=gnome
-    gnome_system_bus || return 1
+    # The shell only needs a system bus to be there (login manager and
+    # accounts calls fail softly).
+    start_system_bus || return 1
+    started+=("$SYSTEM_BUS_PID")
     pipewire >"$TEST_DESKTOP_HOME/pipewire.log" 2>&1 &
     started+=($!)
     wait_until 10 test -S "$XDG_RUNTIME_DIR/pipewire-0" || { echo "pipewire did not start" >&2; return 1; }

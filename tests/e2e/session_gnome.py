@@ -17,7 +17,8 @@ Without the extension ("no-extension"): no tray at all. The program says so
 once in a notification; a second start opens the panel as an ordinary
 window (in the window switcher, inside the work area) whose title carries
 the running countdown, and the panel offers the ways to set a timer that
-work there.
+work there. Once the extension is turned on, the window gives way to one
+bell in the top bar, from which the panel hangs again.
 
 Runs inside scripts/test-session gnome (or gnome_no_extension).
 Usage: session_gnome.py path/to/tollvik-reminder [no-extension]
@@ -81,9 +82,15 @@ def hidden():
 def the_bell():
     """The program's icon in the top bar (x, y, w, h) and the extension's key for it."""
     for key, box in shell.tray_icons().items():
-        if "tollvik" in key.lower():
+        # Laid out in the top bar (an icon just added is still growing).
+        if "tollvik" in key.lower() and box[3] >= shell.top_bar()[3]:
             return box, key
     return None
+
+
+def bells():
+    """How many icons of the program the top bar shows (legacy tray and StatusNotifierItem)."""
+    return sum(1 for key in shell.tray_icons() if "tollvik" in key.lower() or "StatusNotifierItem-%d-" % PID in key)
 
 
 def screen(name):
@@ -219,6 +226,30 @@ def without_extension(process):
         t for t in (w["title"] for w in shell.windows()) if "Tollvik Reminder" in t and "·" in t], 15)
     print("titles: %r" % titled)
     check(any(c.isdigit() for c in titled[0]), "the window's title shows the countdown")
+
+    # The extension turned on later: the bell comes, and the panel hangs from it again.
+    subprocess.run(["gsettings", "set", "org.gnome.shell", "enabled-extensions",
+                    "['tollvik-test@tollvik.example.org', 'ubuntu-appindicators@ubuntu.com']"], check=True)
+    bell, key = wait_until("the bell in the legacy tray once the extension runs", lambda: [
+        found for found in [the_bell()] if found and found[1].startswith("appindicator-legacy:")], 30)[0]
+    check(within("one bell in the top bar", lambda: bells() == 1, 10), "one bell shows in the top bar")
+    # The shell lays the top bar out again as the item's other kind leaves it.
+    last = [None]
+
+    def settled():
+        found = the_bell()
+        steady = found and found == last[0] and bells() == 1
+        last[0] = found
+        time.sleep(0.3)
+        return steady and found
+    bell, key = wait_until("the bell to keep its place", settled, 15)
+    check(within("the window to go", lambda: not [w for w in shell.windows() if "·" in w["title"]], 10),
+          "the ordinary window gives way to the bell")
+    time.sleep(0.7)  # apart from the last click, so the shell sees no double click
+    shell.click(bell[0] + bell[2] // 2, bell[1] + bell[3] // 2)
+    glass = wait_until("the panel after a click on the bell", panel_glass, 10)
+    hangs_from_bell(glass, bell, "a tray that came later")
+    artifact(shell, "tray-later")
 
 
 def main():

@@ -11,7 +11,8 @@ Runs inside scripts/test-desktop.
     with its shadow around it, and a click on the shadow reaches the window
     below.
   sni (lxqt-panel): a click on the icon followed at once by a movement down
-    opens the panel and sets no timer; middle and right clicks open it; an
+    opens the panel and sets no timer; a middle click opens it, a right click
+    shows the program's menu, whose first line opens it; an
     activation in the middle of the screen keeps the panel inside the screen;
     the item names its symbolic icon, which hosts can find.
 
@@ -225,13 +226,33 @@ def sni_clicks(process):
     run("xdotool", "mousemove", str(bx), str(by), "click", "1")
     wait_until("the panel to close", lambda: not panel(process))
 
-    # Middle and right clicks open the panel.
-    for button, name in (("2", "middle"), ("3", "right")):
-        run("xdotool", "mousemove", str(bx), str(by), "click", button)
-        wait_until("the panel after a %s click" % name, lambda: panel(process))
-        check(True, "a %s click on the icon opens the panel" % name)
-        run("xdotool", "mousemove", "300", "300", "click", "1")
-        wait_until("the panel to close", lambda: not panel(process))
+    # A middle click opens the panel.
+    run("xdotool", "mousemove", str(bx), str(by), "click", "2")
+    wait_until("the panel after a middle click", lambda: panel(process))
+    check(True, "a middle click on the icon opens the panel")
+    run("xdotool", "mousemove", "300", "300", "click", "1")
+    wait_until("the panel to close", lambda: not panel(process))
+
+    # A right click shows the program's menu (lxqt-panel draws it), whose
+    # first line opens the panel.
+    before = set(run("xdotool", "search", "--onlyvisible", "--name", ".*").split())
+    run("xdotool", "mousemove", str(bx), str(by), "click", "3")
+    menu = wait_until("the menu after a right click", lambda: host_menu(before))
+    keep("menu")
+    mx, my, mw, mh, _ = menu
+    run("xdotool", "mousemove", str(mx + mw // 2), str(my + 14), "click", "1")
+    wait_until("the panel from the menu", lambda: panel(process))
+    check(True, "a right click on the icon shows the menu, whose first line opens the panel")
+    run("xdotool", "mousemove", "300", "300", "click", "1")
+    wait_until("the panel to close", lambda: not panel(process))
+
+
+def host_menu(before):
+    """A pop-up menu window that was not shown before, or None."""
+    for w in set(run("xdotool", "search", "--onlyvisible", "--name", ".*").split()) - before:
+        if "_NET_WM_WINDOW_TYPE_POPUP_MENU" in run("xprop", "-id", w, "_NET_WM_WINDOW_TYPE", check=False):
+            return geometry(w)
+    return None
 
 
 def sni_mid_screen(process):
