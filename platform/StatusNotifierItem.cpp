@@ -3,6 +3,7 @@
 #include "platform/DBusMenuExporter.h"
 #include "platform/StatusNotifierItemAdaptor.h"
 #include "platform/TemplateInk.h"
+#include "platform/X11.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -151,8 +152,11 @@ void StatusNotifierItem::setContent(const TrayContent& content)
         Q_EMIT m_adaptor->XAyatanaNewLabel(m_label, m_adaptor->labelGuide());
 }
 
-void StatusNotifierItem::hostActivated(QPoint globalPos)
+void StatusNotifierItem::hostActivated(QPoint screenPos)
 {
+    // Hosts count the X screen's pixels (Plasma on Wayland multiplies its
+    // own coordinates so for XWayland clients that scale themselves).
+    const QPoint globalPos = X11::toLogical(screenPos);
     m_lastActivation = QRect(globalPos, QSize(1, 1));
     Q_EMIT activated(globalPos);
 }

@@ -48,8 +48,9 @@ public:
     static QString menuPath();
     DBusMenuExporter* menuExporter() const { return m_menu.get(); }
 
-    // Calls from the host (through the adaptor): a click, and a middle or right click.
-    void hostActivated(QPoint globalPos);
+    // Calls from the host (through the adaptor): a click, at a point on the
+    // X screen (device pixels), and a middle or right click.
+    void hostActivated(QPoint screenPos);
     // Without a position (Ayatana's middle click) the last activation stands in.
     void hostRequestedPanel(std::optional<QPoint> globalPos);
     // A Wayland activation token from the host, for the window shown next.

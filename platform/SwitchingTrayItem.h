@@ -14,6 +14,12 @@ class XEmbedTrayIcon;
 // none has docked it. The StatusNotifierItem is withdrawn once the XEmbed
 // icon docks, so a host serving both shows one bell, and offered again when
 // the tray manager goes away.
+//
+// A tray manager that only relays the icon to a StatusNotifierItem host
+// (xembedsniproxy on KDE Plasma) gives neither a drag nor the icon's place:
+// there the item is offered as a StatusNotifierItem too, and once a host
+// shows it, the XEmbed icon leaves the relay, so one bell shows, and the
+// host's Activate(x, y) tells where it was clicked.
 class SwitchingTrayItem : public TrayItem {
     Q_OBJECT
 public:
@@ -32,9 +38,17 @@ public:
     // The StatusNotifierItem while it is offered, else null.
     StatusNotifierItem* statusNotifierItem() const { return m_sni.get(); }
 
+private Q_SLOTS:
+    // Asks the watcher whether a host shows items (it says so when one comes or goes).
+    void askForHost();
+
 private:
     void relay(TrayItem* item);
     void offerStatusNotifierItem();
+    void xembedDockedChanged(bool docked);
+    void followHosts();
+    void setHostPresent(bool present);
+    void settle();
     void update();
     TrayItem* active() const;
 
@@ -46,4 +60,10 @@ private:
     // before the other way is offered too.
     QTimer m_grace;
     bool m_docked = false;
+    // The XEmbed tray is a relay (see above); remembered while the icon is
+    // withdrawn from it.
+    bool m_relayed = false;
+    // The StatusNotifierWatcher has a host that shows items.
+    bool m_hostPresent = false;
+    bool m_followingHosts = false;
 };

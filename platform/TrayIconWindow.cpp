@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 TrayIconWindow::TrayIconWindow()
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
@@ -45,6 +46,22 @@ QColor TrayIconWindow::ink() const
     const bool seeThrough = testAttribute(Qt::WA_TranslucentBackground);
     const QColor backdrop = m_backdrop.isValid() || seeThrough ? m_backdrop : palette().window().color();
     return TemplateInk::choose(backdrop, m_trayForeground);
+}
+
+bool TrayIconWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        // Qt would make its tool tip a transient of this window, which is not
+        // a top-level one (it sits in the tray's window) and warns so: the
+        // tip stands alone instead.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (toolTip().isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), toolTip());
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void TrayIconWindow::paintEvent(QPaintEvent*)

@@ -2,22 +2,85 @@
 
 #include "platform/X11.h"
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cstring>
 #include <vector>
 #include <xcb/shape.h>
 
-void skipTaskbar(QWindow* window)
+namespace {
+void setSkipStates(QWindow* window)
 {
     xcb_connection_t* c = X11::connection();
-    if (!c || !window)
-        return;
     // Qt adds its own states to what it finds on the unmapped window, so
-    // these survive the first show.
+    // these survive the show that follows.
     const xcb_atom_t states[2] = {X11::atom("_NET_WM_STATE_SKIP_TASKBAR"), X11::atom("_NET_WM_STATE_SKIP_PAGER")};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), X11::atom("_NET_WM_STATE"),
                         XCB_ATOM_ATOM, 32, 2, states);
     xcb_flush(c);
+}
+
+// Window managers drop _NET_WM_STATE when a window is withdrawn (KWin does,
+// as the window manager spec asks), and Qt writes back only the states it
+// knows of: the window asks again before each showing. Qt sends the show
+// event before it maps the window.
+class SkipStatesOnShow : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            setSkipStates(static_cast<QWindow*>(watched));
+        return false;
+    }
+};
+} // namespace
+
+void skipTaskbar(QWindow* window)
+{
+    if (!X11::connection() || !window)
+        return;
+    setSkipStates(window);
+    if (!window->findChild<SkipStatesOnShow*>(QString(), Qt::FindDirectChildrenOnly))
+        window->installEventFilter(new SkipStatesOnShow(window));
+}
+
+namespace {
+// The name the window manager gives itself (_NET_SUPPORTING_WM_CHECK), or "".
+QByteArray windowManagerName()
+{
+    xcb_connection_t* c = X11::connection();
+    const auto read = [c](xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+        const X11::Reply<xcb_get_property_reply_t> reply{
+            xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 64), nullptr)};
+        return reply ? QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                                  xcb_get_property_value_length(reply.get()))
+                     : QByteArray();
+    };
+    const QByteArray check = read(X11::root(), X11::atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.size() != 4)
+        return {};
+    xcb_window_t wm = 0;
+    std::memcpy(&wm, check.constData(), 4);
+    return read(wm, X11::atom("_NET_WM_NAME"), X11::atom("UTF8_STRING"));
+}
+} // namespace
+
+bool inputShapeHonoured()
+{
+    if (!X11::available())
+        return true;
+    // XWayland names its outputs XWAYLAND0, XWAYLAND1... (its XWAYLAND
+    // extension only came with version 23.1). Mutter picks XWayland windows
+    // by their input shape; KWin (5.27) does not.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const bool xwayland = std::any_of(screens.begin(), screens.end(),
+                                      [](const QScreen* s) { return s->name().startsWith(QLatin1String("XWAYLAND")); });
+    return !xwayland || windowManagerName() != "KWin";
 }
 
 void requestBlurBehind(QWidget* window, const QRegion& region)

@@ -13,6 +13,12 @@ class QWindow;
 // tray icon, it is not an application window).
 void skipTaskbar(QWindow* window);
 
+// The display server lets a click on a window outside its input shape (see
+// setInputRegion) through to what lies below. KWin on Wayland does not for
+// XWayland windows: it gives every click on the window's area to it, so a
+// see-through shadow over the bar would swallow clicks on the bar.
+bool inputShapeHonoured();
+
 // Asks the window manager to blur what lies behind a region of a window, in
 // the window's logical coordinates (KWin's _KDE_NET_WM_BLUR_BEHIND_REGION;
 // other window managers ignore the property).

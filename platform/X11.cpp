@@ -1,6 +1,7 @@
 #include "platform/X11.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QtGui/qguiapplication_platform.h>
 
 namespace X11 {
@@ -119,6 +120,21 @@ xcb_window_t parentOf(xcb_window_t window)
     const Reply<xcb_query_tree_reply_t> reply{xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr)};
     const xcb_window_t parent = reply ? reply->parent : xcb_window_t(XCB_WINDOW_NONE);
     return parent;
+}
+
+QPoint toLogical(QPoint device)
+{
+    if (!qGuiApp || !available())
+        return device;
+    // Qt keeps each screen's origin and scales what lies beyond it.
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect logical = screen->geometry();
+        const qreal dpr = screen->devicePixelRatio();
+        const QRect native(logical.topLeft(), (QSizeF(logical.size()) * dpr).toSize());
+        if (native.contains(device))
+            return logical.topLeft() + QPointF(QPointF(device - logical.topLeft()) / dpr).toPoint();
+    }
+    return device;
 }
 
 Pointer pointer()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPoint>
 #include <QRect>
 #include <xcb/xcb.h>
 
@@ -34,6 +35,10 @@ bool rootPosition(xcb_window_t window, int* x, int* y);
 QRect rootGeometry(xcb_window_t window);
 // The parent of a window, or XCB_WINDOW_NONE if it is gone.
 xcb_window_t parentOf(xcb_window_t window);
+// A point on the X screen (device pixels, as other X clients count) in Qt's
+// logical coordinates: Qt scales by the font DPI the desktop publishes
+// (Xft.dpi; KWin sets it for XWayland clients that scale themselves).
+QPoint toLogical(QPoint device);
 // Where the pointer is now (root coordinates, device pixels) and whether the
 // left button is down, as the server sees them (also while another client
 // holds the pointer).

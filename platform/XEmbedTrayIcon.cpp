@@ -120,7 +120,8 @@ void XEmbedTrayIcon::setContent(const TrayContent& content)
 
 QRect XEmbedTrayIcon::iconGeometry() const
 {
-    if (!m_docked || !m_window)
+    // A relaying tray keeps the icon where nobody sees it.
+    if (!m_docked || !m_window || m_proxied)
         return {};
     // Asked of the server: the host moves and sizes the icon without telling Qt in time.
     const QRect device = X11::rootGeometry(m_windowId);
@@ -128,6 +129,21 @@ QRect XEmbedTrayIcon::iconGeometry() const
     const qreal dpr = m_window->devicePixelRatioF();
     return QRect(QPoint(qRound(device.x() / dpr), qRound(device.y() / dpr)),
                  QSize(qRound(device.width() / dpr), qRound(device.height() / dpr)));
+}
+
+void XEmbedTrayIcon::setWithdrawn(bool withdrawn)
+{
+    if (m_withdrawn == withdrawn)
+        return;
+    m_withdrawn = withdrawn;
+    if (withdrawn) {
+        // The tray drops an icon whose window is destroyed.
+        dropWindow();
+        xcb_flush(X11::connection());
+        setDocked(false);
+    } else {
+        dock();
+    }
 }
 
 namespace {
@@ -147,6 +163,8 @@ bool ownedByGnomeShell(xcb_window_t owner)
 
 void XEmbedTrayIcon::dock()
 {
+    if (m_withdrawn || !X11::available())
+        return;
     xcb_connection_t* c = X11::connection();
     m_owner = X11::selectionOwner(m_selection);
     if (m_owner == XCB_WINDOW_NONE)
@@ -248,7 +266,20 @@ void XEmbedTrayIcon::readTrayColors()
 void XEmbedTrayIcon::embedded()
 {
     followAncestors();
-    m_backdropTimer.start();
+    // xembedsniproxy holds the icon in a window it made fully transparent
+    // (_NET_WM_WINDOW_OPACITY 0) and shows a copy of its picture in the
+    // desktop's own tray; a tray that shows the icon itself never hides the
+    // window that holds it.
+    m_proxied = false;
+    if (!m_ancestors.isEmpty()) {
+        const QList<uint32_t> opacity =
+            cardinals(m_ancestors.last(), X11::atom("_NET_WM_WINDOW_OPACITY"), XCB_ATOM_CARDINAL, 1);
+        m_proxied = !opacity.isEmpty() && opacity.first() == 0;
+    }
+    if (m_proxied && m_window)
+        m_window->setBackdrop(QColor()); // not the colour of the tray people see
+    else
+        m_backdropTimer.start();
     setDocked(true);
 }
 
@@ -274,7 +305,7 @@ void XEmbedTrayIcon::fitIconWindow(int width, int height)
 
 void XEmbedTrayIcon::sampleBackdrop()
 {
-    if (!m_window || m_windowId == XCB_WINDOW_NONE)
+    if (!m_window || m_windowId == XCB_WINDOW_NONE || m_proxied)
         return;
     xcb_connection_t* c = X11::connection();
     const X11::Reply<xcb_get_window_attributes_reply_t> attrs{
@@ -316,6 +347,7 @@ void XEmbedTrayIcon::setDocked(bool docked)
 void XEmbedTrayIcon::dropWindow()
 {
     m_backdropTimer.stop();
+    m_proxied = false;
     m_ancestors.clear();
     delete m_window.data();
     m_container.reset();

@@ -20,6 +20,11 @@ class QWindow;
 // The docked window is a plain X window of the tray's visual, marked
 // XEMBED_MAPPED and mapped by the host alone, as XEmbed wants; the Qt window
 // that draws the icon and takes the pointer fills it as its child.
+//
+// Some tray managers only relay the icon (xembedsniproxy on KDE Plasma): they
+// hold it in a window nobody sees and show a picture of it elsewhere, moving
+// it under the pointer just to pass on a click. The icon's place then tells
+// nothing, and no press or drag ever reaches it.
 class XEmbedTrayIcon : public TrayItem, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -33,7 +38,14 @@ public:
     QString backendName() const override { return QStringLiteral("xembed"); }
     bool isDocked() const override { return m_docked; }
     QRect iconGeometry() const override;
-    bool reportsDrag() const override { return m_hostReportsDrag; }
+    // A relaying tray passes on only a click, made up at the pointer.
+    bool reportsDrag() const override { return m_hostReportsDrag && !m_proxied; }
+    // Docked in a tray that only relays the icon (see above).
+    bool isProxied() const { return m_docked && m_proxied; }
+    // Withdrawn, the icon leaves its tray and stays out of every tray that
+    // comes until it is wanted again (the item is shown another way).
+    void setWithdrawn(bool withdrawn);
+    bool isWithdrawn() const { return m_withdrawn; }
     // The window that draws the icon (for introspection in tests), or null.
     TrayIconWindow* iconWindow() const { return m_window; }
     // The window handed to the host, or XCB_WINDOW_NONE.
@@ -67,6 +79,8 @@ private:
     QColor m_trayForeground;
     QTimer m_backdropTimer;
     bool m_docked = false;
+    bool m_proxied = false;
+    bool m_withdrawn = false;
     // Hosts that swallow the pointer and forward only a click to the docked
     // window give no drag.
     bool m_hostReportsDrag = true;

@@ -15,6 +15,8 @@
 #include <algorithm>
 
 namespace {
+constexpr int gap = 3;
+constexpr int screenMargin = 4;
 constexpr Qt::WindowFlags anchoredFlags =
     Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint;
 // A title bar and the frame's lower edge, until the window manager tells.
@@ -90,8 +92,17 @@ void AnchoredPanel::present(QWidget* content, std::function<void(QSize)> sizeRep
     if (!content)
         return;
     // The shadow needs a translucent window to fall on the desktop.
-    if (auto* glass = qobject_cast<GlassWidget*>(content))
-        glass->setShadowMargins(m_translucent ? ReminderGlassSurface::shadowMargins() : QMargins());
+    if (auto* glass = qobject_cast<GlassWidget*>(content)) {
+        QMargins shadow = m_translucent ? ReminderGlassSurface::shadowMargins() : QMargins();
+        if (!inputShapeHonoured()) {
+            // No further than the gap towards the bar, or the shadow would cover the tray icon.
+            if (m_standsOnBar)
+                shadow.setBottom(std::min(shadow.bottom(), gap));
+            else
+                shadow.setTop(std::min(shadow.top(), gap));
+        }
+        glass->setShadowMargins(shadow);
+    }
     applyGlassHeightLimit();
     content->setParent(this);
     content->move(0, 0);
@@ -223,11 +234,6 @@ void AnchoredPanel::makeKeyAndOrderFront()
     if (!m_ordinary)
         requestActivation(this);
 }
-
-namespace {
-constexpr int gap = 3;
-constexpr int screenMargin = 4;
-} // namespace
 
 QRect anchoredPanelFrame(QPoint anchor, const QRect& screen, QSize size, const QMargins& margins, const QRect& work)
 {

@@ -35,6 +35,10 @@ public:
     void setContentSize(QSize size);
     // The tallest the glass may be: a content that can scroll keeps within it.
     void setGlassHeightLimit(int height);
+    // The panel stands on a bar below it (true) or hangs from one above it.
+    // Where clicks on the shadow do not fall through to the bar (XWayland),
+    // the shadow stops short of the bar.
+    void setStandsOnBar(bool standsOnBar) { m_standsOnBar = standsOnBar; }
     // The room around the glass (the shadow), zero without a compositor.
     QMargins glassMargins() const;
     // The glass on the screen: what people see of the panel and can click.
@@ -72,6 +76,7 @@ private:
     QPointer<QWidget> m_content;
     std::function<void(QSize)> m_sizeReport;
     bool m_translucent = true;
+    bool m_standsOnBar = false;
     bool m_ordinary = false;
     // The shadow margins last told to the window manager.
     QMargins m_shadowExtents;

@@ -22,6 +22,8 @@ constexpr int anchorSlop = 1;
 // SNI hosts tell where the pointer was on activation but not where the icon
 // is; a press this close to that point counts as one on the icon.
 constexpr int activationSlop = 16;
+// The farthest a tray icon's middle lies from the bar's edge the panel hangs from.
+constexpr int barReach = 64;
 // waybar 0.9.17 reports Activate's point inside its icon, not on the screen:
 // a point this near the desktop's top-left corner, with no bar window under
 // it, is such a point.
@@ -99,19 +101,20 @@ void PanelPresenter::panelDeactivated()
     QTimer::singleShot(0, this, [this, panel] {
         if (!panel || !panel->isVisible() || panel->isActiveWindow() || m_pressing || QApplication::activePopupWidget())
             return;
-        if (m_catcher && QApplication::activeWindow() == m_catcher.get())
+        if (m_catcher && m_catcher->owns(QApplication::activeWindow()))
             return;
-        hideAsDismissed(QCursor::pos());
+        hideAsDismissed(QCursor::pos(), false);
     });
 }
 
-void PanelPresenter::hideAsDismissed(QPoint where)
+void PanelPresenter::hideAsDismissed(QPoint where, bool placeKnown)
 {
     if (!m_panel || !m_panel->isVisible())
         return;
     m_panel->hide();
     m_dismissed.start();
     m_dismissedAt = where;
+    m_dismissedAnchor = placeKnown ? std::nullopt : m_anchor;
 }
 
 void PanelPresenter::hidePanel()
@@ -139,9 +142,19 @@ void PanelPresenter::pressBegan(QScreen* display, QPoint origin, bool fromHandle
     // only when the button goes up, the panel may have lost the activation
     // at the press already: a panel dismissed there just now was open for
     // this click.
+    // Under XWayland a click on the bar is seen only as the lost activation,
+    // with no place (the pointer's last known one may be stale): then the
+    // click counts as the one on the bell when it lands where the panel hung
+    // from.
+    // The host's call comes after its own handling of the click, later still
+    // on a busy machine.
     constexpr qint64 sameClick = 600;
-    const bool justDismissed = m_dismissed.isValid() && m_dismissed.elapsed() < sameClick &&
-                               (m_dismissedAt - origin).manhattanLength() <= 2 * activationSlop;
+    constexpr qint64 sameClickUnplaced = 1500;
+    const bool atPlace = (m_dismissedAt - origin).manhattanLength() <= 2 * activationSlop;
+    const bool atAnchor = m_dismissedAnchor && std::abs(origin.x() - m_dismissedAnchor->x()) <= activationSlop &&
+                          std::abs(origin.y() - m_dismissedAnchor->y()) <= barReach;
+    const qint64 since = m_dismissed.isValid() ? m_dismissed.elapsed() : sameClickUnplaced;
+    const bool justDismissed = (atPlace && since < sameClick) || (atAnchor && since < sameClickUnplaced);
     m_dismissed.invalidate();
     m_wasOpen = (panel().isVisible() || justDismissed) && !m_lastActiveTitle;
     if (!fromHandle)
@@ -266,7 +279,7 @@ bool PanelPresenter::onOwnWindow(QPoint p) const
     for (QWidget* window : QApplication::topLevelWidgets()) {
         // The tray icon sits in the host's window (nearStatusItem tells);
         // the tether's window lets every click through.
-        if (window == m_panel.get() || window == m_catcher.get() || !window->isVisible() ||
+        if (window == m_panel.get() || (m_catcher && m_catcher->owns(window)) || !window->isVisible() ||
             window->inherits("TrayIconWindow") || window->windowFlags().testFlag(Qt::WindowTransparentForInput))
             continue;
         if (window->frameGeometry().contains(p))
@@ -343,6 +356,8 @@ void PanelPresenter::presentPanel(QWidget* content)
     }
     const QRect work = m_desktop.workArea(*m_display);
     panel().setGlassHeightLimit(m_standalone ? work.height() - panel().frameAllowance() : glassHeightLimit(work));
+    const QRect screen = m_display->geometry();
+    panel().setStandsOnBar(m_anchor->y() > screen.y() + screen.height() / 2);
     QPointer<PanelPresenter> self(this);
     panel().present(content, [self, g](QSize size) {
         if (self && self->m_contentGeneration == g)

@@ -93,7 +93,8 @@ private:
     bool unknownPoint(QPoint p) const;
     // Hidden because people turned to something else (a click elsewhere,
     // another window activated): a click on the bell that caused it closes.
-    void hideAsDismissed(QPoint where);
+    // `placeKnown` false: where the click that dismissed the panel was is not known.
+    void hideAsDismissed(QPoint where, bool placeKnown = true);
     bool nearStatusItem(QPoint p, int slop) const;
     // Where the panel hangs when it opens before any press.
     QPoint unpressedAnchorPoint(QScreen** screen) const;
@@ -127,6 +128,8 @@ private:
     // the activation: a press on the bell that began it must not reopen it.
     QElapsedTimer m_dismissed;
     QPoint m_dismissedAt;
+    // Where the panel hung from when it was dismissed by a click in an unknown place.
+    std::optional<QPoint> m_dismissedAnchor;
     // Where the last host activation happened: SNI hosts do not tell where
     // the icon is, so this stands for its place.
     std::optional<QPoint> m_lastActivation;

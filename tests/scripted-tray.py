@@ -30,6 +30,8 @@ parser.add_argument("--colors", help="foreground published in _NET_SYSTEM_TRAY_C
 parser.add_argument("--offscreen", action="store_true", help="start the bar out of sight until 'move'")
 parser.add_argument("--icon-size", type=int, default=24)
 parser.add_argument("--refuse", action="store_true", help="own the selection but never swallow an icon (a broken tray)")
+parser.add_argument("--relay", action="store_true",
+                    help="hold icons in a fully transparent window, as xembedsniproxy does")
 args = parser.parse_args()
 
 d = display.Display()
@@ -66,6 +68,8 @@ bar_y = -4 * bar_height if args.offscreen else 0
 bar = root.create_window(bar_x, bar_y, bar_width, bar_height, 0, screen.root_depth, X.InputOutput, X.CopyFromParent,
                          background_pixel=rgb(args.background), override_redirect=1,
                          event_mask=X.StructureNotifyMask)
+if args.relay:
+    bar.change_property(atom("_NET_WM_WINDOW_OPACITY"), Xatom.CARDINAL, 32, [0])
 bar.map()
 
 manager = root.create_window(-1, -1, 1, 1, 0, X.CopyFromParent, X.InputOnly, X.CopyFromParent)

@@ -458,13 +458,22 @@ private Q_SLOTS:
         h.desktop.desktop.work = QRect(0, 24, 800, 776);
         h.presenter().showPanel();
         QCoreApplication::processEvents();
-        auto* catcher = findCatcher();
-        QVERIFY(catcher && catcher->isVisible());
-        QCOMPARE(catcher->geometry(), QRect(0, 24, 800, 776));
-        QTest::mouseClick(catcher, Qt::LeftButton, {}, QPoint(100, 500));
+        // Its windows cover the work area but the glass, which they leave to
+        // the panel even where the input shape is not honoured (KWin on Wayland).
+        QRegion covered;
+        QWidget* beside = nullptr;
+        for (QWidget* side : catcherWindows()) {
+            QVERIFY(!covered.intersects(side->geometry()));
+            covered += side->geometry();
+            if (side->geometry().contains(QPoint(100, 500)))
+                beside = side;
+        }
+        QCOMPARE(covered, QRegion(QRect(0, 24, 800, 776)).subtracted(h.panel().glassGeometry()));
+        QVERIFY(beside);
+        QTest::mouseClick(beside, Qt::LeftButton, {}, beside->mapFromGlobal(QPoint(100, 500)));
         QCoreApplication::processEvents();
         QVERIFY(!h.panelShown());
-        QVERIFY(!catcher->isVisible());
+        QVERIFY(catcherWindows().isEmpty());
 
         // A click on the bell after one beside the panel opens it again.
         h.press(bell);
@@ -500,12 +509,14 @@ private Q_SLOTS:
         QVERIFY(h.panelShown());
     }
 
-    static QWidget* findCatcher()
+    // The catcher's windows that are shown.
+    static QList<QWidget*> catcherWindows()
     {
+        QList<QWidget*> shown;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("OutsideClickCatcher"))
-                return w;
-        return nullptr;
+            if (w->objectName() == QLatin1String("OutsideClickCatcher") && w->isVisible())
+                shown << w;
+        return shown;
     }
 
     // No tray shows the bell once the grace period is over: the panel is an

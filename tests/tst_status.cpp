@@ -12,11 +12,18 @@
 #include "shell/Palette.h"
 #include "shell/StatusImages.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QtTest>
 
 namespace {
+// KDE Plasma's panels: Breeze, and Breeze Dark (panel and window colours).
+const QColor breezeLight(0xef, 0xf0, 0xf1);
+const QColor breezeDark(0x31, 0x36, 0x3b);
+const QColor breezeDarkWindow(0x20, 0x23, 0x26);
+
 bool isBadge(const TrayContent& c)
 {
     return !c.label.isEmpty();
@@ -91,9 +98,12 @@ private Q_SLOTS:
         const QImage shown = TemplateInk::shown(StatusImages::bellIcon(QSize(22, 22), 1.0), ink);
         QList<QColor> bars{backdrop};
         if (!backdrop.isValid())
-            bars = ink.isValid()
-                       ? QList<QColor>{}
-                       : QList<QColor>{QColor(0xf6, 0xf5, 0xf4), QColor(0x2b, 0x2b, 0x2b), QColor(0x1e, 0x3a, 0x8a)};
+            bars = ink.isValid() ? QList<QColor>{} : QList<QColor>{QColor(0xf6, 0xf5, 0xf4),
+                                                                   QColor(0x2b, 0x2b, 0x2b),
+                                                                   QColor(0x1e, 0x3a, 0x8a),
+                                                                   breezeLight,
+                                                                   breezeDark,
+                                                                   breezeDarkWindow};
         for (const QColor& bar : bars)
             QVERIFY2(standingOut(shown, bar) >= 20, qPrintable(bar.name()));
     }
@@ -115,10 +125,29 @@ private Q_SLOTS:
         const QImage icon = Sni::imageFromPixmap(item.iconPixmaps().first());
         // The symbolic bell as a host that does not recolour it draws it.
         const QImage symbolic = QIcon(file).pixmap(22).toImage();
-        for (const QColor panel : {QColor(Qt::white), QColor(0xf6, 0xf5, 0xf4), QColor(0xee, 0xee, 0xee),
-                                   QColor(Qt::black), QColor(0x30, 0x30, 0x30), QColor(0x1e, 0x3a, 0x8a)}) {
+        // Breeze's light and dark panels (KDE Plasma) among them.
+        for (const QColor panel :
+             {QColor(Qt::white), QColor(0xf6, 0xf5, 0xf4), QColor(0xee, 0xee, 0xee), breezeLight, QColor(Qt::black),
+              QColor(0x30, 0x30, 0x30), QColor(0x1e, 0x3a, 0x8a), breezeDark, breezeDarkWindow}) {
             QVERIFY2(standingOut(icon, panel) >= 20, qPrintable(panel.name()));
             QVERIFY2(standingOut(symbolic, panel) >= 20, qPrintable(QStringLiteral("symbolic on ") + panel.name()));
+        }
+        // Plasma draws the symbolic bell in its colour scheme's text colour.
+        QFile svg(file);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QByteArray source = svg.readAll();
+        for (const auto& [panel, text] :
+             {std::pair{breezeLight, QColor(0x23, 0x26, 0x29)}, std::pair{breezeDark, QColor(0xfc, 0xfc, 0xfc)},
+              std::pair{breezeDarkWindow, QColor(0xfc, 0xfc, 0xfc)}}) {
+            QByteArray recoloured = source;
+            recoloured.replace("color: #bebebe", "color: " + text.name().toLatin1());
+            QVERIFY(recoloured != source);
+            QImage drawn(22, 22, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            QPainter p(&drawn);
+            QSvgRenderer(recoloured).render(&p);
+            p.end();
+            QVERIFY2(standingOut(drawn, panel) >= 20, qPrintable(QStringLiteral("recoloured on ") + panel.name()));
         }
         // The countdown badge is a picture of its own: hosts that draw
         // pictures are given no name, so they draw it; the bell's name stays

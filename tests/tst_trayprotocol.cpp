@@ -214,6 +214,50 @@ private Q_SLOTS:
         QVERIFY(!item.statusNotifierItem());
     }
 
+    // A tray manager that only relays its icons to a StatusNotifierItem host
+    // (xembedsniproxy) holds them in a window nobody sees: neither that
+    // window's place nor the colour around it is the tray's, so the bell
+    // gets the halo that reads on any panel. Without a host that shows
+    // StatusNotifierItems (none runs here), the relayed icon stays.
+    void aRelayingTrayIsNotTakenForTheBar()
+    {
+        ScriptedTray tray;
+        QVERIFY(tray.start({QStringLiteral("--relay"), QStringLiteral("--visual"), QStringLiteral("32"),
+                            QStringLiteral("--background"), QStringLiteral("2b2b2b")}));
+        SwitchingTrayItem item;
+        item.setContent(plainBell());
+        XEmbedTrayIcon* icon = item.xembed();
+        QTRY_VERIFY_WITH_TIMEOUT(icon->isDocked(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(tray.said(QStringLiteral("mapped ") + hexId(icon->dockedWindow())), 10000);
+        QVERIFY(icon->isProxied());
+        QVERIFY(icon->iconGeometry().isNull());
+        QVERIFY(item.iconGeometry().isNull());
+        // It moves the icon under the pointer only to pass on a click.
+        QVERIFY(!icon->reportsDrag());
+        // Given time to sample a backdrop, it still has none.
+        QTest::qWait(400);
+        QVERIFY(!icon->iconWindow()->ink().isValid());
+        QVERIFY(item.statusNotifierItem());
+        QVERIFY(!icon->isWithdrawn());
+        QCOMPARE(item.backendName(), QStringLiteral("xembed"));
+    }
+
+    // Hosts report a click at a point on the X screen, in its pixels; where
+    // Qt scales (by the desktop's font DPI, or QT_SCALE_FACTOR as in the
+    // second run of this test) the program takes it in its own points.
+    void activationPointsCountScreenPixels()
+    {
+        StatusNotifierItem item;
+        QPoint reported;
+        connect(&item, &TrayItem::activated, this, [&reported](QPoint p) { reported = p; });
+        const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
+        const QPoint onScreen(1200, 780);
+        item.hostActivated(onScreen);
+        QCOMPARE(reported, QPoint(qRound(onScreen.x() / dpr), qRound(onScreen.y() / dpr)));
+        QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(reported));
+        QCOMPARE(item.iconGeometry().topLeft(), reported);
+    }
+
     void theBellReadsOnTheBar_data()
     {
         QTest::addColumn<int>("depth");
