@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QtTest>
 
@@ -139,13 +140,16 @@ private Q_SLOTS:
         for (const auto& [panel, text] :
              {std::pair{breezeLight, QColor(0x23, 0x26, 0x29)}, std::pair{breezeDark, QColor(0xfc, 0xfc, 0xfc)},
               std::pair{breezeDarkWindow, QColor(0xfc, 0xfc, 0xfc)}}) {
-            QByteArray recoloured = source;
-            recoloured.replace("color: #bebebe", "color: " + text.name().toLatin1());
-            QVERIFY(recoloured != source);
+            // As Plasma does: the colour the style sheet gives ColorScheme-Text.
+            QString recoloured = QString::fromUtf8(source);
+            recoloured.replace(
+                QRegularExpression(QStringLiteral("(\\.ColorScheme-Text\\s*\\{\\s*color:\\s*)#[0-9a-fA-F]{6}")),
+                QStringLiteral("\\1") + text.name());
+            QVERIFY(recoloured.contains(text.name()));
             QImage drawn(22, 22, QImage::Format_ARGB32_Premultiplied);
             drawn.fill(Qt::transparent);
             QPainter p(&drawn);
-            QSvgRenderer(recoloured).render(&p);
+            QSvgRenderer(recoloured.toUtf8()).render(&p);
             p.end();
             QVERIFY2(standingOut(drawn, panel) >= 20, qPrintable(QStringLiteral("recoloured on ") + panel.name()));
         }
