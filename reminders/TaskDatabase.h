@@ -48,7 +48,11 @@ public:
     // service could not take (it stopped, or went away) are kept and sent
     // again when it answers; a reply may therefore come much later, or not
     // at all when the program ends first.
-    virtual void create(const QString& list, const QString& title, const QDateTime& due, CreateReply reply) = 0;
+    // Returns the identifier the task will have, chosen before the service
+    // is asked, or "" when none is known yet (the reply names it). A removal
+    // of that identifier asked for before the reply is done after the
+    // creation, whatever became of it: the task ends absent.
+    virtual QString create(const QString& list, const QString& title, const QDateTime& due, CreateReply reply) = 0;
     // An update shows in `task` at once.
     virtual void update(const QString& identifier, const QString& title, const QDateTime& due, WriteReply reply) = 0;
     // A removed task is gone from `task` at once; one already gone counts as removed.

@@ -117,7 +117,9 @@ private:
     // shown ones too).
     void removeNotifications(const QList<Entry>& entries, bool delivered);
     void removeMirrors(const QList<Entry>& entries);
-    void removeTask(const QString& task);
+    // `beingCreated`: its creation is under way, so it is removed even
+    // though the database does not show it yet.
+    void removeTask(const QString& task, bool beingCreated = false);
     // The database's answer to the creation of an entry's task.
     void taskCreated(const QUuid& id, const QString& task, const QString& error);
     // Plans the active entries due after `from` and at or before `until`.
@@ -140,6 +142,7 @@ private:
     // Entries whose task is being created: until the database answers, no
     // second task is asked for. What changed meanwhile is written after.
     struct Creation {
+        QString task;            // the identifier the database chose, or ""
         bool writeAgain = false; // changed while the task was being made
         bool removeTask = false; // deleted meanwhile, with mirroring on
     };

@@ -102,8 +102,8 @@ void Timers::syncEntry(const QUuid& id)
         setMessage(L10n::text("Choose a default task list in your desktop's tasks app."));
         return;
     }
-    m_creating.insert(id, {});
-    m_tasks->create(list, title, due, [self, id](const QString& task, const QString& error) {
+    Creation& creation = m_creating[id];
+    creation.task = m_tasks->create(list, title, due, [self, id](const QString& task, const QString& error) {
         if (self)
             self->taskCreated(id, task, error);
     });
@@ -122,8 +122,9 @@ void Timers::taskCreated(const QUuid& id, const QString& task, const QString& er
     const qsizetype i = indexOf(id);
     if (i < 0) {
         // Deleted while its task was being made: the task goes too, as it
-        // would have had it existed, unless mirroring was off by then.
-        if (creation.removeTask)
+        // would have had it existed, unless mirroring was off by then. Its
+        // removal was asked for already when the identifier was known.
+        if (creation.removeTask && creation.task.isEmpty())
             removeTask(task);
         return;
     }
@@ -226,6 +227,11 @@ void Timers::removeMirrors(const QList<Entry>& entries)
             continue;
         if (const auto creating = m_creating.find(e.id); creating != m_creating.end()) {
             creating->removeTask = true;
+            // Removed right away, after its creation: the task ends absent
+            // whether the service made it, failed, or made it and did not
+            // say so before it went away, and before what else changed.
+            if (!creating->task.isEmpty())
+                removeTask(creating->task, true);
             continue;
         }
         if (!e.reminderID)
@@ -240,9 +246,9 @@ void Timers::removeMirrors(const QList<Entry>& entries)
     }
 }
 
-void Timers::removeTask(const QString& task)
+void Timers::removeTask(const QString& task, bool beingCreated)
 {
-    if (!m_tasks || !m_tasks->task(task))
+    if (!m_tasks || (!beingCreated && !m_tasks->task(task)))
         return;
     m_tasks->remove(task, [self = QPointer<Timers>(this)](const QString& error) {
         if (self && !error.isEmpty())

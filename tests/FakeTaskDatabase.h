@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QMetaObject>
+#include <QStringList>
 #include <utility>
 
 // A task database in memory. It keeps due times as the real one does, as a
@@ -39,27 +40,31 @@ public:
             return std::nullopt;
         return tasks.value(identifier);
     }
-    void create(const QString& list, const QString& title, const QDateTime& due, CreateReply reply) override
+    QString create(const QString& list, const QString& title, const QDateTime& due, CreateReply reply) override
     {
         ++creates;
         const QString error = saveError;
-        later([this, list, title, due, error, reply = std::move(reply)] {
-            if (!error.isEmpty()) {
-                reply(QString(), error);
-                return;
+        // Chosen here, as the real one does, so that it can be removed
+        // before the answer.
+        const QString identifier = QStringLiteral("task-%1").arg(creates);
+        later([this, identifier, list, title, due, error, reply = std::move(reply)] {
+            const QString failure = error.isEmpty() ? answerError : error;
+            if (error.isEmpty() && (failure.isEmpty() || tookItAnyway)) {
+                ++created;
+                tasks.insert(identifier, Task{identifier, title, toSecond(due), false});
+                listOf.insert(identifier, list);
+                Q_EMIT changed();
             }
-            const QString identifier = QStringLiteral("task-%1").arg(++created);
-            tasks.insert(identifier, Task{identifier, title, toSecond(due), false});
-            listOf.insert(identifier, list);
-            Q_EMIT changed();
-            reply(identifier, QString());
+            reply(failure.isEmpty() ? identifier : QString(), failure);
         });
+        return identifier;
     }
     void update(const QString& identifier, const QString& title, const QDateTime& due, WriteReply reply) override
     {
         const QString error = saveError;
         if (error.isEmpty()) {
             ++updates;
+            asked << QStringLiteral("update ") + identifier;
             tasks[identifier].title = title;
             tasks[identifier].due = toSecond(due);
             Q_EMIT changed();
@@ -70,10 +75,16 @@ public:
     {
         const QString error = removeError;
         if (error.isEmpty()) {
-            tasks.remove(identifier);
-            Q_EMIT changed();
+            asked << QStringLiteral("remove ") + identifier;
+            if (tasks.remove(identifier))
+                Q_EMIT changed();
         }
-        later([error, reply = std::move(reply)] { reply(error); });
+        // Done in order: after a creation of the same task asked before.
+        later([this, identifier, error, reply = std::move(reply)] {
+            if (error.isEmpty() && tasks.remove(identifier))
+                Q_EMIT changed();
+            reply(error);
+        });
     }
 
     // The service answers again: what it was asked meanwhile is done, in order.
@@ -123,6 +134,11 @@ public:
     QString refusal;
     QString saveError;
     QString removeError;
+    // Creations answered with this error (the service went away before it
+    // said it had done them), having been done with `tookItAnyway`.
+    QString answerError;
+    bool tookItAnyway = false;
+    QStringList asked; // updates and removals, in the order asked for
     int accessRequests = 0;
     int follows = 0;
     int updates = 0;

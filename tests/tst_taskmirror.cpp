@@ -430,6 +430,54 @@ private Q_SLOTS:
         QCOMPARE(saved->at(1).reminderID, f.entry(1).reminderID);
     }
 
+    // An entry deleted while its task is being made never keeps a task,
+    // whatever the service makes of the creation: done, refused, or done by
+    // a service that went away before it could say so. The removal is asked
+    // for at once, after the creation, so it also comes before what changed
+    // in the other entries meanwhile.
+    void deletedWhileItsTaskIsMadeLeavesNoTask_data()
+    {
+        QTest::addColumn<QString>("answerError");
+        QTest::addColumn<bool>("tookIt");
+        QTest::newRow("made") << QString() << false;
+        QTest::newRow("refused") << QStringLiteral("The service stopped.") << false;
+        QTest::newRow("made, then the service died") << QStringLiteral("The service stopped.") << true;
+    }
+    void deletedWhileItsTaskIsMadeLeavesNoTask()
+    {
+        QFETCH(QString, answerError);
+        QFETCH(bool, tookIt);
+        Fixture f;
+        f.switchOn();
+        f.tasks.stuck = true;
+        const Entry first = f.store.add(QStringLiteral("First"), std::nullopt, 900);
+        f.store.add(QStringLiteral("Second"), std::nullopt, 1200);
+        const Entry gone = f.store.add(QStringLiteral("Gone"), std::nullopt, 1500);
+        Fixture::settle();
+        QCOMPARE(f.tasks.creates, 3);
+        f.store.rename(first.id, QStringLiteral("Renamed"));
+        f.store.remove({gone.id});
+        Fixture::settle();
+
+        f.tasks.answerError = answerError;
+        f.tasks.tookItAnyway = tookIt;
+        f.tasks.resume();
+        Fixture::settle();
+        QStringList titles;
+        for (const Task& t : std::as_const(f.tasks.tasks))
+            titles << t.title;
+        QVERIFY2(!titles.contains(QStringLiteral("Gone")), qPrintable(titles.join(u',')));
+        QCOMPARE(f.store.items().size(), 2);
+        const qsizetype removal = f.tasks.asked.indexOf(QStringLiteral("remove task-3"));
+        QVERIFY2(removal >= 0, qPrintable(f.tasks.asked.join(u',')));
+        if (answerError.isEmpty()) {
+            QCOMPARE(titles.count(QStringLiteral("Renamed")), 1);
+            QCOMPARE(titles.count(QStringLiteral("Second")), 1);
+            QCOMPARE(f.tasks.tasks.size(), 2);
+            QCOMPARE(f.tasks.asked.indexOf(QStringLiteral("update ") + *f.entry(0).reminderID), removal + 1);
+        }
+    }
+
     void followsAtStartWhenOnBefore()
     {
         TestSettings settings;

@@ -156,13 +156,13 @@ std::optional<Task> DesktopTaskDatabase::task(const QString& identifier) const
     return m_service ? m_service->task(identifier) : std::nullopt;
 }
 
-void DesktopTaskDatabase::create(const QString& list, const QString& title, const QDateTime& due, CreateReply reply)
+QString DesktopTaskDatabase::create(const QString& list, const QString& title, const QDateTime& due, CreateReply reply)
 {
     if (!m_service) {
         later([reply = std::move(reply)] { reply(QString(), unreachable()); });
-        return;
+        return QString();
     }
-    m_service->create(list, title, due, [reply = std::move(reply)](const TaskService::Written& written) {
+    return m_service->create(list, title, due, [reply = std::move(reply)](const TaskService::Written& written) {
         reply(written.identifier, written.unreachable ? unreachable() : written.error);
     });
 }

@@ -48,8 +48,10 @@ public:
     virtual QString defaultListIdentifier() const = 0;
     virtual std::optional<Task> task(const QString& identifier) const = 0;
     // Writes are queued and sent in batches; those the service did not take
-    // (it stopped, or timed out) are sent again once it answers.
-    virtual void create(const QString& list, const QString& title, const QDateTime& due, WriteReply reply) = 0;
+    // (it stopped, or timed out) are sent again once it answers. A creation
+    // returns the identifier the task gets; removing it before the reply
+    // undoes the creation, whether or not the service took it.
+    virtual QString create(const QString& list, const QString& title, const QDateTime& due, WriteReply reply) = 0;
     virtual void update(const QString& identifier, const QString& title, const QDateTime& due, WriteReply reply) = 0;
     virtual void remove(const QString& identifier, WriteReply reply) = 0;
 };

@@ -97,9 +97,9 @@ std::optional<Task> EdsTaskService::task(const QString& identifier) const
     return ICalTask::taskOf(identifier, list->task(identifier));
 }
 
-void EdsTaskService::create(const QString& list, const QString& title, const QDateTime& due, WriteReply reply)
+QString EdsTaskService::create(const QString& list, const QString& title, const QDateTime& due, WriteReply reply)
 {
-    m_writes.create(list, title, due, std::move(reply));
+    return m_writes.create(list, title, due, std::move(reply));
 }
 
 void EdsTaskService::update(const QString& identifier, const QString& title, const QDateTime& due, WriteReply reply)

@@ -5,6 +5,7 @@
 #include "platform/tasks/eds/ICalTask.h"
 
 #include <QUuid>
+#include <algorithm>
 
 namespace {
 
@@ -59,13 +60,15 @@ EdsWriteQueue::EdsWriteQueue(Host& host)
 
 EdsWriteQueue::~EdsWriteQueue() = default;
 
-void EdsWriteQueue::create(const QString& list, const QString& title, const QDateTime& due,
-                           TaskService::WriteReply reply)
+QString EdsWriteQueue::create(const QString& list, const QString& title, const QDateTime& due,
+                              TaskService::WriteReply reply)
 {
-    Write write{Write::Kind::create, list, QUuid::createUuid().toString(QUuid::WithoutBraces), title, due, {}};
+    const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    Write write{Write::Kind::create, list, uid, title, due, {}};
     write.replies.push_back(std::move(reply));
     m_queue.push_back(std::move(write));
     flushSoon();
+    return uid;
 }
 
 void EdsWriteQueue::update(const QString& uid, const QString& title, const QDateTime& due,
@@ -93,11 +96,37 @@ void EdsWriteQueue::update(const QString& uid, const QString& title, const QDate
 
 void EdsWriteQueue::remove(const QString& uid, TaskService::WriteReply reply)
 {
+    if (withdraw(uid)) {
+        m_host.later([reply = std::move(reply)] { reply({}); });
+        return;
+    }
+    // After its creation, when that is under way or may have been done by a
+    // service that went away: whatever the service did, the task ends gone.
     Write write{Write::Kind::remove, QString(), uid, QString(), QDateTime(), {}};
     write.replies.push_back(std::move(reply));
     m_removing.insert(uid);
     m_queue.push_back(std::move(write));
     flushSoon();
+}
+
+bool EdsWriteQueue::withdraw(const QString& uid)
+{
+    const auto creation = std::find_if(m_queue.begin(), m_queue.end(),
+                                       [&](const Write& w) { return w.kind == Write::Kind::create && w.uid == uid; });
+    if (creation == m_queue.end() || creation->sent)
+        return false;
+    // Made and removed at once, as far as those who asked can tell.
+    for (auto it = creation; it != m_queue.end();) {
+        if (it->uid != uid) {
+            ++it;
+            continue;
+        }
+        if (it->kind == Write::Kind::remove)
+            m_removing.remove(uid);
+        answer(*it, {it->kind == Write::Kind::create ? uid : QString(), QString(), false});
+        it = m_queue.erase(it);
+    }
+    return true;
 }
 
 void EdsWriteQueue::showLocally(const Write& write)
@@ -201,6 +230,7 @@ void EdsWriteQueue::send(EdsTaskList* list)
     auto* call = new Call{m_self, ++m_batch, nullptr, false};
     const Write::Kind kind = m_sending.front().kind;
     for (auto it = m_sending.rbegin(); it != m_sending.rend(); ++it) {
+        it->sent = true;
         if (kind == Write::Kind::create) {
             ICalComponent* comp = i_cal_component_new_vtodo();
             i_cal_component_set_uid(comp, it->uid.toUtf8().constData());

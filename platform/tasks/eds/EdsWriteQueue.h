@@ -40,10 +40,13 @@ public:
     explicit EdsWriteQueue(Host& host);
     ~EdsWriteQueue();
 
-    void create(const QString& list, const QString& title, const QDateTime& due, TaskService::WriteReply reply);
+    // Returns the UID the task gets.
+    QString create(const QString& list, const QString& title, const QDateTime& due, TaskService::WriteReply reply);
     // Shows in the list's copy of the task at once.
     void update(const QString& uid, const QString& title, const QDateTime& due, TaskService::WriteReply reply);
-    // Gone from the lookups at once.
+    // Gone from the lookups at once. Done after the task's creation when
+    // that is under way, or was sent and may have been done by a service
+    // that went away; a creation not sent yet is withdrawn instead.
     void remove(const QString& uid, TaskService::WriteReply reply);
     // A removal of the task waits to be done.
     bool removing(const QString& uid) const { return m_removing.contains(uid); }
@@ -72,6 +75,9 @@ private:
         QDateTime due;
         std::vector<TaskService::WriteReply> replies;
         bool alone = false; // sent in a call of its own after its batch failed
+        // Sent at least once: the service may have done it even when its
+        // answer was lost.
+        bool sent = false;
     };
     struct Call;
 
@@ -79,6 +85,9 @@ private:
     void send(EdsTaskList* list);
     void answer(Write& write, const TaskService::Written& result);
     void showLocally(const Write& write);
+    // Drops the queued creation of `uid`, and what follows it for the task,
+    // when it was never sent; whether it did.
+    bool withdraw(const QString& uid);
     static void created(GObject* client, GAsyncResult* result, gpointer data);
     static void modified(GObject* client, GAsyncResult* result, gpointer data);
     static void removed(GObject* client, GAsyncResult* result, gpointer data);
