@@ -285,7 +285,7 @@ private Q_SLOTS:
         for (const QString& title : {QStringLiteral("Renamed "), QStringLiteral("Second ")})
             QCOMPARE(titles.count(title + tag), 1);
         QVERIFY(!titles.contains(QStringLiteral("First ") + tag));
-        QVERIFY(!titles.contains(QStringLiteral("Gone ") + tag));
+        QVERIFY2(!titles.contains(QStringLiteral("Gone ") + tag), qPrintable(titles.join(u',')));
         QCOMPARE(store->items().size(), before + 2);
     }
 
