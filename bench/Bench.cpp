@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints a small table of figures; see bench/CMakeLists.txt.
 #include "ManualClock.h"
 #include "app/Delegate.h"

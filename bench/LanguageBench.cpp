@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of a text lookup and of the panel's re-rendering after a change of
 // interface language; see bench/CMakeLists.txt.
 #include "ManualClock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick: the smallest Qt 6 program with a tray icon (QSystemTrayIcon).
 #include <QApplication>
 #include <QPixmap>

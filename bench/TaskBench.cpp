@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mirroring into the desktop's task lists against the real Evolution Data
 // Server: 1,000 timers added with mirroring on (how long the adds take, when
 // the last task is written, and the longest the event loop was held up

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame cost of the tether during a drag. Every pointer sample repaints the
 // part of the overlay that changed; at 60 samples a second a frame has 16.7 ms
 // in all, and the drawing must leave most of that to the rest of the program.

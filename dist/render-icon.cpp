@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: renders the program's SVG icon to the PNG sizes of the
 // icon theme with Qt's own SVG renderer, so no picture is kept twice.
 // Usage: render-icon icon.svg output-folder name size...

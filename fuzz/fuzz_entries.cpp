@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved entries' decoder, fed any bytes. What it accepts must encode
 // again and read back as the same entries: a list the program loads but
 // cannot save would keep every later change from being saved. The quick

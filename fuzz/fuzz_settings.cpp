@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings reader, fed any file: every key is read with its type, the
 // entries are decoded, and a change is written back. Nothing may crash, and a
 // file that loads must save again. What the quick reader takes must be what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/UpdateConfiguration.h"
 
 // The values come from CMake cache variables, compiled into this file alone.

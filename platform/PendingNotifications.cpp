@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PendingNotifications.h"
 
 void PendingNotifications::add(const NotificationRequest& request, Instant due)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store's half of mirroring entries as tasks of the desktop's task
 // database: writing titles and deadlines, reading back what others changed.
 #include "l10n/L10n.h"

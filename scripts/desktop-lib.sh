@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shell helpers of the private test desktop (sourced by test-desktop and
 # run-program). They poll for readiness instead of sleeping a fixed time.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The press on the tray icon: released in place it is a click; dragged
 // downward it chooses a timer's length from the distance.
 #include "shell/Gesture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel under the tray icon: what it shows, where it hangs, when it closes.
 #include "shell/PanelPresenter.h"
 

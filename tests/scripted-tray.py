@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A small XEmbed tray manager that follows the freedesktop System Tray and
 XEmbed protocols to the letter, for the tray icon's tests.
 

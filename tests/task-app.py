@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A second, independent client of Evolution Data Server that plays the
 desktop's task app in the tests: it lists, renames, re-dates, completes and
 deletes tasks in the default task list.

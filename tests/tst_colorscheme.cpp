@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Automatic" appearance follows the desktop while the panel is up: the
 // settings portal's color-scheme (served here by a small fake portal on the
 // test's private session bus) and Qt's application palette.

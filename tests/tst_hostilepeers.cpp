@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program against hostile peers on a private session bus: every
 // method it exports called with wrong types, extreme values and a flood of
 // calls, and a notification server that answers nonsense and sends signals

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text lookup in every language of the catalogue, and its fallbacks. The
 // test desktop's language is Danish (LANGUAGE=da), so a text that follows the
 // desktop can be told from the English key.

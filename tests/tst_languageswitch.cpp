@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A change of interface language in the running program: the whole shell on
 // a fake tray icon and a recording notification centre, the language chosen
 // with the settings page's picker by pointer clicks.

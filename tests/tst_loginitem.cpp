@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening at login: the XDG autostart entry in a throw-away config folder,
 // and the Background portal path against a fake portal on the private bus.
 #include "ManualClock.h"

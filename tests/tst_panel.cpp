@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel's pages and their rules, under the offscreen platform.
 #include "PanelFixture.h"
 #include "panel/Appearance.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the panel and the title prompt, light and dark, into PNG files
 // under the build directory, so that anyone can look at them.
 #include "PanelFixture.h"

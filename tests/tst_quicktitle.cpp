@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title prompt shown after a drag: what it reports for each way out.
 #include "PanelFixture.h"
 #include "panel/QuickTitle.h"

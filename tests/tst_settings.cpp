@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSettings.h"
 #include "settings/SettingsFileReader.h"
 #include "settings/SettingsLock.h"

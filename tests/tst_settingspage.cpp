@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings page's controls against the settings and the services behind them.
 #include "PanelFixture.h"
 #include "panel/Panel.h"

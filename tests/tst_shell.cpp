@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gesture, the tether, the panel and the store together, started as the
 // program starts them: what a press on the bell or the pull card leads to.
 #include "FakeNotificationCenter.h"

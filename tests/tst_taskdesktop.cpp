@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mirroring against the real desktop task service (Evolution Data Server on
 // a private session bus), with a second, independent client of it playing
 // the task app (task-app.py).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mirroring entries as tasks: the store's operations against a task
 // database in memory and a clock moved by hand.
 #include "FakeNotificationCenter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drag's tether on a real X server. Without a compositor the overlay is
 // cut to the tether's shape, so the screen beneath stays visible around it;
 // for a compositor it is drawn on small windows, shown only where it reaches.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every translation table against the keys the code uses today: the keys
 // are collected by the same lupdate run that scripts/update-translations
 // makes, into a throw-away file.

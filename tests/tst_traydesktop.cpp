@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray item in real tray hosts: trayer (XEmbed) and lxqt-panel
 // (StatusNotifierItem), inside the private test desktop (scripts/test-desktop).
 #include "ManualClock.h"

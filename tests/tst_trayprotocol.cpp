@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The XEmbed tray icon against a tray manager that follows the protocols to
 // the letter (tests/scripted-tray.py): who maps the icon, at every dock, and
 // whether the bell reads on the bar behind it. Runs on a desktop of its own

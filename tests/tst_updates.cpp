@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The updater: its configuration table, one controller per process, and
 // checks and installs against a local HTTPS server with a throw-away CA.
 #include "ManualClock.h"

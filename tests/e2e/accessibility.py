@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The reminder list as a keyboard and screen-reader user meets it.
 
 Runs inside scripts/test-desktop with an accessibility bus of its own. The

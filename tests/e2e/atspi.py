@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program as a screen reader meets it: a private accessibility bus and
 the AT-SPI tree of the program's process.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The command line against the running program, in the private test desktop.
 
 A bad command with no program running starts nothing; `add` starts the

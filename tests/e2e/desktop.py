@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the end-to-end tests share: running commands, waiting for the
 program, reading its windows, its saved entries and the screen.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The drag and the panel against a real tray host, driven with xdotool.
 
 Runs inside scripts/test-desktop. With an XEmbed host (trayer): press on the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The bell in one tray host, end to end, driven with xdotool.
 
 Runs inside scripts/test-desktop --tray HOST. For every host: the icon is

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Switching the interface language in the running program, as a person would.
 
 Runs inside scripts/test-desktop. The program starts in English with one

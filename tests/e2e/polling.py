@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Waiting for the program in end-to-end tests: poll with a deadline."""
 import time
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The panel's window against real tray hosts, driven with xdotool and D-Bus.
 
 Runs inside scripts/test-desktop.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The settings page's "Sync with desktop tasks" toggle and its list picker,
 driven with the real pointer and read through the accessibility tree.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Kills the program with SIGKILL at random moments while it saves, again and
 again, and checks after every cycle that nothing saved before was lost.
 
