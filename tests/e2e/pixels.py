@@ -43,3 +43,16 @@ def contrasting_pixels(pixel, box, backdrop, ratio=3.0):
     """How many pixels of `box` stand out at least `ratio`:1 from `backdrop`."""
     return sum(1 for y in range(box[1], box[3]) for x in range(box[0], box[2])
                if contrast(pixel(x, y), backdrop) >= ratio)
+
+
+def changed_box(before, after, rows, width, columns=None):
+    """The box (x0, y0, x1, y1) of the pixels in `rows` (and `columns`, else
+    the whole width) that differ between two screenshots, or None."""
+    columns = columns if columns is not None else range(width)
+    points = [(x, y) for y in rows for x in columns
+              if max(abs(p - q) for p, q in zip(before(x, y), after(x, y))) > 40]
+    if len(points) < 20:
+        return None
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+    return min(xs), min(ys), max(xs) + 1, max(ys) + 1

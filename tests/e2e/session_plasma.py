@@ -27,8 +27,8 @@ import atspi  # the accessibility bus, before the program starts
 import desktop
 from bell import PANEL, within, work_area  # noqa: E402
 from desktop import NAME, check, count, run, run_checks, start_program, wait_until  # noqa: E402
-from pixels import commonest, contrast, contrasting_pixels, ring  # noqa: E402
-from session_x11 import NO_DRAG_HINT, TAN, accessible_texts, bar_of, changed_box, hangs_from_bell  # noqa: E402
+from pixels import changed_box, commonest, contrast, contrasting_pixels, ring  # noqa: E402
+from session_x11 import NO_DRAG_HINT, TAN, accessible_texts, bar_of, hangs_from_bell  # noqa: E402
 
 PROGRAM = sys.argv[1]
 WAYLAND = sys.argv[2:] == ["wayland"]

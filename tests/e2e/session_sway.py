@@ -31,7 +31,7 @@ os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
 from bell import PANEL, within  # noqa: E402
 from desktop import (HOME, NAME, accessible_nodes, accessible_texts, check, count, entries, run,  # noqa: E402
                      run_checks, shown, start_program, wait_until)
-from pixels import commonest, contrasting_pixels, read_image, ring  # noqa: E402
+from pixels import changed_box, commonest, contrasting_pixels, read_image, ring  # noqa: E402
 
 PROGRAM = sys.argv[1]
 # The glass's shadow around the panel's window (sway composites): left, top, right, bottom.
@@ -262,13 +262,8 @@ def changed_below(before, bar, width, height, near_x):
     """The box of what changed on the screen below the bar within 300 points
     of `near_x` (a menu that opened there, not the pointer that left), or None."""
     _, _, after = screenshot()
-    points = [(x, y) for y in range(bar[1] + bar[3], height, 2) for x in range(max(0, near_x - 300), width, 2)
-              if max(abs(p - q) for p, q in zip(before(x, y), after(x, y))) > 40]
-    if len(points) < 20:
-        return None
-    xs = [p[0] for p in points]
-    ys = [p[1] for p in points]
-    return min(xs), min(ys), max(xs) + 1, max(ys) + 1
+    return changed_box(before, after, range(bar[1] + bar[3], height, 2), width,
+                       range(max(0, near_x - 300), width, 2))
 
 
 if __name__ == "__main__":

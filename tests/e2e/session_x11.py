@@ -35,7 +35,7 @@ import pyatspi  # noqa: E402
 from bell import PANEL, drag_on_bell, inside_work_area, within, work_area  # noqa: E402
 from desktop import (accessible_nodes, accessible_texts, check, count, geometry, icon_window, keep,  # noqa: E402
                      run, run_checks, screenshot, shown, start_program, wait_until)
-from pixels import commonest, contrasting_pixels, ring  # noqa: E402
+from pixels import changed_box, commonest, contrasting_pixels, ring  # noqa: E402
 
 PROGRAM = sys.argv[1]
 DRAG = sys.argv[2:] == ["drag"]
@@ -83,16 +83,6 @@ def panel_glass(process):
     left, top, right, bottom = SHADOW
     return x + left, y + top, w - left - right, h - top - bottom
 
-
-def changed_box(before, after, rows, width):
-    """The box (x0, y0, x1, y1) of the pixels in `rows` that differ between two screenshots."""
-    points = [(x, y) for y in rows for x in range(width)
-              if max(abs(p - q) for p, q in zip(before(x, y), after(x, y))) > 40]
-    if len(points) < 20:
-        return None
-    xs = [p[0] for p in points]
-    ys = [p[1] for p in points]
-    return min(xs), min(ys), max(xs) + 1, max(ys) + 1
 
 
 def bar_of(box, size):
