@@ -186,7 +186,11 @@ void ReminderRow::setEntry(const Entry& entry)
 
 void ReminderRow::refreshStatus()
 {
-    const QString text = statusText(m_entry, m_panel.clock().now());
+    // An entry that fell due while nobody was there says so until the
+    // panel has been seen with it.
+    const auto& missed = m_panel.services().missed;
+    const QString text = missed && missed(m_entry.id) ? L10n::text("Missed while you were away")
+                                                      : statusText(m_entry, m_panel.clock().now());
     if (m_status->text() != text)
         m_status->setText(text);
     const QString name = text + QStringLiteral(", ") + spokenTitle(m_entry);

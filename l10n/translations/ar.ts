@@ -699,5 +699,61 @@ Commands:
         <source>the running program answered in an unknown form (%@)</source>
         <translation>أجاب التطبيق قيد التشغيل بصيغة غير معروفة (%@)</translation>
     </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>حان موعد %@ تذكيرات أثناء غيابك</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>و%@ أخرى</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>منذ %@</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>تأجيل الكل ٥ دقائق</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>فات أثناء غيابك</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>فتح اللوحة أو إغلاقها</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>تشغيل المؤقت الأخير مجددًا</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ ليس مفتاحًا في لوحة المفاتيح هذه. اختر اختصارًا آخر.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>يستخدم برنامج آخر %@ بالفعل. اختر اختصارًا آخر.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>انقر على اختصار واضغط المفاتيح الجديدة. تعمل الاختصارات في كل البرامج.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>إيقاف: %@</translation>
+    </message>
 </context>
 </TS>

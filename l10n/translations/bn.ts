@@ -699,5 +699,61 @@ Commands:
         <source>the running program answered in an unknown form (%@)</source>
         <translation>চলমান অ্যাপ অজানা রূপে সাড়া দিয়েছে (%@)</translation>
     </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>আপনার অনুপস্থিতিতে %@টি রিমাইন্ডারের সময় হয়েছিল</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>এবং আরও %@টি</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@ আগে</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>সবগুলো ৫ মিনিট পিছিয়ে দিন</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>খুলুন</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>আপনার অনুপস্থিতিতে ছুটে গেছে</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>প্যানেল খুলুন বা বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>শেষ টাইমারটি আবার চালু করুন</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ এই কীবোর্ডের কোনো কী নয়। অন্য একটি শর্টকাট বেছে নিন।</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>অন্য একটি প্রোগ্রাম ইতিমধ্যে %@ ব্যবহার করছে। অন্য একটি শর্টকাট বেছে নিন।</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>কীবোর্ড</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>একটি শর্টকাটে ক্লিক করে নতুন কীগুলো চাপুন। শর্টকাটগুলো সব প্রোগ্রামে কাজ করে।</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>বন্ধ করুন: %@</translation>
+    </message>
 </context>
 </TS>

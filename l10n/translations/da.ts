@@ -699,5 +699,61 @@ Kommandoer:
         <source>the running program answered in an unknown form (%@)</source>
         <translation>det kørende program svarede i en ukendt form (%@)</translation>
     </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ påmindelser forfaldt, mens du var væk</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>og %@ mere</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>for %@ siden</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Udsæt alle 5 min</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åbn</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Overset, mens du var væk</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Åbn eller luk panelet</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Start den seneste timer igen</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ findes ikke på dette tastatur. Vælg en anden genvej.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Et andet program bruger allerede %@. Vælg en anden genvej.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>TASTATUR</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Klik på en genvej, og tryk på de nye taster. Genvejene virker i alle programmer.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Slå fra</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Slå fra: %@</translation>
+    </message>
 </context>
 </TS>

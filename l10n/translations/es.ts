@@ -699,5 +699,61 @@ Comandos:
         <source>the running program answered in an unknown form (%@)</source>
         <translation>la app en ejecución respondió de una forma desconocida (%@)</translation>
     </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ recordatorios vencieron mientras no estabas</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>y %@ más</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>hace %@</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Posponer todos 5 min</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Perdido mientras no estabas</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Abrir o cerrar el panel</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Volver a iniciar el último temporizador</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ no es una tecla de este teclado. Elige otro atajo.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Otro programa ya usa %@. Elige otro atajo.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>TECLADO</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Haz clic en un atajo y pulsa las nuevas teclas. Los atajos funcionan en todos los programas.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Desactivar: %@</translation>
+    </message>
 </context>
 </TS>

@@ -699,5 +699,61 @@ Commandes :
         <source>the running program answered in an unknown form (%@)</source>
         <translation>l’app en cours d’exécution a répondu sous une forme inconnue (%@)</translation>
     </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ rappels sont arrivés à échéance pendant votre absence</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>et %@ de plus</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>il y a %@</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Tout reporter de 5 min</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Manqué pendant votre absence</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Ouvrir ou fermer le panneau</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Relancer le dernier minuteur</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ n’est pas une touche de ce clavier. Choisissez un autre raccourci.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Un autre programme utilise déjà %@. Choisissez un autre raccourci.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>CLAVIER</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Cliquez sur un raccourci et appuyez sur les nouvelles touches. Les raccourcis fonctionnent dans tous les programmes.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Désactiver : %@</translation>
+    </message>
 </context>
 </TS>

@@ -699,5 +699,61 @@ Commands:
         <source>the running program answered in an unknown form (%@)</source>
         <translation>चल रहे ऐप ने अज्ञात रूप में जवाब दिया (%@)</translation>
     </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>आपकी अनुपस्थिति में %@ रिमाइंडर का समय हो गया</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>और %@ अन्य</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@ पहले</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>सभी को 5 मिनट टालें</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>आपकी अनुपस्थिति में छूट गया</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>पैनल खोलें या बंद करें</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>पिछला टाइमर फिर से शुरू करें</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ इस कीबोर्ड की कुंजी नहीं है। कोई दूसरा शॉर्टकट चुनें।</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>कोई दूसरा प्रोग्राम पहले से %@ का उपयोग कर रहा है। कोई दूसरा शॉर्टकट चुनें।</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>कीबोर्ड</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>किसी शॉर्टकट पर क्लिक करें और नई कुंजियाँ दबाएँ। शॉर्टकट हर प्रोग्राम में काम करते हैं।</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>बंद करें: %@</translation>
+    </message>
 </context>
 </TS>

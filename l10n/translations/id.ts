@@ -699,5 +699,61 @@ Perintah:
         <source>the running program answered in an unknown form (%@)</source>
         <translation>aplikasi yang sedang berjalan merespons dalam bentuk yang tidak dikenal (%@)</translation>
     </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ pengingat jatuh tempo saat Anda tidak ada</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>dan %@ lainnya</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@ yang lalu</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Tunda semua 5 mnt</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Terlewat saat Anda tidak ada</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Buka atau tutup panel</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Mulai lagi timer terakhir</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ tidak ada di keyboard ini. Pilih pintasan lain.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Program lain sudah memakai %@. Pilih pintasan lain.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>KEYBOARD</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Klik pintasan lalu tekan tombol yang baru. Pintasan berfungsi di semua program.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Matikan</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Matikan: %@</translation>
+    </message>
 </context>
 </TS>

@@ -699,5 +699,61 @@ Comandos:
         <source>the running program answered in an unknown form (%@)</source>
         <translation>o app em execução respondeu de uma forma desconhecida (%@)</translation>
     </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ lembretes venceram enquanto você estava ausente</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>e mais %@</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>há %@</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Adiar todos 5 min</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Perdido enquanto você estava ausente</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Abrir ou fechar o painel</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Iniciar de novo o último timer</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ não é uma tecla deste teclado. Escolha outro atalho.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Outro programa já usa %@. Escolha outro atalho.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>TECLADO</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Clique em um atalho e pressione as novas teclas. Os atalhos funcionam em todos os programas.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Desativar: %@</translation>
+    </message>
 </context>
 </TS>

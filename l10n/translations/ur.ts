@@ -699,5 +699,61 @@ Commands:
         <source>the running program answered in an unknown form (%@)</source>
         <translation>چلتی ہوئی ایپ نے نامعلوم صورت میں جواب دیا (%@)</translation>
     </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>آپ کی غیر موجودگی میں %@ یاد دہانیوں کا وقت ہو گیا</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>اور %@ مزید</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@ پہلے</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>سب کو 5 منٹ ملتوی کریں</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>کھولیں</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>آپ کی غیر موجودگی میں چھوٹ گیا</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>پینل کھولیں یا بند کریں</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>آخری ٹائمر دوبارہ شروع کریں</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ اس کی بورڈ کی کلید نہیں ہے۔ کوئی اور شارٹ کٹ منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>کوئی اور پروگرام پہلے سے %@ استعمال کر رہا ہے۔ کوئی اور شارٹ کٹ منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>کی بورڈ</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>کسی شارٹ کٹ پر کلک کریں اور نئی کلیدیں دبائیں۔ شارٹ کٹ ہر پروگرام میں کام کرتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>بند کریں</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>بند کریں: %@</translation>
+    </message>
 </context>
 </TS>
