@@ -12,7 +12,7 @@
 #include "platform/X11DesktopGeometry.h"
 #include "platform/X11PointerSource.h"
 #include "platform/XInputPressMonitor.h"
-#include "platform/shortcuts/X11KeyGrab.h"
+#include "platform/shortcuts/DesktopShortcuts.h"
 #include "platform/tasks/DesktopTaskDatabase.h"
 #include "reminders/Clock.h"
 #include "settings/Settings.h"
@@ -83,10 +83,9 @@ int main(int argc, char** argv)
     delegate.setTaskDatabase(&tasks);
     SessionLock sessionLock;
     delegate.setSessionLock(&sessionLock);
-    std::unique_ptr<GlobalShortcuts> shortcuts;
-    if (X11::available())
-        shortcuts = std::make_unique<X11KeyGrab>();
-    delegate.setGlobalShortcuts(shortcuts.get());
+    // The desktop's shortcut portal where it has one, else a key grab on X11.
+    DesktopShortcuts shortcuts;
+    delegate.setGlobalShortcuts(&shortcuts);
     QObject::connect(&instance, &SingleInstance::showPanelRequested, &delegate.presenter(),
                      &PanelPresenter::requestPanel);
     QObject::connect(&instance, &SingleInstance::timerAdded, &delegate, &Delegate::refreshStatus);

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QKeySequenceEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -55,6 +56,9 @@ void ShortcutsSection::addRow(const StringKey& key, const QString& id, const QSt
     auto* edit = new QKeySequenceEdit(this);
     edit->setObjectName(QStringLiteral("shortcut-") + id);
     edit->setAccessibleName(title);
+    // The field inside is what takes the keys and what a screen reader meets.
+    if (auto* field = edit->findChild<QLineEdit*>())
+        field->setAccessibleName(title);
     edit->setFont(Appearance::font(12));
     edit->setFixedWidth(128);
     label->setBuddy(edit);
@@ -74,7 +78,7 @@ void ShortcutsSection::addRow(const StringKey& key, const QString& id, const QSt
     connect(off, &QPushButton::clicked, this, [this, &key] { m_panel.settings().set(key, QString()); });
     row->addWidget(off);
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
-    m_rows << Row{&key, id, edit};
+    m_rows << Row{&key, id, edit, off};
 }
 
 void ShortcutsSection::refresh()
@@ -84,7 +88,11 @@ void ShortcutsSection::refresh()
         if (row.edit->keySequence() != stored) {
             const QSignalBlocker block(row.edit);
             row.edit->setKeySequence(stored);
+            // Qt names the logo key Meta; Linux desktops call it Super.
+            if (auto* field = row.edit->findChild<QLineEdit*>())
+                field->setText(GlobalShortcuts::readable(stored.toString(QKeySequence::PortableText)));
         }
+        row.off->setEnabled(!stored.isEmpty());
     }
     refreshProblem();
 }

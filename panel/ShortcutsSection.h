@@ -6,6 +6,7 @@
 class Panel;
 class QKeySequenceEdit;
 class QLabel;
+class QPushButton;
 struct StringKey;
 
 // The settings page's keyboard section: the desktop-wide shortcuts that
@@ -22,6 +23,7 @@ private:
         const StringKey* key = nullptr;
         QString id;
         QKeySequenceEdit* edit = nullptr;
+        QPushButton* off = nullptr;
     };
     void addRow(const StringKey& key, const QString& id, const QString& title);
     void refresh();

@@ -45,26 +45,32 @@ bool MissedSummary::missed(const Entry& entry) const
     return m_away && entry.due <= m_away->to && (!m_away->from || entry.due > *m_away->from);
 }
 
-const Entry* MissedSummary::entryOf(const NotificationRequest& request) const
+QHash<QString, const Entry*> MissedSummary::entriesOf(const QList<NotificationRequest>& requests) const
 {
-    const QString id = NotificationCenter::entryIDOf(request);
+    // One pass over the store for the whole batch: a start-up after a long
+    // time off may bring thousands at once.
+    QSet<QString> wanted;
+    for (const NotificationRequest& request : requests)
+        wanted.insert(NotificationCenter::entryIDOf(request));
+    QHash<QString, const Entry*> found;
     for (const Entry& e : m_store.items())
-        if (e.idText() == id)
-            return &e;
-    return nullptr;
+        if (const QString id = e.idText(); wanted.contains(id))
+            found.insert(id, &e);
+    return found;
 }
 
 QList<NotificationRequest> MissedSummary::admit(const QList<NotificationRequest>& due)
 {
     observe();
     const Instant now = m_clock.now();
+    const QHash<QString, const Entry*> entries = entriesOf(due);
     QList<NotificationRequest> shown;
     for (const NotificationRequest& request : due) {
         if (m_releasing.remove(request.identifier) || request.identifier == identifier) {
             shown << request;
             continue;
         }
-        const Entry* entry = entryOf(request);
+        const Entry* entry = entries.value(NotificationCenter::entryIDOf(request));
         if (!entry) {
             shown << request;
             continue;
@@ -93,10 +99,11 @@ void MissedSummary::release()
     if (m_held.isEmpty())
         return;
     const QList<NotificationRequest> held = std::exchange(m_held, {});
+    const QHash<QString, const Entry*> found = entriesOf(held);
     QList<Entry> entries;
     QList<NotificationRequest> requests;
     for (const NotificationRequest& request : held) {
-        if (const Entry* e = entryOf(request)) {
+        if (const Entry* e = found.value(NotificationCenter::entryIDOf(request))) {
             entries << *e;
             requests << request;
             m_unseen.insert(e->id);

@@ -4,6 +4,7 @@
 #include "reminders/Instant.h"
 #include "reminders/NotificationCenter.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -81,7 +82,8 @@ private:
     // Notes a jump of the wall clock since the last look.
     void observe();
     bool missed(const Entry& entry) const;
-    const Entry* entryOf(const NotificationRequest& request) const;
+    // The store's entries the requests are about, by id text.
+    QHash<QString, const Entry*> entriesOf(const QList<NotificationRequest>& requests) const;
 
     Timers& m_store;
     const Clock& m_clock;

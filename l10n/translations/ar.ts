@@ -755,5 +755,17 @@ Commands:
         <source>Turn off: %@</source>
         <translation>إيقاف: %@</translation>
     </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>لم يُجب سطح المكتب. الاختصار لا يعمل.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>لم يقبل سطح المكتب %@ اختصارًا.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>لا يوفّر سطح المكتب هذا اختصارات تعمل في كل البرامج.</translation>
+    </message>
 </context>
 </TS>

@@ -755,5 +755,17 @@ Commands:
         <source>Turn off: %@</source>
         <translation>বন্ধ করুন: %@</translation>
     </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>ডেস্কটপ সাড়া দেয়নি। শর্টকাটটি কাজ করছে না।</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>ডেস্কটপ %@ শর্টকাট হিসেবে গ্রহণ করেনি।</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>এই ডেস্কটপ এমন শর্টকাট দেয় না যা সব প্রোগ্রামে কাজ করে।</translation>
+    </message>
 </context>
 </TS>

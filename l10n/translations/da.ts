@@ -755,5 +755,17 @@ Kommandoer:
         <source>Turn off: %@</source>
         <translation>Slå fra: %@</translation>
     </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>Skrivebordet svarede ikke. Genvejen virker ikke.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>Skrivebordet accepterede ikke %@ som genvej.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>Dette skrivebord har ingen genveje, der virker i alle programmer.</translation>
+    </message>
 </context>
 </TS>

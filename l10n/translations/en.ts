@@ -755,5 +755,17 @@ Commands:
         <source>Turn off: %@</source>
         <translation>Turn off: %@</translation>
     </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>The desktop did not answer. The shortcut does not work.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>The desktop did not accept %@ as a shortcut.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>This desktop offers no shortcuts that work in every program.</translation>
+    </message>
 </context>
 </TS>

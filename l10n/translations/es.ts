@@ -755,5 +755,17 @@ Comandos:
         <source>Turn off: %@</source>
         <translation>Desactivar: %@</translation>
     </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>El escritorio no respondió. El atajo no funciona.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>El escritorio no aceptó %@ como atajo.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>Este escritorio no ofrece atajos que funcionen en todos los programas.</translation>
+    </message>
 </context>
 </TS>

@@ -755,5 +755,17 @@ Commandes :
         <source>Turn off: %@</source>
         <translation>Désactiver : %@</translation>
     </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>Le bureau n’a pas répondu. Le raccourci ne fonctionne pas.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>Le bureau n’a pas accepté %@ comme raccourci.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>Ce bureau n’offre pas de raccourcis qui fonctionnent dans tous les programmes.</translation>
+    </message>
 </context>
 </TS>

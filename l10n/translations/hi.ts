@@ -755,5 +755,17 @@ Commands:
         <source>Turn off: %@</source>
         <translation>बंद करें: %@</translation>
     </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>डेस्कटॉप ने जवाब नहीं दिया। शॉर्टकट काम नहीं करता।</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>डेस्कटॉप ने %@ को शॉर्टकट के रूप में स्वीकार नहीं किया।</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>यह डेस्कटॉप ऐसे शॉर्टकट नहीं देता जो हर प्रोग्राम में काम करें।</translation>
+    </message>
 </context>
 </TS>

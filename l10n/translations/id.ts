@@ -755,5 +755,17 @@ Perintah:
         <source>Turn off: %@</source>
         <translation>Matikan: %@</translation>
     </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>Desktop tidak menjawab. Pintasan tidak berfungsi.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>Desktop tidak menerima %@ sebagai pintasan.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>Desktop ini tidak menyediakan pintasan yang berfungsi di semua program.</translation>
+    </message>
 </context>
 </TS>

@@ -755,5 +755,17 @@ Comandos:
         <source>Turn off: %@</source>
         <translation>Desativar: %@</translation>
     </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>A área de trabalho não respondeu. O atalho não funciona.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>A área de trabalho não aceitou %@ como atalho.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>Esta área de trabalho não oferece atalhos que funcionem em todos os programas.</translation>
+    </message>
 </context>
 </TS>

@@ -755,5 +755,17 @@ Commands:
         <source>Turn off: %@</source>
         <translation>بند کریں: %@</translation>
     </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>ڈیسک ٹاپ نے جواب نہیں دیا۔ شارٹ کٹ کام نہیں کرتا۔</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>ڈیسک ٹاپ نے %@ کو شارٹ کٹ کے طور پر قبول نہیں کیا۔</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>یہ ڈیسک ٹاپ ایسے شارٹ کٹ نہیں دیتا جو ہر پروگرام میں کام کریں۔</translation>
+    </message>
 </context>
 </TS>

@@ -755,5 +755,17 @@ Commands:
         <source>Turn off: %@</source>
         <translation>关闭：%@</translation>
     </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>桌面没有响应。快捷键无法使用。</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>桌面不接受 %@ 作为快捷键。</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>此桌面不提供在所有程序中都有效的快捷键。</translation>
+    </message>
 </context>
 </TS>
