@@ -56,12 +56,14 @@ void SessionLock::start()
 {
     m_bus.connect(screenSaver, screenSaverPath, screenSaver, QStringLiteral("ActiveChanged"), this,
                   SLOT(onScreenSaverActiveChanged(QDBusMessage)));
-    whenAnswered(
-        m_bus, QDBusMessage::createMethodCall(screenSaver, screenSaverPath, screenSaver, QStringLiteral("GetActive")),
-        this, [this](const QDBusMessage& reply) {
-            if (const auto active = reply.arguments().isEmpty() ? std::nullopt : boolOf(reply.arguments().constFirst()))
-                setStates(m_logindLocked, *active);
-        });
+    // Asked, never started: a screen saver that is not running has locked nothing.
+    QDBusMessage getActive =
+        QDBusMessage::createMethodCall(screenSaver, screenSaverPath, screenSaver, QStringLiteral("GetActive"));
+    getActive.setAutoStartService(false);
+    whenAnswered(m_bus, getActive, this, [this](const QDBusMessage& reply) {
+        if (const auto active = reply.arguments().isEmpty() ? std::nullopt : boolOf(reply.arguments().constFirst()))
+            setStates(m_logindLocked, *active);
+    });
 
     if (!m_systemBus.isConnected())
         return;
