@@ -6,8 +6,8 @@ notification, and the panel marks them until it has been seen.
 The program starts with three entries that fell due while it was off (and
 one still ahead). The real notification server of the test desktop (dunst)
 shows one notification, which names all three and how long ago they were
-due; the panel, opened with a click on the bell, marks the three rows; opened
-again, it no longer does.
+due; a click on it opens the panel, which marks the three rows; opened again
+with a click on the bell, it no longer does.
 
 Usage: missed.py path/to/tollvik-reminder
 """
@@ -69,7 +69,14 @@ try:
     # A few ticks of the program's clock: nothing else arrives.
     time.sleep(2.5)
     check(displayed() == 1, "one notification for the three missed deadlines (%d shown)" % displayed())
-    run("dunstctl", "close-all")
+
+    # A click on it (dunst's default action) opens the panel, which marks them.
+    wait_until("the program in the accessibility tree", lambda: application(program.pid), 30)
+    run("dunstctl", "action", "0")
+    rows = wait_until("the three rows", lambda: len(row_names()) == 3 and row_names(), 10)
+    check(all(name.startswith("Missed while you were away, ") for name in rows),
+          "a click on it opens the panel, which marks the missed entries: %s" % rows)
+    wait_until("the notification closed", lambda: displayed() == 0, 10)
     shown = wait_until("dunst's history", history, 10)
     print(shown)
     summary, body = shown[0]
@@ -77,12 +84,6 @@ try:
     check(all(title in body for title, _ in MISSED) and "Later" not in body, "its body names all three: " + body)
     check("3h 0m ago" in body and "30m ago" in body and "10m ago" in body, "and how long ago each was due")
     check(body.index("Tea") < body.index("Call the garage") < body.index("Stretch"), "earliest first")
-
-    wait_until("the program in the accessibility tree", lambda: application(program.pid), 30)
-    click_bell()
-    rows = wait_until("the three rows", lambda: len(row_names()) == 3 and row_names(), 10)
-    check(all(name.startswith("Missed while you were away, ") for name in rows),
-          "the panel marks the missed entries: %s" % rows)
     run("xdotool", "key", "Escape")
     wait_until("the panel closed", lambda: not row_names(), 10)
     click_bell()
