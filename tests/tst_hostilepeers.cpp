@@ -194,8 +194,8 @@ private Q_SLOTS:
         // timers of a second each walk it through the rest of its lies.
         QTRY_VERIFY_WITH_TIMEOUT(m_server.notifyCalls >= 1, 10000);
         for (int i = 0; i < 6; ++i) {
-            QDBusMessage add = QDBusMessage::createMethodCall(programName, programPath, programName,
-                                                              QStringLiteral("AddTimer"));
+            QDBusMessage add =
+                QDBusMessage::createMethodCall(programName, programPath, programName, QStringLiteral("AddTimer"));
             add << 1.0 << QStringLiteral("soon %1").arg(i);
             QVERIFY(bus.send(add));
         }
