@@ -195,6 +195,31 @@ private Q_SLOTS:
         QTest::newRow("id with braces") << with("id", "{6F9619FF-8B86-D011-B42D-00C04FC964FF}") << false;
         QTest::newRow("reminderID as number") << with("reminderID", 7) << false;
         QTest::newRow("element not an object") << QJsonValue(3) << false;
+        const QJsonObject daily{{"days", QJsonArray{1, 2, 3, 4, 5, 6, 7}}, {"minute", 540}};
+        auto rule = [&](const char* key, const QJsonValue& v) {
+            QJsonObject r = daily;
+            if (v.isUndefined())
+                r.remove(QLatin1String(key));
+            else
+                r.insert(QLatin1String(key), v);
+            return with("recurrence", r);
+        };
+        QTest::newRow("paused") << with("pausedRemaining", 449.5) << true;
+        QTest::newRow("pausedRemaining null") << with("pausedRemaining", QJsonValue::Null) << true;
+        QTest::newRow("pausedRemaining negative") << with("pausedRemaining", -1) << false;
+        QTest::newRow("pausedRemaining as text") << with("pausedRemaining", "60") << false;
+        QTest::newRow("recurrence") << with("recurrence", daily) << true;
+        QTest::newRow("recurrence null") << with("recurrence", QJsonValue::Null) << true;
+        QTest::newRow("recurrence every 2 h") << rule("hours", 2) << true;
+        QTest::newRow("recurrence as text") << with("recurrence", "daily") << false;
+        QTest::newRow("recurrence without days") << rule("days", QJsonValue::Undefined) << false;
+        QTest::newRow("recurrence on no day") << rule("days", QJsonArray{}) << false;
+        QTest::newRow("recurrence on day 8") << rule("days", QJsonArray{8}) << false;
+        QTest::newRow("recurrence without time") << rule("minute", QJsonValue::Undefined) << false;
+        QTest::newRow("recurrence at 24:00") << rule("minute", 1440) << false;
+        QTest::newRow("recurrence at a fraction") << rule("minute", 540.5) << false;
+        QTest::newRow("recurrence every 24 h") << rule("hours", 24) << false;
+        QTest::newRow("recurrence until without hours") << rule("until", 1200) << false;
     }
     void codecAcceptsAndRejects()
     {
@@ -503,6 +528,58 @@ private Q_SLOTS:
         QVERIFY(backup.open(QIODevice::ReadOnly));
         QCOMPARE(backup.readAll(), broken);
         QCOMPARE(Timers(settings.reopen(), clock).items().size(), 2);
+    }
+
+    // A list saved before entries could be paused or repeat reads the same
+    // and saves byte for byte as it was.
+    void savedListFromBeforeReadsTheSame()
+    {
+        QFile file(QFINDTESTDATA("entries/saved-before.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        const QList<Entry> read = EntryCodec::decode(before).value();
+        QCOMPARE(read.size(), 3);
+        QCOMPARE(CompactEntryReader::read(before).value(), read);
+        for (const Entry& e : read)
+            QVERIFY(!e.pausedRemaining && !e.recurrence);
+        QCOMPARE(read[1].reminderID.value(), QStringLiteral("task-7@tollvik"));
+        QCOMPARE(read[2].title, QStringLiteral("Tandlæge"));
+        QCOMPARE(EntryCodec::encode(read).value(), before);
+    }
+
+    // A list saved now: written exactly so, read back equal, and every entry
+    // still whole for a reader that knows only the members from before (it
+    // ignores the new ones, as that reader does).
+    void savedListFromNowKeepsTheOlderForm()
+    {
+        QFile file(QFINDTESTDATA("entries/saved-now.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray now = file.readAll();
+        QList<Entry> entries = EntryCodec::decode(now).value();
+        QCOMPARE(entries.size(), 4);
+        QCOMPARE(entries[0].pausedRemaining.value(), 449.5);
+        QVERIFY(entries[0].paused() && !entries[0].running());
+        QCOMPARE(entries[1].recurrence.value(), Recurrence::daily(540));
+        QCOMPARE(entries[2].recurrence.value(), []() {
+            Recurrence r = Recurrence::everyHours(2, 480, 1200);
+            r.days = Recurrence::mondayToFriday;
+            return r;
+        }());
+        QVERIFY(!entries[3].pausedRemaining && !entries[3].recurrence);
+        QCOMPARE(EntryCodec::encode(entries).value(), now);
+
+        QJsonArray older = QJsonDocument::fromJson(now).array();
+        for (QJsonValueRef v : older) {
+            QJsonObject o = v.toObject();
+            o.remove(QStringLiteral("pausedRemaining"));
+            o.remove(QStringLiteral("recurrence"));
+            v = o;
+        }
+        for (Entry& e : entries) {
+            e.pausedRemaining.reset();
+            e.recurrence.reset();
+        }
+        QCOMPARE(EntryCodec::decodeJson(QJsonDocument(older).toJson(QJsonDocument::Compact)).value(), entries);
     }
 
     void syncingStartsFromSetting()
