@@ -24,7 +24,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
@@ -99,10 +98,9 @@ QAccessibleInterface* rowHeaderAccessible(const QString& className, QObject* obj
     return new RowHeaderAccessible(static_cast<QWidget*>(object));
 }
 
-// "Paused · 12m 30s": the time a paused entry keeps, to the second.
 QString pausedText(const Entry& entry)
 {
-    return L10n::format("Paused · %@", {durationText(std::ceil(entry.pausedRemaining.value_or(0.0)))});
+    return pausedPhrase(entry.pausedRemaining.value_or(0.0));
 }
 
 QString statusText(const Entry& entry, Instant now)

@@ -809,6 +809,7 @@ void TestPanel::rowPausesResumesAndAddsTime()
 {
     PanelUnderTest t;
     const Entry e = t.addIn(QStringLiteral("Tea"), 600);
+    const Entry later = t.addIn(QStringLiteral("Later"), 7200);
     t.open();
     t.row(e.id)->header()->click();
     t.clickIn(t.row(e.id), "plus5Button");
@@ -825,6 +826,7 @@ void TestPanel::rowPausesResumesAndAddsTime()
     QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("Paused · 29m 30s"));
     QVERIFY(!t.find<QWidget>("pauseButton", t.row(e.id)));
     QVERIFY(!t.find<QWidget>("recurrencePicker", t.row(e.id))); // a paused timer does not repeat
+    QCOMPARE(t.rows().first()->entry().id, later.id);           // paused ones after the running ones
     t.clock.advance(3600);
     t.row(e.id)->refreshStatus();
     QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("Paused · 29m 30s"));
