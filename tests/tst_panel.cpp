@@ -890,7 +890,18 @@ void TestPanel::formSavesARecurringReminder()
     // The next reminder starts without one.
     t.form()->toggle();
     QCOMPARE(kind->currentText(), QStringLiteral("Does not repeat"));
-    Q_UNUSED(panel);
+    // Chosen days start from the deadline's day.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(kind, Qt::Key_Down);
+    QCOMPARE(kind->currentText(), QStringLiteral("On chosen days"));
+    const int day = panel.state().newReminderDue.toDateTime().toLocalTime().date().dayOfWeek();
+    auto* dayButton = t.find<QAbstractButton>(qPrintable(QStringLiteral("recurrenceDay%1").arg(day)));
+    QVERIFY(dayButton && dayButton->isChecked() && dayButton->isVisible());
+    Recurrence chosen = Recurrence::daily(0);
+    chosen.days = Recurrence::dayBit(day);
+    const QTime at = panel.state().newReminderDue.toDateTime().toLocalTime().time();
+    chosen.minuteOfDay = at.hour() * 60 + at.minute();
+    QCOMPARE(t.form()->recurrencePicker()->rule(panel.state().newReminderDue.toDateTime().toLocalTime()), chosen);
 }
 
 QTEST_MAIN(TestPanel)
