@@ -834,6 +834,17 @@ void TestPanel::rowPausesResumesAndAddsTime()
     t.clickIn(t.row(e.id), "resumeButton");
     QCOMPARE(t.store->items().first().due, t.clock.now() + 1830.0);
     QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("In 31m"));
+
+    // The same from the keyboard, on the row's header.
+    ShapeButton* header = t.row(e.id)->header();
+    header->setFocus();
+    QTest::keyClick(header, Qt::Key_P);
+    QCOMPARE(t.store->items().first().pausedRemaining.value(), 1830.0);
+    QTest::keyClick(header, Qt::Key_Plus, Qt::ShiftModifier);
+    QCOMPARE(t.store->items().first().pausedRemaining.value(), 2130.0);
+    QTest::keyClick(header, Qt::Key_P);
+    QCOMPARE(t.store->items().first().due, t.clock.now() + 2130.0);
+    QVERIFY(header->hasFocus());
 }
 
 // "Repeats" on a row: the rule shows in the status line, and deleting asks
