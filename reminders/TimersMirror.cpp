@@ -190,7 +190,8 @@ void Timers::pullFromReminders()
         Instant newDue = e.due;
         if (task->due && task->due->isValid())
             newDue = Instant::fromDateTime(*task->due);
-        const bool done = task->completed || newDue <= now;
+        // A paused entry's deadline is on hold: only completing its task ends it.
+        const bool done = task->completed || (newDue <= now && !e.paused());
         // The second's fraction the task does not keep is no change: the
         // program's own writes come back this way.
         if (std::abs(e.due - newDue) < 1.0 && task->title == displayTitle(e) && done == e.completed)

@@ -36,6 +36,7 @@ std::optional<double> snoozeLength(const QString& action, Instant now)
 
 const QString SnoozeResponder::noticeCategory = QStringLiteral("notice");
 const QString SnoozeResponder::openPanelAction = QStringLiteral("open");
+const QString SnoozeResponder::extendAction = QStringLiteral("plus5");
 const QString SnoozeResponder::noticePrefix = QStringLiteral("tollvik-reminder.notice.");
 
 SnoozeResponder::SnoozeResponder(Timers& store, Settings& settings, const Clock& clock, QObject* parent)
@@ -74,6 +75,7 @@ void SnoozeResponder::registerNotificationActions()
                              {QStringLiteral("hour"), L10n::text("In an hour")},
                              {QStringLiteral("tomorrow"), L10n::text("Tomorrow")}}},
                            {noticeCategory, {{openPanelAction, L10n::text("Open the panel")}}},
+                           {QStringLiteral("advance"), {{extendAction, L10n::text("+5 min")}}},
                            MissedSummary::notificationCategory()});
 }
 
@@ -84,14 +86,22 @@ void SnoozeResponder::handleNotificationAction(const QString& entryID, const QSt
         return;
     }
     std::optional<QString> title;
+    QUuid id;
     for (const Entry& e : m_store.items()) {
         if (e.idText() == entryID) {
             title = e.title;
+            id = e.id;
             break;
         }
     }
     if (!title)
         return;
+    if (action == extendAction) {
+        // Five more minutes for the entry itself, as "+5 min" on its row.
+        if (m_store.extend(id, 300))
+            Q_EMIT snoozed();
+        return;
+    }
     const std::optional<double> length = snoozeLength(action, m_clock.now());
     if (!length) {
         // A click on the body, or an action this program does not offer.
