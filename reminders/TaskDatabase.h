@@ -63,6 +63,9 @@ Q_SIGNALS:
     // Tasks were added, changed or removed, by the program or by others, or
     // the lists became readable.
     void changed();
+    // The lists were added, removed, enabled, disabled, renamed or changed
+    // whether they can be written, or became readable.
+    void listsChanged();
     // The database stopped answering; `error` is for the user. Said once
     // for each loss; it reconnects by itself when the service returns.
     void lost(const QString& error);

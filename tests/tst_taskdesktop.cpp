@@ -8,6 +8,7 @@
 #include "platform/tasks/DesktopTaskDatabase.h"
 #include "reminders/NotificationIdentifiers.h"
 #include "reminders/Timers.h"
+#include "settings/Settings.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDBusConnection>
@@ -36,13 +37,31 @@ QHash<QString, QJsonObject> tasksInApp()
     return tasks;
 }
 
-// Changes a task as a person would in the task app.
-bool inApp(const QStringList& arguments)
+// Changes a task or a list as a person would in the task app; what it
+// printed, or nothing when it failed.
+std::optional<QByteArray> askApp(const QStringList& arguments)
 {
     QProcess app;
     app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     app.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(TASK_APP)} + arguments);
-    return app.waitForFinished(30000) && app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0;
+    if (!app.waitForFinished(30000) || app.exitStatus() != QProcess::NormalExit || app.exitCode() != 0)
+        return std::nullopt;
+    return app.readAllStandardOutput();
+}
+
+bool inApp(const QStringList& arguments)
+{
+    return askApp(arguments).has_value();
+}
+
+// The UIDs of the tasks the task app shows in a list.
+QStringList tasksInList(const QString& list)
+{
+    QStringList uids;
+    const QByteArray out = askApp({QStringLiteral("--list"), list, QStringLiteral("list")}).value_or(QByteArray());
+    for (const QJsonValue& v : QJsonDocument::fromJson(out).array())
+        uids << v[QLatin1String("uid")].toString();
+    return uids;
 }
 
 // The wall-clock time as the task app writes and reads it.
@@ -200,6 +219,86 @@ private Q_SLOTS:
         const Entry call = entry(QStringLiteral("Call"));
         store->remove({call.id});
         QTRY_VERIFY_WITH_TIMEOUT(!tasksInApp().contains(*call.reminderID), followDeadline);
+    }
+
+    // Lists added, renamed, disabled, enabled and deleted in the task app
+    // while mirroring runs: the lists follow at once, each change is said,
+    // and the entries mirrored into a list that went away or was disabled
+    // go with its tasks, as when their tasks are deleted there; new tasks
+    // then go to the default list.
+    void taskListsAreFollowed()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(tasks->hasFullAccess(), followDeadline);
+        QSignalSpy listChanges(tasks.get(), &TaskDatabase::listsChanged);
+        auto listTitled = [this](const QString& title) -> std::optional<TaskList> {
+            for (const TaskList& l : tasks->lists())
+                if (l.title == title)
+                    return l;
+            return std::nullopt;
+        };
+        // Each change is said (the registry tells a rename a little after
+        // the list's new name shows).
+        auto said = [&listChanges] {
+            const bool any = QTest::qWaitFor([&] { return !listChanges.isEmpty(); }, followDeadline);
+            listChanges.clear();
+            return any;
+        };
+        const QString errands =
+            QString::fromUtf8(askApp({QStringLiteral("add-list"), QStringLiteral("Errands")}).value_or(QByteArray()))
+                .trimmed();
+        QVERIFY(!errands.isEmpty());
+        // Offered once its view has said what it holds.
+        QTRY_VERIFY_WITH_TIMEOUT(listTitled(QStringLiteral("Errands")) && tasks->hasFullAccess(), followDeadline);
+        QCOMPARE(listTitled(QStringLiteral("Errands"))->identifier, errands);
+        QVERIFY(listTitled(QStringLiteral("Errands"))->writable);
+        QVERIFY2(said(), "the new list");
+
+        settings->set(Keys::reminderList, errands);
+        store->add(QStringLiteral("Errand"), std::nullopt, 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(entry(QStringLiteral("Errand")).reminderID, followDeadline);
+        const QString errand = *entry(QStringLiteral("Errand")).reminderID;
+        QVERIFY(tasksInList(errands).contains(errand));
+
+        QVERIFY(inApp({QStringLiteral("rename-list"), errands, QStringLiteral("Chores")}));
+        QTRY_VERIFY_WITH_TIMEOUT(listTitled(QStringLiteral("Chores")), followDeadline);
+        QVERIFY2(said(), "the rename");
+
+        const qsizetype before = store->items().size();
+        store->setMessage(QString());
+        QVERIFY(inApp({QStringLiteral("disable"), errands}));
+        QTRY_VERIFY_WITH_TIMEOUT(!listTitled(QStringLiteral("Chores")), followDeadline);
+        QVERIFY2(said(), "the disabled list");
+        QTRY_COMPARE_WITH_TIMEOUT(store->items().size(), before - 1, followDeadline);
+        QVERIFY(entry(QStringLiteral("Errand")).id.isNull());
+        // The choice is kept; a new entry goes to the default list meanwhile.
+        QCOMPARE(settings->value(Keys::reminderList), errands);
+        store->add(QStringLiteral("Meanwhile"), std::nullopt, 4100);
+        QTRY_VERIFY_WITH_TIMEOUT(entry(QStringLiteral("Meanwhile")).reminderID, followDeadline);
+        QVERIFY(tasksInApp().contains(*entry(QStringLiteral("Meanwhile")).reminderID));
+        QVERIFY2(store->message().isEmpty(), qPrintable(store->message()));
+
+        QVERIFY(inApp({QStringLiteral("enable"), errands}));
+        QTRY_VERIFY_WITH_TIMEOUT(listTitled(QStringLiteral("Chores")) && tasks->hasFullAccess(), followDeadline);
+        QVERIFY2(said(), "the enabled list");
+        // A creation asked for just before its list is disabled ends in a
+        // task somewhere or with its entry gone with the list, never in an
+        // error.
+        store->add(QStringLiteral("Raced"), std::nullopt, 4200);
+        QVERIFY(inApp({QStringLiteral("disable"), errands}));
+        QTRY_VERIFY_WITH_TIMEOUT(!listTitled(QStringLiteral("Chores")), followDeadline);
+        QTRY_VERIFY_WITH_TIMEOUT(entry(QStringLiteral("Raced")).id.isNull() ||
+                                     (entry(QStringLiteral("Raced")).reminderID &&
+                                      tasksInApp().contains(*entry(QStringLiteral("Raced")).reminderID)),
+                                 followDeadline);
+        QVERIFY2(store->message().isEmpty(), qPrintable(store->message()));
+
+        QVERIFY(inApp({QStringLiteral("enable"), errands}));
+        QTRY_VERIFY_WITH_TIMEOUT(listTitled(QStringLiteral("Chores")) && tasks->hasFullAccess(), followDeadline);
+        QVERIFY(inApp({QStringLiteral("remove-list"), errands}));
+        QTRY_VERIFY_WITH_TIMEOUT(!listTitled(QStringLiteral("Chores")), followDeadline);
+        QVERIFY2(said(), "the deleted list");
+        settings->set(Keys::reminderList, QString());
+        QVERIFY(tasks->hasFullAccess());
     }
 
     // A service is killed: the loss is said once, nothing is lost, and the

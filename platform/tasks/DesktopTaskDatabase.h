@@ -42,6 +42,7 @@ private:
     enum class Presence { unknown, present, absent };
 
     void tasksChanged() override;
+    void taskListsChanged() override { Q_EMIT listsChanged(); }
     void serviceLost(const QString& error) override;
     void askBus();
     void busAnswered(const QStringList& names);

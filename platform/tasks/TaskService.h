@@ -32,6 +32,10 @@ public:
     public:
         // Tasks were added, changed or removed, or the lists became readable.
         virtual void tasksChanged() = 0;
+        // A list was added, removed, enabled, disabled, renamed or became
+        // writable or read-only in the desktop's tasks app, or the lists
+        // became readable: `lists` tells what there is now.
+        virtual void taskListsChanged() = 0;
         // The service stopped (`error` ""), or could not be opened (its
         // words). Said once; it is opened again once it is back.
         virtual void serviceLost(const QString& error) = 0;
@@ -63,5 +67,5 @@ public:
     virtual std::unique_ptr<TaskService> create(TaskService::Listener& listener) = 0;
 };
 
-#define TaskServiceFactory_iid "org.tollvik.Reminder.TaskServiceFactory/1"
+#define TaskServiceFactory_iid "org.tollvik.Reminder.TaskServiceFactory/2"
 Q_DECLARE_INTERFACE(TaskServiceFactory, TaskServiceFactory_iid)

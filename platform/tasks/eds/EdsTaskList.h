@@ -17,7 +17,9 @@ public:
         virtual void listChanged() = 0;
         // The view has reported everything the list holds.
         virtual void listComplete() = 0;
-        virtual void listFailed(const QString& error) = 0;
+        virtual void listFailed(EdsTaskList& list, const QString& error) = 0;
+        // The list became writable or read-only.
+        virtual void listRightsChanged() = 0;
         // The calendar factory serving the list went away.
         virtual void listDied() = 0;
 
@@ -54,6 +56,7 @@ private:
     static void objectsRemoved(ECalClientView*, GSList* ids, gpointer self);
     static void viewComplete(ECalClientView*, const GError* error, gpointer self);
     static void backendDied(EClient*, gpointer self);
+    static void readOnlyChanged(GObject*, GParamSpec*, gpointer self);
 
     Owner& m_owner;
     ESource* m_source;

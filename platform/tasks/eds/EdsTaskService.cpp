@@ -6,6 +6,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QMetaObject>
+#include <QSet>
 #include <algorithm>
 
 #include <libedataserver/libedataserver.h>
@@ -232,12 +233,13 @@ void EdsTaskService::registryReady(GObject*, GAsyncResult* result, gpointer data
         return;
     }
     d->m_registry = registry;
+    // What the desktop's tasks app does to its lists while the program runs.
     g_signal_connect(registry, "source-added", G_CALLBACK(&EdsTaskService::sourceAdded), d);
     g_signal_connect(registry, "source-removed", G_CALLBACK(&EdsTaskService::sourceRemoved), d);
-    GList* sources = e_source_registry_list_enabled(registry, E_SOURCE_EXTENSION_TASK_LIST);
-    for (GList* s = sources; s; s = s->next)
-        d->open(E_SOURCE(s->data));
-    g_list_free_full(sources, g_object_unref);
+    g_signal_connect(registry, "source-enabled", G_CALLBACK(&EdsTaskService::sourceEnabledOrDisabled), d);
+    g_signal_connect(registry, "source-disabled", G_CALLBACK(&EdsTaskService::sourceEnabledOrDisabled), d);
+    g_signal_connect(registry, "source-changed", G_CALLBACK(&EdsTaskService::sourceChanged), d);
+    d->followRegistry();
     d->checkReady();
 }
 
@@ -271,7 +273,7 @@ void EdsTaskService::clientReady(GObject*, GAsyncResult* result, gpointer data)
         return;
     }
     if (!client) {
-        d->fail(takeError(error));
+        d->listFailed(*list, takeError(error));
         return;
     }
     list->setClient(E_CAL_CLIENT(client));
@@ -290,36 +292,84 @@ void EdsTaskService::viewReady(GObject* source, GAsyncResult* result, gpointer d
         return;
     }
     if (!made) {
-        d->fail(takeError(error));
+        d->listFailed(*list, takeError(error));
         return;
     }
     QString failure;
     if (!list->startView(view, failure))
-        d->fail(failure);
+        d->listFailed(*list, failure);
+}
+
+void EdsTaskService::listFailed(EdsTaskList& list, const QString& error)
+{
+    // A list enabled or added while the others are in use and that does
+    // not open (its account's server refuses it) is left out; they go on.
+    if (m_state == State::ready) {
+        close(&list);
+        return;
+    }
+    fail(error);
 }
 
 void EdsTaskService::sourceAdded(ESourceRegistry*, ESource* source, gpointer self)
 {
-    auto* d = static_cast<EdsTaskService*>(self);
-    if (e_source_has_extension(source, E_SOURCE_EXTENSION_TASK_LIST) && e_source_get_enabled(source) &&
-        !d->listNamed(text(e_source_get_uid(source))))
-        d->open(source);
+    if (e_source_has_extension(source, E_SOURCE_EXTENSION_TASK_LIST))
+        static_cast<EdsTaskService*>(self)->followRegistry();
 }
 
 // A deleted list takes its tasks along.
 void EdsTaskService::sourceRemoved(ESourceRegistry*, ESource* source, gpointer self)
 {
     auto* d = static_cast<EdsTaskService*>(self);
-    const QString uid = text(e_source_get_uid(source));
-    EdsTaskList* gone = d->listNamed(uid);
-    if (!gone)
+    if (EdsTaskList* gone = d->listNamed(text(e_source_get_uid(source))))
+        d->close(gone);
+}
+
+// Said of any source: an account disabled or enabled takes its task lists
+// along, whose own flag stays as it was.
+void EdsTaskService::sourceEnabledOrDisabled(ESourceRegistry*, ESource*, gpointer self)
+{
+    static_cast<EdsTaskService*>(self)->followRegistry();
+}
+
+// A rename, mostly; the registry says nothing finer.
+void EdsTaskService::sourceChanged(ESourceRegistry*, ESource* source, gpointer self)
+{
+    auto* d = static_cast<EdsTaskService*>(self);
+    if (d->listNamed(text(e_source_get_uid(source))))
+        d->m_listener.taskListsChanged();
+}
+
+void EdsTaskService::followRegistry()
+{
+    if (!m_registry)
         return;
+    QSet<QString> enabled;
+    GList* sources = e_source_registry_list_enabled(m_registry, E_SOURCE_EXTENSION_TASK_LIST);
+    for (GList* s = sources; s; s = s->next) {
+        ESource* source = E_SOURCE(s->data);
+        const QString uid = text(e_source_get_uid(source));
+        enabled.insert(uid);
+        if (!listNamed(uid))
+            open(source);
+    }
+    g_list_free_full(sources, g_object_unref);
+    std::vector<EdsTaskList*> gone;
+    for (const auto& l : m_lists)
+        if (!enabled.contains(l->identifier()))
+            gone.push_back(l.get());
+    for (EdsTaskList* list : gone)
+        close(list);
+}
+
+void EdsTaskService::close(EdsTaskList* list)
+{
     // A batch under way to it is answered by the service or given up; the
     // queue no longer points at the list either way.
-    d->m_writes.suspend();
-    std::erase_if(d->m_lists, [&](const auto& l) { return l.get() == gone; });
-    d->checkReady();
-    d->announce();
+    m_writes.suspend();
+    std::erase_if(m_lists, [&](const auto& l) { return l.get() == list; });
+    checkReady();
+    m_listener.taskListsChanged();
 }
 
 void EdsTaskService::checkReady()
@@ -335,6 +385,8 @@ void EdsTaskService::checkReady()
         answer(true, QString());
     m_writes.resume();
     announce();
+    // Every list is open and says whether it may be written.
+    m_listener.taskListsChanged();
 }
 
 void EdsTaskService::announce()

@@ -45,8 +45,9 @@ private:
         announce();
     }
     void listComplete() override { checkReady(); }
-    void listFailed(const QString& error) override { fail(error); }
+    void listFailed(EdsTaskList& list, const QString& error) override;
     void listDied() override { lose(); }
+    void listRightsChanged() override { m_listener.taskListsChanged(); }
     // EdsWriteQueue::Host
     bool ready() const override { return hasFullAccess(); }
     EdsTaskList* listNamed(const QString& identifier) const override;
@@ -71,7 +72,15 @@ private:
     static void viewReady(GObject* source, GAsyncResult* result, gpointer data);
     static void sourceAdded(ESourceRegistry*, ESource* source, gpointer self);
     static void sourceRemoved(ESourceRegistry*, ESource* source, gpointer self);
+    static void sourceEnabledOrDisabled(ESourceRegistry*, ESource* source, gpointer self);
+    static void sourceChanged(ESourceRegistry*, ESource* source, gpointer self);
+    // Opens the enabled task lists not open yet and closes those that are no
+    // longer enabled (themselves, or the account above them).
+    void followRegistry();
     void open(ESource* source);
+    // The list went away or was disabled: its tasks with it, as far as the
+    // program can tell.
+    void close(EdsTaskList* list);
     EdsTaskList* find(const EdsTaskList* list) const;
     void checkReady();
     void announce();
