@@ -699,5 +699,17 @@ Kommandoer:
         <source>the running program answered in an unknown form (%@)</source>
         <translation>det kørende program svarede i en ukendt form (%@)</translation>
     </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>Indstillingsfilen %@ kunne ikke åbnes (%@). Standardværdierne bruges, og intet gemmes, før den kan åbnes.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>Indstillingsfilen %@ kunne hverken læses eller flyttes til side. Standardværdierne bruges, og intet gemmes.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Klik for at se påmindelser eller sætte en timer</translation>
+    </message>
 </context>
 </TS>

@@ -699,5 +699,17 @@ Commands:
         <source>the running program answered in an unknown form (%@)</source>
         <translation>the running program answered in an unknown form (%@)</translation>
     </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Click to view reminders or set a timer</translation>
+    </message>
 </context>
 </TS>

@@ -699,5 +699,17 @@ Commandes :
         <source>the running program answered in an unknown form (%@)</source>
         <translation>l’app en cours d’exécution a répondu sous une forme inconnue (%@)</translation>
     </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>Impossible d’ouvrir le fichier de réglages %@ (%@). Les valeurs par défaut sont utilisées, et rien n’est enregistré tant qu’il ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>Impossible de lire ou de mettre de côté le fichier de réglages %@. Les valeurs par défaut sont utilisées, et rien n’est enregistré.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Cliquez pour voir les rappels ou régler un minuteur</translation>
+    </message>
 </context>
 </TS>

@@ -699,5 +699,17 @@ Commands:
         <source>the running program answered in an unknown form (%@)</source>
         <translation>चल रहे ऐप ने अज्ञात रूप में जवाब दिया (%@)</translation>
     </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>सेटिंग्स फ़ाइल %@ खोली नहीं जा सकी (%@)। डिफ़ॉल्ट इस्तेमाल हो रहे हैं, और जब तक वह खुल न सके, कुछ भी सहेजा नहीं जाएगा।</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>सेटिंग्स फ़ाइल %@ न पढ़ी जा सकी, न अलग रखी जा सकी। डिफ़ॉल्ट इस्तेमाल हो रहे हैं, और कुछ भी सहेजा नहीं जाएगा।</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>रिमाइंडर देखने या टाइमर लगाने के लिए क्लिक करें</translation>
+    </message>
 </context>
 </TS>

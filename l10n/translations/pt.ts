@@ -699,5 +699,17 @@ Comandos:
         <source>the running program answered in an unknown form (%@)</source>
         <translation>o app em execução respondeu de uma forma desconhecida (%@)</translation>
     </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>Não foi possível abrir o arquivo de ajustes %@ (%@). Os valores padrão estão em uso, e nada é salvo até que ele possa ser aberto.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>Não foi possível ler nem pôr de lado o arquivo de ajustes %@. Os valores padrão estão em uso, e nada é salvo.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Clique para ver os lembretes ou definir um timer</translation>
+    </message>
 </context>
 </TS>

@@ -699,5 +699,17 @@ Commands:
         <source>the running program answered in an unknown form (%@)</source>
         <translation>چلتی ہوئی ایپ نے نامعلوم صورت میں جواب دیا (%@)</translation>
     </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>ترتیبات کی فائل %@ کھولی نہیں جا سکی (%@)۔ ڈیفالٹ استعمال ہو رہے ہیں، اور جب تک یہ کھل نہ سکے کچھ محفوظ نہیں ہوگا۔</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>ترتیبات کی فائل %@ نہ پڑھی جا سکی اور نہ الگ رکھی جا سکی۔ ڈیفالٹ استعمال ہو رہے ہیں، اور کچھ محفوظ نہیں ہوگا۔</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>یاددہانیاں دیکھنے یا ٹائمر لگانے کے لیے کلک کریں</translation>
+    </message>
 </context>
 </TS>

@@ -699,5 +699,17 @@ Commands:
         <source>the running program answered in an unknown form (%@)</source>
         <translation>正在运行的应用以未知格式作出响应（%@）</translation>
     </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>无法打开设置文件 %@（%@）。已改用默认值，在能打开该文件之前不会保存任何内容。</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>无法读取设置文件 %@，也无法将其移到一旁。已改用默认值，不会保存任何内容。</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>点按查看提醒或设置计时器</translation>
+    </message>
 </context>
 </TS>
