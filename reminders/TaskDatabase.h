@@ -44,6 +44,16 @@ public:
     virtual QString defaultListIdentifier() const = 0;
     // Includes what the program wrote and the service has not confirmed yet.
     virtual std::optional<Task> task(const QString& identifier) const = 0;
+    // A task `task` does not find may only be away: its list is disabled in
+    // the desktop's tasks app (itself or through its account) or could not
+    // be opened, and may hold it. Such a task is neither read nor written
+    // until its list is back; only a task that is not away counts as
+    // deleted.
+    virtual bool taskAway(const QString& identifier) const
+    {
+        Q_UNUSED(identifier);
+        return false;
+    }
     // The due time is written as a wall-clock time without a time zone, to
     // the second. Each reply comes later, never within the call. Writes the
     // service could not take (it stopped, or went away) are kept and sent

@@ -212,9 +212,11 @@ void TestSettingsPage::syncToggleAndListPicker()
     QCOMPARE(t.settings->value(Keys::reminderList), QStringLiteral("home-id"));
 }
 
-// Lists added, renamed, disabled and enabled again in the desktop's tasks
-// app while the page is shown: the picker follows at once, and a chosen
-// list that went away shows as the default list, where new tasks then go.
+// Lists added, renamed, disabled, enabled again and deleted in the
+// desktop's tasks app while the page is shown: the picker follows at once,
+// and a chosen list that went away shows as the default list, where new
+// tasks then go. The entry mirrored into it is kept while it is disabled and
+// goes only when it is deleted.
 void TestSettingsPage::listPickerFollowsTheDesktop()
 {
     SettingsUnderTest t;
@@ -245,12 +247,16 @@ void TestSettingsPage::listPickerFollowsTheDesktop()
     };
     QCOMPARE(choices(), (QStringList{"Default list", "Personal", "Work"}));
     QCOMPARE(picker->currentText(), QStringLiteral("Work"));
+    t.store->add(QStringLiteral("Errand"), std::nullopt, 600);
+    QTRY_VERIFY(t.store->items().at(0).reminderID);
+    QCOMPARE(tasks.listOf.value(*t.store->items().at(0).reminderID), QStringLiteral("work"));
 
     struct Step {
         const char* what;
         std::function<void()> change;
         QStringList shown;
         QString current;
+        qsizetype entries = 1;
     };
     const Step steps[] = {
         {"a list added",
@@ -264,7 +270,10 @@ void TestSettingsPage::listPickerFollowsTheDesktop()
          {"Default list", "Personal", "Office", "Errands"},
          "Office"},
         {"the chosen list disabled",
-         [&] { tasks.taskLists.removeAt(2); },
+         [&] {
+             tasks.taskLists.removeAt(2);
+             tasks.appSetListAway(QStringLiteral("work"), true);
+         },
          {"Default list", "Personal", "Errands"},
          "Default list"},
         {"a list made read-only",
@@ -274,9 +283,18 @@ void TestSettingsPage::listPickerFollowsTheDesktop()
         {"the chosen list enabled again",
          [&] {
              tasks.taskLists.insert(1, {QStringLiteral("work"), QStringLiteral("Office"), true});
+             tasks.appSetListAway(QStringLiteral("work"), false);
          },
          {"Default list", "Office", "Errands"},
          "Office"},
+        {"the chosen list deleted",
+         [&] {
+             tasks.taskLists.removeAt(1);
+             tasks.appDeleteList(QStringLiteral("work"));
+         },
+         {"Default list", "Errands"},
+         "Default list",
+         0},
     };
     for (const Step& step : steps) {
         step.change();
@@ -284,6 +302,8 @@ void TestSettingsPage::listPickerFollowsTheDesktop()
         QVERIFY2(choices() == step.shown,
                  qPrintable(QString::fromLatin1(step.what) + QStringLiteral(": ") + choices().join(u',')));
         QVERIFY2(picker->currentText() == step.current, step.what);
+        QTest::qWait(0);
+        QVERIFY2(t.store->items().size() == step.entries, step.what);
     }
     // The choice itself is kept while its list is away.
     QCOMPARE(t.settings->value(Keys::reminderList), QStringLiteral("work"));

@@ -54,14 +54,14 @@ bool inApp(const QStringList& arguments)
     return askApp(arguments).has_value();
 }
 
-// The UIDs of the tasks the task app shows in a list.
-QStringList tasksInList(const QString& list)
+// The titles of the tasks the task app shows in a list, by UID.
+QHash<QString, QString> tasksInList(const QString& list)
 {
-    QStringList uids;
+    QHash<QString, QString> titles;
     const QByteArray out = askApp({QStringLiteral("--list"), list, QStringLiteral("list")}).value_or(QByteArray());
     for (const QJsonValue& v : QJsonDocument::fromJson(out).array())
-        uids << v[QLatin1String("uid")].toString();
-    return uids;
+        titles.insert(v[QLatin1String("uid")].toString(), v[QLatin1String("summary")].toString());
+    return titles;
 }
 
 // The wall-clock time as the task app writes and reads it.
@@ -222,10 +222,11 @@ private Q_SLOTS:
     }
 
     // Lists added, renamed, disabled, enabled and deleted in the task app
-    // while mirroring runs: the lists follow at once, each change is said,
-    // and the entries mirrored into a list that went away or was disabled
-    // go with its tasks, as when their tasks are deleted there; new tasks
-    // then go to the default list.
+    // while mirroring runs: the lists follow at once and each change is
+    // said. The entries mirrored into a disabled list are kept as they were,
+    // neither read nor written, and follow it again once it is enabled; new
+    // tasks go to the default list meanwhile. Those of a deleted list go
+    // with its tasks, as when their tasks are deleted there.
     void taskListsAreFollowed()
     {
         QTRY_VERIFY_WITH_TIMEOUT(tasks->hasFullAccess(), followDeadline);
@@ -255,48 +256,73 @@ private Q_SLOTS:
 
         settings->set(Keys::reminderList, errands);
         store->add(QStringLiteral("Errand"), std::nullopt, 4000);
-        QTRY_VERIFY_WITH_TIMEOUT(entry(QStringLiteral("Errand")).reminderID, followDeadline);
+        store->add(QStringLiteral("Parcel"), std::nullopt, 4050);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            entry(QStringLiteral("Errand")).reminderID && entry(QStringLiteral("Parcel")).reminderID, followDeadline);
         const QString errand = *entry(QStringLiteral("Errand")).reminderID;
-        QVERIFY(tasksInList(errands).contains(errand));
+        const QString parcel = *entry(QStringLiteral("Parcel")).reminderID;
+        QCOMPARE(QSet<QString>(tasksInList(errands).keyBegin(), tasksInList(errands).keyEnd()),
+                 QSet<QString>({errand, parcel}));
 
         QVERIFY(inApp({QStringLiteral("rename-list"), errands, QStringLiteral("Chores")}));
         QTRY_VERIFY_WITH_TIMEOUT(listTitled(QStringLiteral("Chores")), followDeadline);
         QVERIFY2(said(), "the rename");
 
-        const qsizetype before = store->items().size();
+        // Disabled, as when its account is switched off for a while.
         store->setMessage(QString());
+        const Entry errandBefore = entry(QStringLiteral("Errand"));
+        const Entry parcelBefore = entry(QStringLiteral("Parcel"));
         QVERIFY(inApp({QStringLiteral("disable"), errands}));
         QTRY_VERIFY_WITH_TIMEOUT(!listTitled(QStringLiteral("Chores")), followDeadline);
         QVERIFY2(said(), "the disabled list");
-        QTRY_COMPARE_WITH_TIMEOUT(store->items().size(), before - 1, followDeadline);
-        QVERIFY(entry(QStringLiteral("Errand")).id.isNull());
-        // The choice is kept; a new entry goes to the default list meanwhile.
+        // The choice is kept; a new entry goes to the default list meanwhile
+        // (its task is made after the store has read the lists again).
         QCOMPARE(settings->value(Keys::reminderList), errands);
         store->add(QStringLiteral("Meanwhile"), std::nullopt, 4100);
         QTRY_VERIFY_WITH_TIMEOUT(entry(QStringLiteral("Meanwhile")).reminderID, followDeadline);
         QVERIFY(tasksInApp().contains(*entry(QStringLiteral("Meanwhile")).reminderID));
+        QCOMPARE(entry(QStringLiteral("Errand")), errandBefore);
+        QCOMPARE(entry(QStringLiteral("Parcel")), parcelBefore);
+        // Changed while away on both sides: in the list (as another device
+        // of the account would) and here, where it waits for the list.
+        QVERIFY(inApp({QStringLiteral("--list"), errands, QStringLiteral("rename"), errand,
+                       QStringLiteral("Errand, changed there")}));
+        store->rename(parcelBefore.id, QStringLiteral("Parcel, renamed here"));
+        QCOMPARE(entry(QStringLiteral("Parcel, renamed here")).reminderID, parcel);
         QVERIFY2(store->message().isEmpty(), qPrintable(store->message()));
 
         QVERIFY(inApp({QStringLiteral("enable"), errands}));
         QTRY_VERIFY_WITH_TIMEOUT(listTitled(QStringLiteral("Chores")) && tasks->hasFullAccess(), followDeadline);
         QVERIFY2(said(), "the enabled list");
+        QTRY_COMPARE_WITH_TIMEOUT(entry(QStringLiteral("Errand, changed there")).reminderID, errand, followDeadline);
+        QTRY_COMPARE_WITH_TIMEOUT(tasksInList(errands).value(parcel), QStringLiteral("Parcel, renamed here"),
+                                  followDeadline);
+        // Written to its own task: none was made for it elsewhere.
+        QCOMPARE(entry(QStringLiteral("Parcel, renamed here")).reminderID, parcel);
+        QCOMPARE(tasksInList(errands).size(), 2);
+        for (const QJsonObject& task : tasksInApp())
+            QVERIFY(!task[QLatin1String("summary")].toString().startsWith(QLatin1String("Parcel")));
+        QVERIFY2(store->message().isEmpty(), qPrintable(store->message()));
+
         // A creation asked for just before its list is disabled ends in a
-        // task somewhere or with its entry gone with the list, never in an
-        // error.
+        // task, there or in the default list, never in an error or a loss.
         store->add(QStringLiteral("Raced"), std::nullopt, 4200);
         QVERIFY(inApp({QStringLiteral("disable"), errands}));
         QTRY_VERIFY_WITH_TIMEOUT(!listTitled(QStringLiteral("Chores")), followDeadline);
-        QTRY_VERIFY_WITH_TIMEOUT(entry(QStringLiteral("Raced")).id.isNull() ||
-                                     (entry(QStringLiteral("Raced")).reminderID &&
-                                      tasksInApp().contains(*entry(QStringLiteral("Raced")).reminderID)),
-                                 followDeadline);
+        QTRY_VERIFY_WITH_TIMEOUT(entry(QStringLiteral("Raced")).reminderID, followDeadline);
+        const QString raced = *entry(QStringLiteral("Raced")).reminderID;
+        QVERIFY(tasksInApp().contains(raced) || tasksInList(errands).contains(raced));
         QVERIFY2(store->message().isEmpty(), qPrintable(store->message()));
 
-        QVERIFY(inApp({QStringLiteral("enable"), errands}));
-        QTRY_VERIFY_WITH_TIMEOUT(listTitled(QStringLiteral("Chores")) && tasks->hasFullAccess(), followDeadline);
+        // Deleted while disabled: its tasks are gone, and their entries go.
+        const qsizetype before = store->items().size();
+        const qsizetype inErrands = tasksInApp().contains(raced) ? 2 : 3;
         QVERIFY(inApp({QStringLiteral("remove-list"), errands}));
-        QTRY_VERIFY_WITH_TIMEOUT(!listTitled(QStringLiteral("Chores")), followDeadline);
-        QVERIFY2(said(), "the deleted list");
+        QTRY_COMPARE_WITH_TIMEOUT(store->items().size(), before - inErrands, followDeadline);
+        QVERIFY(entry(QStringLiteral("Errand, changed there")).id.isNull());
+        QVERIFY(entry(QStringLiteral("Parcel, renamed here")).id.isNull());
+        QVERIFY(!entry(QStringLiteral("Meanwhile")).id.isNull());
+        QVERIFY2(store->message().isEmpty(), qPrintable(store->message()));
         settings->set(Keys::reminderList, QString());
         QVERIFY(tasks->hasFullAccess());
     }

@@ -51,6 +51,9 @@ public:
     virtual QList<TaskList> lists() const = 0;
     virtual QString defaultListIdentifier() const = 0;
     virtual std::optional<Task> task(const QString& identifier) const = 0;
+    // The task is not found because its list is away (disabled, itself or
+    // through its account, or not opened), not because it was deleted.
+    virtual bool taskAway(const QString& identifier) const = 0;
     // Writes are queued and sent in batches; those the service did not take
     // (it stopped, or timed out) are sent again once it answers. A creation
     // returns the identifier the task gets; removing it before the reply
@@ -67,5 +70,5 @@ public:
     virtual std::unique_ptr<TaskService> create(TaskService::Listener& listener) = 0;
 };
 
-#define TaskServiceFactory_iid "org.tollvik.Reminder.TaskServiceFactory/2"
+#define TaskServiceFactory_iid "org.tollvik.Reminder.TaskServiceFactory/3"
 Q_DECLARE_INTERFACE(TaskServiceFactory, TaskServiceFactory_iid)

@@ -9,8 +9,10 @@ with:    the private desktop runs the task service (scripts/test-desktop
          read back with a second client of the service (../task-app.py).
          The list chosen in the picker is saved. Lists added, renamed,
          disabled and enabled again in the task app (../task-app.py again)
-         show in the open settings page's picker at once; a timer mirrored
-         into a list that is disabled goes with it.
+         show in the open settings page's picker at once. A timer mirrored
+         into a list that is disabled is kept, and takes the title the task
+         got there meanwhile once the list is enabled again; when the list
+         is deleted, the timer goes with its task.
 without: the session bus cannot start the task service (as on a desktop
          without it). The toggle is off and disabled, and says why.
 no-module: the task service runs, but the program has no task module beside
@@ -153,8 +155,8 @@ check(offered() == ["Default list", "Personal", "Errands"], "the new list offere
 choose("Errands")
 wait_until("the new list chosen", lambda: saved().get("reminderList") == errands, 10)
 run(PROGRAM, "add", "25m", "Errand")
-wait_until("the timer mirrored into the new list",
-           lambda: [t for t in tasks_in_app(errands) if t["summary"] == "Errand"], 20)
+errand = wait_until("the timer mirrored into the new list",
+                    lambda: [t for t in tasks_in_app(errands) if t["summary"] == "Errand"], 20)[0]["uid"]
 
 # Renamed there: the picker shows the new name as its choice.
 task_app("rename-list", errands, "Chores")
@@ -162,21 +164,37 @@ wait_until("the renamed list as the picker's choice",
            lambda: list_picker() is not None and list_picker().name == "Chores", 20)
 check(offered() == ["Default list", "Personal", "Chores"], "the list offered by its new name: %s" % offered())
 
-# Disabled there: the picker no longer offers it and shows the default list,
-# which new tasks now go to; the timer mirrored into it goes with its task.
+# Disabled there (as when its account is switched off for a while): the
+# picker no longer offers it and shows the default list, which new tasks now
+# go to; the timer mirrored into it is kept.
 task_app("disable", errands)
 wait_until("the default list as the picker's choice",
            lambda: list_picker() is not None and list_picker().name == "Default list", 20)
 check(offered() == ["Default list", "Personal"], "the disabled list no longer offered: %s" % offered())
-wait_until("the timer in the disabled list gone", lambda: not [e for e in entries() if e["title"] == "Errand"], 20)
+run(PROGRAM, "add", "30m", "Meanwhile")
+wait_until("a new timer mirrored into the default list meanwhile",
+           lambda: [t for t in tasks_in_app() if t["summary"] == "Meanwhile"], 20)
+check([e["title"] for e in entries() if e["title"] == "Errand"] == ["Errand"],
+      "the timer in the disabled list kept: %s" % entries())
 keep("list-disabled")
 check(saved().get("reminderList") == errands, "the choice is kept while its list is disabled")
+# Its task changed meanwhile (another device of the account, say).
+task_app("--list", errands, "rename", errand, "Errand, changed there")
 
-# Enabled again: offered again, and chosen as before.
+# Enabled again: offered again, chosen as before, and the timer follows its task.
 task_app("enable", errands)
 wait_until("the list enabled again as the picker's choice",
            lambda: list_picker() is not None and list_picker().name == "Chores", 20)
 check(offered() == ["Default list", "Personal", "Chores"], "the list offered again: %s" % offered())
+wait_until("the title changed meanwhile taken over",
+           lambda: [e for e in entries() if e["title"] == "Errand, changed there"], 20)
+
+# Deleted there: the timer goes with its task.
+task_app("remove-list", errands)
+wait_until("the deleted list no longer offered", lambda: offered() == ["Default list", "Personal"], 20)
+wait_until("the timer in the deleted list gone",
+           lambda: not [e for e in entries() if e["title"].startswith("Errand")], 20)
+check([e for e in entries() if e["title"] == "Meanwhile"], "the others kept: %s" % entries())
 
 # Off again: the picker goes, the task stays.
 click(named("Sync with desktop tasks", pyatspi.ROLE_CHECK_BOX))

@@ -47,6 +47,8 @@ public:
 
     ICalComponent* task(const QString& uid) const { return m_tasks.value(uid); }
     bool holds(const QString& uid) const { return m_tasks.contains(uid); }
+    // The UIDs of every task the list holds.
+    QList<QString> uids() const { return m_tasks.keys(); }
     // Takes `comp` in place of what the list kept for the task.
     void keep(const QString& uid, ICalComponent* comp);
     void forget(const QString& uid);

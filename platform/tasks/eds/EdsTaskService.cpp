@@ -113,6 +113,14 @@ void EdsTaskService::remove(const QString& identifier, WriteReply reply)
     m_writes.remove(identifier, std::move(reply));
 }
 
+bool EdsTaskService::taskAway(const QString& identifier) const
+{
+    if (holding(identifier))
+        return false;
+    return std::any_of(m_away.begin(), m_away.end(),
+                       [&](const auto& tasks) { return !tasks || tasks->contains(identifier); });
+}
+
 EdsTaskList* EdsTaskService::listNamed(const QString& identifier) const
 {
     for (const auto& l : m_lists)
@@ -303,9 +311,10 @@ void EdsTaskService::viewReady(GObject* source, GAsyncResult* result, gpointer d
 void EdsTaskService::listFailed(EdsTaskList& list, const QString& error)
 {
     // A list enabled or added while the others are in use and that does
-    // not open (its account's server refuses it) is left out; they go on.
+    // not open (its account's server refuses it) is left out; they go on,
+    // and its tasks count as away.
     if (m_state == State::ready) {
-        close(&list);
+        putAway(&list);
         return;
     }
     fail(error);
@@ -317,12 +326,16 @@ void EdsTaskService::sourceAdded(ESourceRegistry*, ESource* source, gpointer sel
         static_cast<EdsTaskService*>(self)->followRegistry();
 }
 
-// A deleted list takes its tasks along.
+// A deleted list takes its tasks along, also one that was disabled.
 void EdsTaskService::sourceRemoved(ESourceRegistry*, ESource* source, gpointer self)
 {
     auto* d = static_cast<EdsTaskService*>(self);
-    if (EdsTaskList* gone = d->listNamed(text(e_source_get_uid(source))))
+    const QString uid = text(e_source_get_uid(source));
+    const bool wasAway = d->m_away.remove(uid);
+    if (EdsTaskList* gone = d->listNamed(uid))
         d->close(gone);
+    else if (wasAway)
+        d->announce();
 }
 
 // Said of any source: an account disabled or enabled takes its task lists
@@ -354,12 +367,36 @@ void EdsTaskService::followRegistry()
             open(source);
     }
     g_list_free_full(sources, g_object_unref);
-    std::vector<EdsTaskList*> gone;
-    for (const auto& l : m_lists)
-        if (!enabled.contains(l->identifier()))
-            gone.push_back(l.get());
-    for (EdsTaskList* list : gone)
-        close(list);
+    // The others are disabled, themselves or through their account: what
+    // they hold is away, not deleted.
+    QSet<QString> existing;
+    sources = e_source_registry_list_sources(m_registry, E_SOURCE_EXTENSION_TASK_LIST);
+    for (GList* s = sources; s; s = s->next) {
+        const QString uid = text(e_source_get_uid(E_SOURCE(s->data)));
+        existing.insert(uid);
+        if (enabled.contains(uid))
+            continue;
+        if (EdsTaskList* list = listNamed(uid))
+            putAway(list);
+        else if (!m_away.contains(uid))
+            m_away.insert(uid, std::nullopt);
+    }
+    g_list_free_full(sources, g_object_unref);
+    // Deleted while the program was not connected.
+    m_away.removeIf([&](const auto& away) { return !existing.contains(away.key()); });
+}
+
+void EdsTaskService::putAway(EdsTaskList* list)
+{
+    const QString uid = list->identifier();
+    if (list->complete()) {
+        const QList<QString> uids = list->uids();
+        m_away.insert(uid, QSet<QString>(uids.begin(), uids.end()));
+    } else if (!m_away.contains(uid)) {
+        // Not open long enough to say: what it held before stays away.
+        m_away.insert(uid, std::nullopt);
+    }
+    close(list);
 }
 
 void EdsTaskService::close(EdsTaskList* list)
@@ -381,6 +418,9 @@ void EdsTaskService::checkReady()
             return;
     const bool first = m_state == State::connecting;
     m_state = State::ready;
+    // Open again, with what they hold known: their tasks are found or gone.
+    for (const auto& l : m_lists)
+        m_away.remove(l->identifier());
     if (first)
         answer(true, QString());
     m_writes.resume();
