@@ -327,6 +327,68 @@ private Q_SLOTS:
         QVERIFY(tasks->hasFullAccess());
     }
 
+    // The program starts while a list is disabled, so it cannot know what
+    // the list holds: an entry whose task is in no list it can open is
+    // kept, while one whose task it has seen and that is deleted goes. Once
+    // the list is enabled the entry follows its task, and goes with the
+    // deleted list.
+    void listDisabledAtStartKeepsItsEntries()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(tasks->hasFullAccess(), followDeadline);
+        const QString holiday =
+            QString::fromUtf8(askApp({QStringLiteral("add-list"), QStringLiteral("Holiday")}).value_or(QByteArray()))
+                .trimmed();
+        QVERIFY(!holiday.isEmpty());
+        auto listed = [this, &holiday] {
+            const QList<TaskList> lists = tasks->lists();
+            return std::any_of(lists.begin(), lists.end(), [&](const TaskList& l) { return l.identifier == holiday; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(listed() && tasks->hasFullAccess(), followDeadline);
+        settings->set(Keys::reminderList, holiday);
+        store->add(QStringLiteral("Trip"), std::nullopt, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(entry(QStringLiteral("Trip")).reminderID, followDeadline);
+        settings->set(Keys::reminderList, QString());
+        store->add(QStringLiteral("Souvenir"), std::nullopt, 5100);
+        QTRY_VERIFY_WITH_TIMEOUT(entry(QStringLiteral("Souvenir")).reminderID, followDeadline);
+        const QString trip = *entry(QStringLiteral("Trip")).reminderID;
+        const QString souvenir = *entry(QStringLiteral("Souvenir")).reminderID;
+        QVERIFY(inApp({QStringLiteral("disable"), holiday}));
+        QTRY_VERIFY_WITH_TIMEOUT(!listed(), followDeadline);
+
+        // The program started again, with what it saved.
+        QTemporaryDir dir;
+        Settings saved(dir.path() + QStringLiteral("/settings.json"));
+        saved.set(Keys::sync, true);
+        saved.set(Keys::entries, settings->value(Keys::entries).value_or(QByteArray()));
+        FakeNotificationCenter laterCenter;
+        DesktopTaskDatabase laterTasks;
+        Timers later(saved, clock);
+        later.setNotificationCenter(&laterCenter);
+        later.setTaskDatabase(&laterTasks);
+        auto titled = [&later](const QString& title) {
+            for (const Entry& e : later.items())
+                if (e.title == title)
+                    return e;
+            return Entry();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(laterTasks.hasFullAccess(), followDeadline);
+        // Deleted in the task app: seen, then gone; the one in the disabled
+        // list stays.
+        QVERIFY(inApp({QStringLiteral("delete"), souvenir}));
+        QTRY_VERIFY_WITH_TIMEOUT(titled(QStringLiteral("Souvenir")).id.isNull(), followDeadline);
+        QCOMPARE(titled(QStringLiteral("Trip")).reminderID, trip);
+        QCOMPARE(later.items().size(), store->items().size());
+
+        QVERIFY(inApp({QStringLiteral("--list"), holiday, QStringLiteral("rename"), trip,
+                       QStringLiteral("Trip, changed there")}));
+        QVERIFY(inApp({QStringLiteral("enable"), holiday}));
+        QTRY_COMPARE_WITH_TIMEOUT(titled(QStringLiteral("Trip, changed there")).reminderID, trip, followDeadline);
+        QVERIFY(inApp({QStringLiteral("remove-list"), holiday}));
+        QTRY_VERIFY_WITH_TIMEOUT(titled(QStringLiteral("Trip, changed there")).id.isNull(), followDeadline);
+        QTRY_VERIFY_WITH_TIMEOUT(entry(QStringLiteral("Trip, changed there")).id.isNull(), followDeadline);
+        QVERIFY2(later.message().isEmpty(), qPrintable(later.message()));
+    }
+
     // A service is killed: the loss is said once, nothing is lost, and the
     // store follows the task app again once the bus has started it anew.
     void serviceRestartLosesNothing_data()

@@ -69,6 +69,7 @@ void EdsTaskList::keep(const QString& uid, ICalComponent* comp)
     if (ICalComponent* old = m_tasks.value(uid))
         g_object_unref(old);
     m_tasks.insert(uid, comp);
+    m_seen.insert(uid);
 }
 
 void EdsTaskList::forget(const QString& uid)

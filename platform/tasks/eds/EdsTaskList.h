@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <libecal/libecal.h>
@@ -49,6 +50,8 @@ public:
     bool holds(const QString& uid) const { return m_tasks.contains(uid); }
     // The UIDs of every task the list holds.
     QList<QString> uids() const { return m_tasks.keys(); }
+    // Every task the list has held since it was opened, deleted ones too.
+    const QSet<QString>& seen() const { return m_seen; }
     // Takes `comp` in place of what the list kept for the task.
     void keep(const QString& uid, ICalComponent* comp);
     void forget(const QString& uid);
@@ -66,4 +69,5 @@ private:
     ECalClientView* m_view = nullptr;
     bool m_complete = false;
     QHash<QString, ICalComponent*> m_tasks;
+    QSet<QString> m_seen;
 };

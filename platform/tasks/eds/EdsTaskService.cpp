@@ -117,8 +117,16 @@ bool EdsTaskService::taskAway(const QString& identifier) const
 {
     if (holding(identifier))
         return false;
-    return std::any_of(m_away.begin(), m_away.end(),
-                       [&](const auto& tasks) { return !tasks || tasks->contains(identifier); });
+    bool unknown = false;
+    for (const std::optional<QSet<QString>>& tasks : m_away) {
+        if (tasks && tasks->contains(identifier))
+            return true;
+        unknown = unknown || !tasks;
+    }
+    // A list disabled before it was ever open here may hold it, unless it
+    // was seen in another list, which it has left since.
+    return unknown && !m_seen.contains(identifier) &&
+           std::none_of(m_lists.begin(), m_lists.end(), [&](const auto& l) { return l->seen().contains(identifier); });
 }
 
 EdsTaskList* EdsTaskService::listNamed(const QString& identifier) const
@@ -401,6 +409,7 @@ void EdsTaskService::putAway(EdsTaskList* list)
 
 void EdsTaskService::close(EdsTaskList* list)
 {
+    m_seen.unite(list->seen());
     // A batch under way to it is answered by the service or given up; the
     // queue no longer points at the list either way.
     m_writes.suspend();
@@ -474,6 +483,8 @@ void EdsTaskService::teardown()
 {
     ++m_generation;
     m_writes.suspend();
+    for (const auto& l : m_lists)
+        m_seen.unite(l->seen());
     if (m_cancellable) {
         g_cancellable_cancel(m_cancellable);
         g_clear_object(&m_cancellable);

@@ -117,6 +117,8 @@ private:
     // while that is not known (not open since the program started), when
     // any task not found may be one of them.
     QHash<QString, std::optional<QSet<QString>>> m_away;
+    // Every task an open list has held since the program started.
+    QSet<QString> m_seen;
     std::vector<AccessReply> m_waiting;
     EdsWriteQueue m_writes{*this};
     // Answers are posted to this object: gone with the service, they are dropped.
