@@ -12,6 +12,7 @@
 #include "platform/TrayItem.h"
 #include "platform/shortcuts/GlobalShortcuts.h"
 #include "reminders/Clock.h"
+#include "reminders/LoadFailureText.h"
 #include "reminders/MissedSummary.h"
 #include "reminders/NotificationCenter.h"
 #include "reminders/TimeText.h"
@@ -87,8 +88,18 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
     m_status = std::move(statusItem);
     m_iconThemePath = StatusImages::symbolicIconThemePath();
     applyStatusContent();
-    if (m_status)
+    if (m_status) {
         m_status->setMenu(m_statusMenu.get());
+        // A tray tells whether it passes a drag on once the icon is in it,
+        // some only at the first click: the tool tip follows.
+        auto followDrag = [this] {
+            if (m_status && m_status->reportsDrag() != m_toolTipTellsDrag)
+                applyStatusContent();
+        };
+        connect(m_status.get(), &TrayItem::dockedChanged, this, followDrag);
+        connect(m_status.get(), &TrayItem::released, this, followDrag);
+        connect(m_status.get(), &TrayItem::activated, this, followDrag);
+    }
     // The presenter first: it notes where the host activated the item
     // before the gesture acts on that activation.
     m_presenter->setStatusItem(m_status.get());
@@ -266,11 +277,8 @@ void Delegate::reportStartupProblems()
             L10n::text("Your saved reminders could not be read nor kept aside, so changes are not saved yet."));
     else if (const QString kept = m_store->unreadableEntriesBackup(); !kept.isEmpty())
         m_store->setMessage(L10n::format("Your saved reminders could not be read. They were kept in %@.", {kept}));
-    else if (const QString moved = m_settings.movedAsidePath(); !moved.isEmpty())
-        m_store->setMessage(L10n::format(
-            "The settings could not be read and the defaults are used. The old file was kept as %@.", {moved}));
-    else if (!m_settings.loadProblem().isEmpty())
-        m_store->setMessage(m_settings.loadProblem());
+    else if (const QString problem = loadFailureText(m_settings.loadFailure()); !problem.isEmpty())
+        m_store->setMessage(problem);
 }
 
 namespace {
@@ -369,7 +377,11 @@ void Delegate::applyStatusContent()
     if (!m_status)
         return;
     TrayContent content;
-    content.toolTip = L10n::text("Click to view reminders · Drag down to set a timer");
+    // Where the tray passes no drag from the bell, the panel's quick timers
+    // and its pull card are the way to a timer.
+    m_toolTipTellsDrag = m_status->reportsDrag();
+    content.toolTip = m_toolTipTellsDrag ? L10n::text("Click to view reminders · Drag down to set a timer")
+                                         : L10n::text("Click to view reminders or set a timer");
     content.accessibleName = QStringLiteral("Tollvik Reminder");
     content.iconName = StatusImages::symbolicIconName;
     content.iconThemePath = m_iconThemePath;

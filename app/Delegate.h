@@ -123,6 +123,8 @@ private:
     bool m_reminderServicesPrepared = false;
     // Where tray hosts find the symbolic bell when it is not installed.
     QString m_iconThemePath;
+    // The tool tip names the drag on the bell: the tray passes it on.
+    bool m_toolTipTellsDrag = false;
     // The countdown the tray shows, absent while it shows the bell.
     std::optional<QString> m_currentCountdownLabel;
 };

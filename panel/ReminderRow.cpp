@@ -6,6 +6,7 @@
 #include "panel/Appearance.h"
 #include "panel/ClampedText.h"
 #include "panel/Panel.h"
+#include "panel/PlainTitleValidator.h"
 #include "panel/RecurrencePicker.h"
 #include "panel/ShapeButton.h"
 #include "panel/SymbolView.h"
@@ -323,6 +324,7 @@ void ReminderRow::buildDetails(bool editing)
         editor->setSpacing(8);
         m_renameField = new QLineEdit(s.name, details);
         m_renameField->setObjectName(QStringLiteral("renameField"));
+        PlainTitleValidator::keepPlain(m_renameField);
         m_renameField->setPlaceholderText(L10n::text("Title"));
         m_renameField->setAccessibleName(L10n::text("Title"));
         connect(m_renameField, &QLineEdit::textEdited, this, [this](const QString& t) { m_panel.state().name = t; });

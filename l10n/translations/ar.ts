@@ -911,5 +911,17 @@ Commands:
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P يوقف المؤقت مؤقتًا أو يستأنفه، و+ يمنحه 5 دقائق إضافية.</translation>
     </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>تعذّر فتح ملف الإعدادات %@ (%@). تُستخدم القيم الافتراضية، ولن يُحفظ شيء حتى يمكن فتحه.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>تعذّرت قراءة ملف الإعدادات %@ ونقله جانبًا. تُستخدم القيم الافتراضية، ولن يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>انقر لعرض التذكيرات أو ضبط مؤقت</translation>
+    </message>
 </context>
 </TS>

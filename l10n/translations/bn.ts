@@ -911,5 +911,17 @@ Commands:
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P টাইমার থামায় বা আবার চালায়, + তাকে আরও ৫ মিনিট দেয়।</translation>
     </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>সেটিংস ফাইল %@ খোলা যায়নি (%@)। ডিফল্ট মান ব্যবহার করা হচ্ছে, এবং ফাইলটি খোলা না যাওয়া পর্যন্ত কিছুই সংরক্ষণ করা হবে না।</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>সেটিংস ফাইল %@ পড়া বা সরিয়ে রাখা যায়নি। ডিফল্ট মান ব্যবহার করা হচ্ছে, এবং কিছুই সংরক্ষণ করা হবে না।</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>রিমাইন্ডার দেখতে বা টাইমার সেট করতে ক্লিক করুন</translation>
+    </message>
 </context>
 </TS>

@@ -911,5 +911,17 @@ Kommandoer:
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P sætter en timer på pause eller genoptager den, + giver den 5 minutter mere.</translation>
     </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>Indstillingsfilen %@ kunne ikke åbnes (%@). Standardværdierne bruges, og intet gemmes, før den kan åbnes.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>Indstillingsfilen %@ kunne hverken læses eller flyttes til side. Standardværdierne bruges, og intet gemmes.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Klik for at se påmindelser eller sætte en timer</translation>
+    </message>
 </context>
 </TS>

@@ -911,5 +911,17 @@ Commands:
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P pauses or resumes a timer, + gives it 5 more minutes.</translation>
     </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Click to view reminders or set a timer</translation>
+    </message>
 </context>
 </TS>

@@ -911,5 +911,17 @@ Comandos:
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P pausa o reanuda un temporizador, + le da 5 minutos más.</translation>
     </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>No se pudo abrir el archivo de ajustes %@ (%@). Se usan los valores predeterminados y no se guardará nada hasta que se pueda abrir.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>No se pudo leer ni apartar el archivo de ajustes %@. Se usan los valores predeterminados y no se guardará nada.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Haz clic para ver los recordatorios o poner un temporizador</translation>
+    </message>
 </context>
 </TS>

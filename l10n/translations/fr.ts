@@ -911,5 +911,17 @@ Commandes :
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P met en pause ou relance un minuteur, + lui donne 5 minutes de plus.</translation>
     </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>Impossible d’ouvrir le fichier de réglages %@ (%@). Les valeurs par défaut sont utilisées, et rien n’est enregistré tant qu’il ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>Impossible de lire ou de mettre de côté le fichier de réglages %@. Les valeurs par défaut sont utilisées, et rien n’est enregistré.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Cliquez pour voir les rappels ou régler un minuteur</translation>
+    </message>
 </context>
 </TS>

@@ -911,5 +911,17 @@ Commands:
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P टाइमर को रोकता या फिर शुरू करता है, + उसे 5 मिनट और देता है।</translation>
     </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>सेटिंग्स फ़ाइल %@ खोली नहीं जा सकी (%@)। डिफ़ॉल्ट इस्तेमाल हो रहे हैं, और जब तक वह खुल न सके, कुछ भी सहेजा नहीं जाएगा।</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>सेटिंग्स फ़ाइल %@ न पढ़ी जा सकी, न अलग रखी जा सकी। डिफ़ॉल्ट इस्तेमाल हो रहे हैं, और कुछ भी सहेजा नहीं जाएगा।</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>रिमाइंडर देखने या टाइमर लगाने के लिए क्लिक करें</translation>
+    </message>
 </context>
 </TS>

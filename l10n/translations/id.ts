@@ -911,5 +911,17 @@ Perintah:
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P menjeda atau melanjutkan timer, + menambah 5 menit.</translation>
     </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>Berkas pengaturan %@ tidak dapat dibuka (%@). Nilai bawaan yang dipakai, dan tidak ada yang disimpan sampai berkas itu dapat dibuka.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>Berkas pengaturan %@ tidak dapat dibaca maupun dipindahkan. Nilai bawaan yang dipakai, dan tidak ada yang disimpan.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Klik untuk melihat pengingat atau memasang timer</translation>
+    </message>
 </context>
 </TS>

@@ -911,5 +911,17 @@ Comandos:
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P pausa ou retoma um temporizador, + dá-lhe mais 5 minutos.</translation>
     </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>Não foi possível abrir o arquivo de ajustes %@ (%@). Os valores padrão estão em uso, e nada é salvo até que ele possa ser aberto.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>Não foi possível ler nem pôr de lado o arquivo de ajustes %@. Os valores padrão estão em uso, e nada é salvo.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Clique para ver os lembretes ou definir um timer</translation>
+    </message>
 </context>
 </TS>

@@ -911,5 +911,17 @@ Commands:
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P ٹائمر کو روکتا یا دوبارہ چلاتا ہے، + اسے 5 منٹ مزید دیتا ہے۔</translation>
     </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>ترتیبات کی فائل %@ کھولی نہیں جا سکی (%@)۔ ڈیفالٹ استعمال ہو رہے ہیں، اور جب تک یہ کھل نہ سکے کچھ محفوظ نہیں ہوگا۔</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>ترتیبات کی فائل %@ نہ پڑھی جا سکی اور نہ الگ رکھی جا سکی۔ ڈیفالٹ استعمال ہو رہے ہیں، اور کچھ محفوظ نہیں ہوگا۔</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>یاددہانیاں دیکھنے یا ٹائمر لگانے کے لیے کلک کریں</translation>
+    </message>
 </context>
 </TS>

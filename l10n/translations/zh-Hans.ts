@@ -911,5 +911,17 @@ Commands:
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>按 P 暂停或继续计时器，按 + 增加 5 分钟。</translation>
     </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>无法打开设置文件 %@（%@）。已改用默认值，在能打开该文件之前不会保存任何内容。</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>无法读取设置文件 %@，也无法将其移到一旁。已改用默认值，不会保存任何内容。</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>点按查看提醒或设置计时器</translation>
+    </message>
 </context>
 </TS>
