@@ -9,6 +9,7 @@
 #include "platform/LoginItem.h"
 #include "platform/PointerSource.h"
 #include "platform/TrayItem.h"
+#include "reminders/AlertRinger.h"
 #include "reminders/Clock.h"
 #include "reminders/NotificationCenter.h"
 #include "reminders/TimeText.h"
@@ -62,6 +63,17 @@ void Delegate::setTaskDatabase(TaskDatabase* tasks)
     m_store->setTaskDatabase(tasks);
 }
 
+void Delegate::setAlertSound(AlertSound* sound)
+{
+    if (!sound) {
+        m_ringer.reset();
+        return;
+    }
+    m_ringer = std::make_unique<AlertRinger>(*m_store, m_settings, m_clock, *sound);
+    // Opening the panel answers every alert.
+    connect(m_presenter.get(), &PanelPresenter::panelShown, m_ringer.get(), &AlertRinger::answeredAll);
+}
+
 void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusItem)
 {
     // Before the status item, as the updater may show its window at once.
@@ -79,6 +91,8 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
     m_presenter->installOutsideClickMonitor(m_services.outsidePresses);
     m_gesture->installLocalMonitor();
     m_snooze->start();
+    if (m_ringer)
+        m_ringer->start();
     connect(m_trayPresence.get(), &TrayPresence::absentChanged, this, &Delegate::trayAbsenceChanged);
     m_trayPresence->watch(m_status.get());
     // The tool tip follows the interface language.

@@ -170,9 +170,13 @@ QString fromUtf8(std::string_view text)
 std::optional<Entry> readEntry(Cursor& in)
 {
     Entry e;
-    if (in.literal("{\"completed\":true"))
+    if (in.literal("{\"breakThrough\":true,"))
+        e.breakThrough = true;
+    else if (!in.literal("{"))
+        return std::nullopt;
+    if (in.literal("\"completed\":true"))
         e.completed = true;
-    else if (!in.literal("{\"completed\":false"))
+    else if (!in.literal("\"completed\":false"))
         return std::nullopt;
     double due = 0;
     std::string_view id;

@@ -15,6 +15,7 @@ struct Entry {
     Instant due;
     bool completed = false;            // the deadline has passed ("Expired")
     std::optional<QString> reminderID; // the mirrored task, once there is one
+    bool breakThrough = false;         // sounds also while the desktop holds notifications back
 
     // The canonical upper-case text of id; also the base of notification identifiers.
     QString idText() const;

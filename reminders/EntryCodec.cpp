@@ -119,7 +119,12 @@ std::optional<QByteArray> encode(const QList<Entry>& entries)
     for (const Entry& e : entries) {
         if (out.size() > 1)
             out += ',';
-        out += e.completed ? "{\"completed\":true,\"due\":" : "{\"completed\":false,\"due\":";
+        // Optional members are written only when set, so older versions read the file.
+        if (e.breakThrough)
+            out += "{\"breakThrough\":true,";
+        else
+            out += '{';
+        out += e.completed ? "\"completed\":true,\"due\":" : "\"completed\":false,\"due\":";
         if (!appendNumber(out, e.due.sinceReference()))
             return std::nullopt;
         out += ",\"duration\":";
@@ -161,9 +166,12 @@ std::optional<Entry> decodeOne(const QJsonValue& value)
     const QJsonValue due = o.value(QStringLiteral("due"));
     const QJsonValue completed = o.value(QStringLiteral("completed"));
     const QJsonValue reminderID = o.value(QStringLiteral("reminderID"));
+    const QJsonValue breakThrough = o.value(QStringLiteral("breakThrough"));
     if (!id.isString() || !title.isString() || !duration.isDouble() || !due.isDouble() || !completed.isBool())
         return std::nullopt;
     if (!reminderID.isUndefined() && !reminderID.isNull() && !reminderID.isString())
+        return std::nullopt;
+    if (!breakThrough.isUndefined() && !breakThrough.isNull() && !breakThrough.isBool())
         return std::nullopt;
     const std::optional<QUuid> uuid = idFromText(id.toString());
     if (!uuid)
@@ -177,6 +185,7 @@ std::optional<Entry> decodeOne(const QJsonValue& value)
     e.completed = completed.toBool();
     if (reminderID.isString())
         e.reminderID = savable(reminderID.toString());
+    e.breakThrough = breakThrough.toBool();
     return e;
 }
 } // namespace

@@ -38,6 +38,8 @@ inline constexpr StringKey uiLanguage{"uiLanguage", ""};
 inline constexpr BoolKey advanceAlert{"advanceAlert", true};
 // Mirror entries into the desktop's task lists.
 inline constexpr BoolKey sync{"sync", false};
+// The alarm at a deadline repeats until it is answered (or for ten minutes).
+inline constexpr BoolKey ringUntilAnswered{"ringUntilAnswered", true};
 // The saved entries: UTF-8 JSON bytes.
 inline constexpr DataKey entries{"entries"};
 } // namespace Keys
