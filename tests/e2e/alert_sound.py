@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The alarm through the desktop's sound server, until it is answered.
+
+A timer falls due: the program's own stream (application.name "Tollvik
+Reminder") plays on the test desktop's sound server, and plays again a beat
+later; the notification's "In 5 minutes" is chosen in dunst's context
+menu, as a person would; the sound stops and does not come back, and the
+snooze added its timer. Read with `pactl list sink-inputs` from PipeWire's
+PulseAudio server, whose speakers are a null sink.
+
+Runs inside scripts/test-desktop --sound (trayer, dunst, PipeWire).
+Usage: alert_sound.py path/to/tollvik-reminder
+"""
+import os
+import re
+import sys
+import time
+
+from desktop import HOME, check, entries, icon_window, run, run_checks, save_timer, start_program, wait_until
+
+PROGRAM = sys.argv[1]
+# The ring's beat is 8 s: a stream that does not come back within this long is not coming.
+QUIET_FOR = 12
+
+
+def our_streams():
+    """(index, sound's name) of each stream of the program's that plays now."""
+    streams = []
+    for block in run("pactl", "list", "sink-inputs").split("Sink Input #")[1:]:
+        if 'application.name = "Tollvik Reminder"' not in block:
+            continue
+        event = re.search(r'event\.id = "([^"]*)"', block)
+        streams.append((int(block.split()[0]), event.group(1) if event else ""))
+    return streams
+
+
+def choose_in_notification(action):
+    with open(os.path.join(HOME, "dunst-choice"), "w") as f:
+        f.write(action)
+    run("dunstctl", "context")
+
+
+def main(process):
+    wait_until("the icon to dock", lambda: icon_window(process.pid), 30)
+    first = wait_until("the alarm to play at the deadline", our_streams, 30)[0]
+    check(first[1] == "alarm-clock-elapsed", "the alarm plays on the sound server at the deadline (%s)" % first[1])
+    # WirePlumber 0.4 gives a new stream the volume it keeps for the role
+    # (event sounds), whatever volume the stream asked for: the growing
+    # volume is not seen here, only the repeat.
+    again = wait_until("the alarm to play again", lambda: [s for s in our_streams() if s[0] > first[0]], 20)[0]
+    check(True, "it plays again a beat later (stream %d)" % again[0])
+
+    choose_in_notification("five")
+    wait_until("the snooze to add a timer", lambda: len(entries()) == 2, 10)
+    check(True, "the notification's \"In 5 minutes\" added a timer")
+    wait_until("the alarm to stop", lambda: not our_streams(), 5)
+    end = time.monotonic() + QUIET_FOR
+    came_back = []
+    while time.monotonic() < end and not came_back:
+        came_back = our_streams()
+        time.sleep(0.2)
+    check(not came_back, "after the snooze the alarm stops and does not come back")
+
+
+if __name__ == "__main__":
+    save_timer(4)
+    program = start_program(PROGRAM)
+    sys.exit(run_checks(program, lambda: main(program)))
