@@ -14,6 +14,7 @@
 #include "reminders/Timers.h"
 
 #include <QAccessibleWidget>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -297,6 +298,8 @@ void ReminderRow::buildDetails(bool editing)
         actions->addWidget(remove);
         actions->addStretch(1);
         l->addLayout(actions);
+        if (!m_entry.completed)
+            l->addWidget(breakThroughToggle(details));
     }
     static_cast<QVBoxLayout*>(layout())->addWidget(details);
     details->show();
@@ -306,6 +309,17 @@ void ReminderRow::buildDetails(bool editing)
     m_detailsDue = m_entry.due;
 }
 
+QCheckBox* ReminderRow::breakThroughToggle(QWidget* parent)
+{
+    auto* toggle = new QCheckBox(L10n::text("Sound even in Do Not Disturb"), parent);
+    toggle->setObjectName(QStringLiteral("breakThroughToggle"));
+    toggle->setFont(Appearance::font(11));
+    toggle->setChecked(m_entry.breakThrough);
+    Timers* store = &m_panel.store();
+    connect(toggle, &QCheckBox::clicked, this, [this, store](bool on) { store->setBreakThrough(m_entry.id, on); });
+    return toggle;
+}
+
 QList<QWidget*> ReminderRow::tabStops() const
 {
     QList<QWidget*> stops{m_header};
@@ -313,6 +327,8 @@ QList<QWidget*> ReminderRow::tabStops() const
         for (const char* name : {"renameButton", "repeatButton", "deleteButton", "renameField", "renameSave"})
             if (auto* w = m_details->findChild<QWidget*>(QLatin1String(name)))
                 stops.append(w);
+        if (auto* w = m_details->findChild<QWidget*>(QStringLiteral("breakThroughToggle")))
+            stops.append(w);
     }
     return stops;
 }

@@ -6,6 +6,7 @@
 
 class ClampedText;
 class Panel;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class ShapeButton;
@@ -40,6 +41,8 @@ Q_SIGNALS:
 
 private:
     void buildDetails(bool editing);
+    // Marks the entry to sound also while the desktop holds notifications back.
+    QCheckBox* breakThroughToggle(QWidget* parent);
     void dropDetails();
     void commitRename();
     void setHeaderExpanded(bool expanded);

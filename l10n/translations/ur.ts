@@ -699,5 +699,17 @@ Commands:
         <source>the running program answered in an unknown form (%@)</source>
         <translation>چلتی ہوئی ایپ نے نامعلوم صورت میں جواب دیا (%@)</translation>
     </message>
+    <message>
+        <source>Sound even in Do Not Disturb</source>
+        <translation>ڈسٹرب نہ کریں میں بھی آواز دیں</translation>
+    </message>
+    <message>
+        <source>Ring until answered</source>
+        <translation>جواب ملنے تک بجتا رہے</translation>
+    </message>
+    <message>
+        <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
+        <translation>مقررہ وقت پر الارم دہرایا جاتا ہے اور آہستہ آہستہ بلند ہوتا ہے، جب تک آپ اسنوز نہ کریں، اطلاع بند نہ کریں یا یہ پینل نہ کھولیں۔ یہ 10 منٹ بعد خود ہی رک جاتا ہے۔</translation>
+    </message>
 </context>
 </TS>
