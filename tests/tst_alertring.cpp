@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FakeAlertSound.h"
 #include "FakeNotificationCenter.h"
 #include "ManualClock.h"
 #include "TestSettings.h"
 #include "reminders/AlertRing.h"
 #include "reminders/AlertRinger.h"
-#include "reminders/AlertSound.h"
 #include "reminders/NotificationIdentifiers.h"
 #include "reminders/Timers.h"
 
@@ -12,22 +12,6 @@
 #include <QtTest>
 
 namespace {
-// Records what would reach the sound server.
-class FakeAlertSound : public AlertSound {
-public:
-    bool enabled() const override { return eventSounds; }
-    void play(const QString& name, double volume) override { played.append({name, volume}); }
-    void stop() override { ++stops; }
-
-    struct Play {
-        QString name;
-        double volume;
-    };
-    QList<Play> played;
-    int stops = 0;
-    bool eventSounds = true;
-};
-
 // A store with one entry due in ten minutes, its notifications planned on a
 // recording centre, and the ringer sounding them; the clock moved by hand.
 struct Fixture {

@@ -11,9 +11,11 @@
 #include "panel/ReminderRow.h"
 #include "panel/RemindersPage.h"
 #include "panel/ShapeButton.h"
+#include "reminders/EntryCodec.h"
 #include "settings/Settings.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +124,7 @@ private Q_SLOTS:
     void rowsExpandAndCollapse();
     void renameEditsRawTitleAndTrims();
     void repeatAndDelete();
+    void breakThroughIsMarkedInTheDetails();
     void statusLinesFollowTheClock();
     void messageRowShowsAndDismisses();
     void advanceAlertLineFollowsSetting();
@@ -428,6 +431,29 @@ void TestPanel::renameEditsRawTitleAndTrims()
     t.clickIn(t.row(e.id), "renameSave");
     QCOMPARE(t.store->items().first().title, QString());
     QCOMPARE(t.text("rowTitle", t.row(e.id)), QStringLiteral("Timer"));
+}
+
+// An entry's details offer to sound it also in do not disturb; the mark is
+// saved with the entry, and an expired entry does not offer it.
+void TestPanel::breakThroughIsMarkedInTheDetails()
+{
+    PanelUnderTest t;
+    const Entry e = t.store->add(QStringLiteral("Train"), t.clock.now() + 5400.0, 5400.0);
+    t.open();
+    t.row(e.id)->header()->click();
+    auto* mark = t.find<QCheckBox>("breakThroughToggle", t.row(e.id));
+    QVERIFY(!mark->isChecked());
+    mark->click();
+    QVERIFY(t.store->items().first().breakThrough);
+    QVERIFY(EntryCodec::decode(t.settings->value(Keys::entries).value()).value().first().breakThrough);
+    QVERIFY(t.row(e.id)->tabStops().contains(t.find<QCheckBox>("breakThroughToggle", t.row(e.id))));
+
+    t.clock.advance(5400);
+    t.store->completeExpired();
+    QCoreApplication::processEvents();
+    t.row(e.id)->header()->click();
+    t.row(e.id)->header()->click();
+    QVERIFY(!t.row(e.id)->findChild<QCheckBox*>(QStringLiteral("breakThroughToggle")));
 }
 
 void TestPanel::repeatAndDelete()
