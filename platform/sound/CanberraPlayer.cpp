@@ -91,8 +91,13 @@ void CanberraPlayer::play(const QString& name, double volume)
     const QByteArray decibels = QByteArray::number(volume, 'f', 2);
     // Streamed rather than kept in the server's sample cache: played from
     // the cache, the stream would be the server's and not carry our name.
-    m_library->contextPlay(m_context, soundId, "event.id", event.constData(), "canberra.volume", decibels.constData(),
-                           "media.role", "event", "canberra.cache-control", "never", static_cast<const char*>(nullptr));
+    // An alarm clock's role: the volume the server keeps for it, which
+    // follows the changes below, is not that of every program's event sounds.
+    const int started = m_library->contextPlay(m_context, soundId, "event.id", event.constData(), "canberra.volume",
+                                               decibels.constData(), "media.role", "alarm", "canberra.cache-control",
+                                               "never", static_cast<const char*>(nullptr));
+    if (started == 0)
+        m_volume.set(event, volume);
 }
 
 void CanberraPlayer::stop()

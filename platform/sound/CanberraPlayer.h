@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/sound/PulseStreamVolume.h"
+
 #include <QObject>
 #include <QString>
 
@@ -24,4 +26,5 @@ private:
     const Library* m_library = nullptr;
     ca_context* m_context = nullptr;
     bool m_tried = false;
+    PulseStreamVolume m_volume;
 };

@@ -4,7 +4,7 @@
 
 A timer falls due: the program's own stream (application.name "Tollvik
 Reminder") plays on the test desktop's sound server, and plays again a beat
-later; the notification's "In 5 minutes" is chosen in dunst's context
+later, louder; the notification's "In 5 minutes" is chosen in dunst's context
 menu, as a person would; the sound stops and does not come back, and the
 snooze added its timer. Read with `pactl list sink-inputs` from PipeWire's
 PulseAudio server, whose speakers are a null sink.
@@ -25,13 +25,15 @@ QUIET_FOR = 12
 
 
 def our_streams():
-    """(index, sound's name) of each stream of the program's that plays now."""
+    """(index, sound's name, volume in dB) of each stream of the program's that plays now."""
     streams = []
     for block in run("pactl", "list", "sink-inputs").split("Sink Input #")[1:]:
         if 'application.name = "Tollvik Reminder"' not in block:
             continue
         event = re.search(r'event\.id = "([^"]*)"', block)
-        streams.append((int(block.split()[0]), event.group(1) if event else ""))
+        volume = re.search(r"Volume: [\w-]+: \d+ /\s*\d+% / (-?[\d.]+|-inf) dB", block)
+        level = float(volume.group(1)) if volume and volume.group(1) != "-inf" else float("-inf")
+        streams.append((int(block.split()[0]), event.group(1) if event else "", level))
     return streams
 
 
@@ -45,11 +47,13 @@ def main(process):
     wait_until("the icon to dock", lambda: icon_window(process.pid), 30)
     first = wait_until("the alarm to play at the deadline", our_streams, 30)[0]
     check(first[1] == "alarm-clock-elapsed", "the alarm plays on the sound server at the deadline (%s)" % first[1])
-    # WirePlumber 0.4 gives a new stream the volume it keeps for the role
-    # (event sounds), whatever volume the stream asked for: the growing
-    # volume is not seen here, only the repeat.
+    # The volume is set once the stream plays: wait for it to settle.
+    first = wait_until("the first alarm's volume", lambda: [s for s in our_streams() if s[2] < -10], 5)[0]
+    check(True, "it starts quietly (%.1f dB)" % first[2])
     again = wait_until("the alarm to play again", lambda: [s for s in our_streams() if s[0] > first[0]], 20)[0]
-    check(True, "it plays again a beat later (stream %d)" % again[0])
+    again = wait_until("the second alarm's volume", lambda: [s for s in our_streams()
+                                                             if s[0] == again[0] and s[2] > first[2]], 5)[0]
+    check(True, "it plays again a beat later, louder (%.1f dB)" % again[2])
 
     choose_in_notification("five")
     wait_until("the snooze to add a timer", lambda: len(entries()) == 2, 10)
