@@ -6,7 +6,10 @@ A timer falls due: the program's own stream (application.name "Tollvik
 Reminder") plays on the test desktop's sound server, and plays again a beat
 later, louder; the notification's "In 5 minutes" is chosen in dunst's context
 menu, as a person would; the sound stops and does not come back, and the
-snooze added its timer. Read with `pactl list sink-inputs` from PipeWire's
+snooze added its timer. Then the desktop's event sounds are switched off
+(xsettingsd publishes Net/EnableEventSounds 0, as GNOME's, Xfce's or MATE's
+settings daemon does): the next deadline is shown without a sound of the
+program's. Read with `pactl list sink-inputs` from PipeWire's
 PulseAudio server, whose speakers are a null sink.
 
 Runs inside scripts/test-desktop --sound (trayer, dunst, PipeWire).
@@ -14,6 +17,7 @@ Usage: alert_sound.py path/to/tollvik-reminder
 """
 import os
 import re
+import subprocess
 import sys
 import time
 
@@ -35,6 +39,32 @@ def our_streams():
         level = float(volume.group(1)) if volume and volume.group(1) != "-inf" else float("-inf")
         streams.append((int(block.split()[0]), event.group(1) if event else "", level))
     return streams
+
+
+def stays_quiet():
+    """No stream of the program's comes within a beat and more."""
+    end = time.monotonic() + QUIET_FOR
+    while time.monotonic() < end:
+        if our_streams():
+            return False
+        time.sleep(0.2)
+    return True
+
+
+def event_sounds_off():
+    """Starts a settings daemon that says the desktop wants no event sounds."""
+    config = os.path.join(HOME, "xsettingsd.conf")
+    with open(config, "w") as f:
+        f.write("Net/EnableEventSounds 0\n")
+    daemon = subprocess.Popen(["xsettingsd", "-c", config], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with open(os.path.join(HOME, "extra-pids"), "a") as f:
+        f.write("%d\n" % daemon.pid)
+    wait_until("the settings daemon", lambda: selection_owned("_XSETTINGS_S0"), 10)
+
+
+def selection_owned(name):
+    lib = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "desktop-lib.sh")
+    return subprocess.run(["bash", "-c", '. "$0" && selection_owned "$1"', lib, name]).returncode == 0
 
 
 def choose_in_notification(action):
@@ -59,12 +89,12 @@ def main(process):
     wait_until("the snooze to add a timer", lambda: len(entries()) == 2, 10)
     check(True, "the notification's \"In 5 minutes\" added a timer")
     wait_until("the alarm to stop", lambda: not our_streams(), 5)
-    end = time.monotonic() + QUIET_FOR
-    came_back = []
-    while time.monotonic() < end and not came_back:
-        came_back = our_streams()
-        time.sleep(0.2)
-    check(not came_back, "after the snooze the alarm stops and does not come back")
+    check(stays_quiet(), "after the snooze the alarm stops and does not come back")
+
+    event_sounds_off()
+    run(PROGRAM, "add", "2s", "Quiet")
+    wait_until("the next deadline's notification", lambda: run("dunstctl", "count", "displayed").strip() not in ("", "0"), 15)
+    check(stays_quiet(), "with the desktop's event sounds off the program plays nothing")
 
 
 if __name__ == "__main__":
