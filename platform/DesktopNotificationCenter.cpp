@@ -183,8 +183,16 @@ void DesktopNotificationCenter::setInhibited(bool inhibited)
 
 void DesktopNotificationCenter::onPropertiesChanged(const QDBusMessage& message)
 {
+    // PropertiesChanged(s interface, a{sv} changed, as invalidated); anything
+    // else a server sends is ignored.
+    const auto carries = [](const QVariant& value, QLatin1StringView signature) {
+        return value.metaType() == QMetaType::fromType<QDBusArgument>() &&
+               value.value<QDBusArgument>().currentSignature() == signature;
+    };
     const QVariantList args = message.arguments();
-    if (args.size() < 2 || args[0].toString() != interface)
+    // Qt's D-Bus hands an array of strings over as a QStringList.
+    if (args.size() != 3 || args[0].metaType() != QMetaType::fromType<QString>() || args[0].toString() != interface ||
+        !carries(args[1], QLatin1StringView("a{sv}")) || args[2].metaType() != QMetaType::fromType<QStringList>())
         return;
     const QVariantMap changed = qdbus_cast<QVariantMap>(args[1]);
     const auto it = changed.constFind(QStringLiteral("Inhibited"));
@@ -194,7 +202,7 @@ void DesktopNotificationCenter::onPropertiesChanged(const QDBusMessage& message)
         return;
     }
     // Servers may name a changed property without its value.
-    if (args.size() >= 3 && qdbus_cast<QStringList>(args[2]).contains(QStringLiteral("Inhibited")))
+    if (args[2].toStringList().contains(QStringLiteral("Inhibited")))
         fetchInhibited();
 }
 
