@@ -23,7 +23,9 @@ CanberraAlertSound::~CanberraAlertSound()
 
 bool CanberraAlertSound::enabled() const
 {
-    return XSettings::integer(QByteArrayLiteral("Net/EnableEventSounds")).value_or(1) != 0;
+    // Without the library the notification server had better sound it.
+    return XSettings::integer(QByteArrayLiteral("Net/EnableEventSounds")).value_or(1) != 0 &&
+           CanberraPlayer::available();
 }
 
 void CanberraAlertSound::play(const QString& name, double volume)

@@ -22,7 +22,8 @@ public:
     ~CanberraAlertSound() override;
 
     // The desktop's "event sounds" switch, as its settings daemon publishes
-    // it (XSettings Net/EnableEventSounds); on where nothing says.
+    // it (XSettings Net/EnableEventSounds); on where nothing says. Off
+    // without libcanberra, which this loads (at the first alert).
     bool enabled() const override;
     void play(const QString& name, double volume) override;
     void stop() override;

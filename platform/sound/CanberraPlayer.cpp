@@ -51,6 +51,11 @@ struct CanberraPlayer::Library {
     }
 };
 
+bool CanberraPlayer::available()
+{
+    return Library::load() != nullptr;
+}
+
 CanberraPlayer::~CanberraPlayer()
 {
     if (m_context)

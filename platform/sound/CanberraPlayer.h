@@ -16,6 +16,9 @@ public:
     using QObject::QObject;
     ~CanberraPlayer() override;
 
+    // Whether libcanberra is there (loads it, once). Any thread.
+    static bool available();
+
     void play(const QString& name, double volume);
     void stop();
 
