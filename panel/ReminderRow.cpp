@@ -187,7 +187,15 @@ void ReminderRow::setEntry(const Entry& entry)
 
 void ReminderRow::refreshStatus()
 {
-    const QString text = statusText(m_entry, m_panel.clock().now());
+    // An entry that fell due while nobody was there says so until the
+    // panel has been seen with it.
+    const auto& missedSoFar = m_panel.services().missed;
+    const bool missed = missedSoFar && missedSoFar(m_entry.id);
+    const QString text = missed ? L10n::text("Missed while you were away") : statusText(m_entry, m_panel.clock().now());
+    // In the primary ink, so it stands out from the grey status lines.
+    const QPalette::ColorRole role = missed ? QPalette::WindowText : Appearance::secondaryRole;
+    if (m_status->foregroundRole() != role)
+        m_status->setForegroundRole(role);
     if (m_status->text() != text)
         m_status->setText(text);
     const QString name = text + QStringLiteral(", ") + spokenTitle(m_entry);

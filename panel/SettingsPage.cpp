@@ -8,6 +8,7 @@
 #include "panel/Layouts.h"
 #include "panel/Panel.h"
 #include "panel/SectionHeader.h"
+#include "panel/ShortcutsSection.h"
 #include "panel/Text.h"
 #include "reminders/Timers.h"
 #include "settings/Settings.h"
@@ -67,6 +68,11 @@ SettingsPage::SettingsPage(Panel& panel, QWidget* parent)
     l->addWidget(divider(this));
     l->addWidget(buildGeneral());
     l->addWidget(divider(this));
+    // Only where the desktop lets the program have shortcuts.
+    if (m_panel.services().shortcutProblem) {
+        l->addWidget(new ShortcutsSection(m_panel, this));
+        l->addWidget(divider(this));
+    }
     l->addWidget(buildUpdates());
 
     connect(&m_panel.settings(), &Settings::changed, this, &SettingsPage::refresh);

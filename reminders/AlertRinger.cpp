@@ -82,7 +82,7 @@ void AlertRinger::sound(const QString& entryID, bool deadline)
         m_sound.play(deadlineSound, 0.0);
         return;
     }
-    m_ringing.insert(entryID, m_clock.now());
+    m_ringing.insert(entryID, {m_clock.now(), entryWithId(m_store, entryID) != nullptr});
     beat();
     // The next beat a whole beat after this sound, which it would cut short.
     if (!m_ringing.isEmpty())
@@ -94,7 +94,7 @@ void AlertRinger::beat()
     const Instant now = m_clock.now();
     std::optional<double> loudest;
     for (auto it = m_ringing.begin(); it != m_ringing.end();) {
-        const double elapsed = now - it.value();
+        const double elapsed = now - it->began;
         if (!AlertRing::sounds(elapsed)) {
             it = m_ringing.erase(it);
             continue;
@@ -174,7 +174,8 @@ void AlertRinger::forgetRemovedEntries()
     m_held.removeIf([&](const Held& h) { return !present.contains(h.entryID); });
     bool removed = false;
     for (auto it = m_ringing.begin(); it != m_ringing.end();) {
-        if (present.contains(it.key())) {
+        // A summary of several entries rings until it is answered itself.
+        if (!it->entry || present.contains(it.key())) {
             ++it;
             continue;
         }

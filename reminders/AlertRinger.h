@@ -70,8 +70,12 @@ private:
     Settings& m_settings;
     const Clock& m_clock;
     AlertSound& m_sound;
-    // Entry id text -> when its ring began.
-    QHash<QString, Instant> m_ringing;
+    struct Ring {
+        Instant began;
+        bool entry = false; // an entry's notification, not a summary of several
+    };
+    // Notification's entry id text -> its ring.
+    QHash<QString, Ring> m_ringing;
     QList<Held> m_held;
     bool m_inhibited = false;
     QTimer m_beat;

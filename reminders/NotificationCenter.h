@@ -74,6 +74,12 @@ public:
     // Whether the server holds notifications back now (do not disturb).
     virtual bool inhibited() const { return false; }
 
+    // Of the requests that fell due together, the ones to show now; the
+    // program may hold some back to show them together later. Without a
+    // gate every one is shown.
+    using DueGate = std::function<QList<NotificationRequest>(const QList<NotificationRequest>& due)>;
+    void setDueGate(DueGate gate) { m_dueGate = std::move(gate); }
+
 Q_SIGNALS:
     // The user chose an action of the notification of `entryID`, or clicked
     // its body (defaultNotificationAction).
@@ -85,6 +91,10 @@ Q_SIGNALS:
     void inhibitedChanged(bool inhibited);
 
 protected:
+    QList<NotificationRequest> passDueGate(const QList<NotificationRequest>& due) const
+    {
+        return m_dueGate && !due.isEmpty() ? m_dueGate(due) : due;
+    }
     // Marks `request` as sounded by the program when the handler takes it.
     void takeSound(NotificationRequest& request) const
     {
@@ -93,5 +103,6 @@ protected:
     }
 
 private:
+    DueGate m_dueGate;
     SoundHandler m_soundHandler;
 };

@@ -40,6 +40,11 @@ inline constexpr BoolKey advanceAlert{"advanceAlert", true};
 inline constexpr BoolKey sync{"sync", false};
 // The alarm at a deadline repeats until it is answered (or for ten minutes).
 inline constexpr BoolKey ringUntilAnswered{"ringUntilAnswered", true};
+// Keyboard shortcuts for the whole desktop, as portable key sequence texts
+// ("Meta+Alt+T"); "" turns one off. One opens or closes the panel, the other
+// starts the last timer again.
+inline constexpr StringKey panelShortcut{"shortcut.panel", "Meta+Alt+T"};
+inline constexpr StringKey repeatShortcut{"shortcut.repeatTimer", ""};
 // The saved entries: UTF-8 JSON bytes.
 inline constexpr DataKey entries{"entries"};
 } // namespace Keys

@@ -3,6 +3,7 @@
 
 #include "l10n/L10n.h"
 #include "reminders/Clock.h"
+#include "reminders/MissedSummary.h"
 #include "reminders/NotificationCenter.h"
 #include "reminders/Timers.h"
 #include "settings/Settings.h"
@@ -72,7 +73,8 @@ void SnoozeResponder::registerNotificationActions()
                             {{QStringLiteral("five"), L10n::text("In 5 minutes")},
                              {QStringLiteral("hour"), L10n::text("In an hour")},
                              {QStringLiteral("tomorrow"), L10n::text("Tomorrow")}}},
-                           {noticeCategory, {{openPanelAction, L10n::text("Open the panel")}}}});
+                           {noticeCategory, {{openPanelAction, L10n::text("Open the panel")}}},
+                           MissedSummary::notificationCategory()});
 }
 
 void SnoozeResponder::handleNotificationAction(const QString& entryID, const QString& action)

@@ -155,6 +155,20 @@ private Q_SLOTS:
             QVERIFY(f.ringer.ringing().isEmpty());
         }
         {
+            // A notification about several entries rings as long, whatever
+            // happens to the entries meanwhile.
+            Fixture f;
+            NotificationRequest summary;
+            summary.identifier = QStringLiteral("tollvik-reminder.summary");
+            summary.categoryIdentifier = QStringLiteral("missed");
+            summary.sound = true;
+            QVERIFY(f.center.show(summary));
+            f.store.add(QStringLiteral("Coffee"), std::nullopt, 60);
+            QCOMPARE(f.ringer.ringing(), QStringList{summary.identifier});
+            Q_EMIT f.center.responded(summary.identifier, QStringLiteral("open"));
+            QVERIFY(f.ringer.ringing().isEmpty());
+        }
+        {
             Fixture f;
             f.clock.advance(300);
             QVERIFY(f.fallDue(true));

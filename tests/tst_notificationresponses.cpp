@@ -171,8 +171,12 @@ private Q_SLOTS:
     {
         Program p;
         QCOMPARE(p.center.authorizationRequests, 1);
-        // The snooze actions, and the one of the program's own notices.
-        QCOMPARE(p.center.categories.size(), 2);
+        // The snooze actions, the one of the program's own notices, and
+        // those of the summary of missed deadlines.
+        QCOMPARE(p.center.categories.size(), 3);
+        QCOMPARE(p.center.categories.last().identifier, QStringLiteral("missed"));
+        QCOMPARE(p.center.categories.last().actions.size(), 2);
+        QCOMPARE(p.center.categories.last().actions[0].title, QStringLiteral("Snooze all 5 min"));
         const NotificationCategory tempo = p.center.categories.first();
         QCOMPARE(tempo.identifier, QStringLiteral("tempo"));
         QCOMPARE(tempo.actions.size(), 3);
@@ -182,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(tempo.actions[1].title, QStringLiteral("In an hour"));
         QCOMPARE(tempo.actions[2].identifier, QStringLiteral("tomorrow"));
         QCOMPARE(tempo.actions[2].title, QStringLiteral("Tomorrow"));
-        const NotificationCategory notice = p.center.categories.last();
+        const NotificationCategory notice = p.center.categories.at(1);
         QCOMPARE(notice.identifier, SnoozeResponder::noticeCategory);
         QCOMPARE(notice.actions.size(), 1);
         QCOMPARE(notice.actions[0].title, QStringLiteral("Open the panel"));
@@ -194,7 +198,8 @@ private Q_SLOTS:
         // A change of language installs the actions again.
         p.center.categories.clear();
         p.settings->set(Keys::uiLanguage, QStringLiteral("da"));
-        QCOMPARE(p.center.categories.size(), 2);
+        QCOMPARE(p.center.categories.size(), 3);
+        QCOMPARE(p.center.categories.last().actions[0].title, QStringLiteral("Udsæt alle 5 min"));
 
         const int before = p.center.rechecks;
         p.delegate.refreshStatus(); // every tick looks at the wall clock

@@ -711,5 +711,73 @@ Commands:
         <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
         <translation>عند الموعد النهائي يتكرر المنبه ويعلو صوته تدريجيًا حتى تؤجله أو تغلق الإشعار أو تفتح هذه اللوحة. ويتوقف من تلقاء نفسه بعد 10 دقائق.</translation>
     </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>حان موعد %@ تذكيرات أثناء غيابك</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>و%@ أخرى</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>منذ %@</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>تأجيل الكل ٥ دقائق</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>فات أثناء غيابك</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>فتح اللوحة أو إغلاقها</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>تشغيل المؤقت الأخير مجددًا</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ ليس مفتاحًا في لوحة المفاتيح هذه. اختر اختصارًا آخر.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>يستخدم برنامج آخر %@ بالفعل. اختر اختصارًا آخر.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>انقر على اختصار واضغط المفاتيح الجديدة. تعمل الاختصارات في كل البرامج.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>إيقاف: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>لم يُجب سطح المكتب. الاختصار لا يعمل.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>لم يقبل سطح المكتب %@ اختصارًا.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>لا يوفّر سطح المكتب هذا اختصارات تعمل في كل البرامج.</translation>
+    </message>
 </context>
 </TS>

@@ -711,5 +711,73 @@ Commands:
         <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
         <translation>সময়সীমায় অ্যালার্ম বারবার বাজে এবং ক্রমে জোরালো হয়, যতক্ষণ না আপনি স্নুজ করেন, বিজ্ঞপ্তি বন্ধ করেন বা এই প্যানেল খোলেন। ১০ মিনিট পরে এটি নিজে থেকেই থেমে যায়।</translation>
     </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>আপনার অনুপস্থিতিতে %@টি রিমাইন্ডারের সময় হয়েছিল</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>এবং আরও %@টি</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@ আগে</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>সবগুলো ৫ মিনিট পিছিয়ে দিন</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>খুলুন</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>আপনার অনুপস্থিতিতে ছুটে গেছে</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>প্যানেল খুলুন বা বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>শেষ টাইমারটি আবার চালু করুন</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ এই কীবোর্ডের কোনো কী নয়। অন্য একটি শর্টকাট বেছে নিন।</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>অন্য একটি প্রোগ্রাম ইতিমধ্যে %@ ব্যবহার করছে। অন্য একটি শর্টকাট বেছে নিন।</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>কীবোর্ড</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>একটি শর্টকাটে ক্লিক করে নতুন কীগুলো চাপুন। শর্টকাটগুলো সব প্রোগ্রামে কাজ করে।</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>বন্ধ করুন: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>ডেস্কটপ সাড়া দেয়নি। শর্টকাটটি কাজ করছে না।</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>ডেস্কটপ %@ শর্টকাট হিসেবে গ্রহণ করেনি।</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>এই ডেস্কটপ এমন শর্টকাট দেয় না যা সব প্রোগ্রামে কাজ করে।</translation>
+    </message>
 </context>
 </TS>

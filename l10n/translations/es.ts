@@ -711,5 +711,73 @@ Comandos:
         <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
         <translation>Al llegar la hora, la alarma se repite cada vez más fuerte hasta que la pospongas, cierres la notificación o abras este panel. Se detiene sola después de 10 minutos.</translation>
     </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ recordatorios vencieron mientras no estabas</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>y %@ más</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>hace %@</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Posponer todos 5 min</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Perdido mientras no estabas</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Abrir o cerrar el panel</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Volver a iniciar el último temporizador</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ no es una tecla de este teclado. Elige otro atajo.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Otro programa ya usa %@. Elige otro atajo.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>TECLADO</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Haz clic en un atajo y pulsa las nuevas teclas. Los atajos funcionan en todos los programas.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Desactivar: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>El escritorio no respondió. El atajo no funciona.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>El escritorio no aceptó %@ como atajo.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>Este escritorio no ofrece atajos que funcionen en todos los programas.</translation>
+    </message>
 </context>
 </TS>

@@ -711,5 +711,73 @@ Commandes :
         <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
         <translation>À l’échéance, l’alarme se répète de plus en plus fort jusqu’à ce que vous la reportiez, fermiez la notification ou ouvriez ce panneau. Elle s’arrête d’elle-même après 10 minutes.</translation>
     </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ rappels sont arrivés à échéance pendant votre absence</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>et %@ de plus</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>il y a %@</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Tout reporter de 5 min</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Manqué pendant votre absence</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Ouvrir ou fermer le panneau</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Relancer le dernier minuteur</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ n’est pas une touche de ce clavier. Choisissez un autre raccourci.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Un autre programme utilise déjà %@. Choisissez un autre raccourci.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>CLAVIER</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Cliquez sur un raccourci et appuyez sur les nouvelles touches. Les raccourcis fonctionnent dans tous les programmes.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Désactiver : %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>Le bureau n’a pas répondu. Le raccourci ne fonctionne pas.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>Le bureau n’a pas accepté %@ comme raccourci.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>Ce bureau n’offre pas de raccourcis qui fonctionnent dans tous les programmes.</translation>
+    </message>
 </context>
 </TS>

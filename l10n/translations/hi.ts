@@ -711,5 +711,73 @@ Commands:
         <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
         <translation>समय सीमा पर अलार्म दोहराता है और धीरे-धीरे तेज़ होता है, जब तक आप स्नूज़ न करें, सूचना बंद न करें या यह पैनल न खोलें। 10 मिनट बाद यह अपने आप रुक जाता है।</translation>
     </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>आपकी अनुपस्थिति में %@ रिमाइंडर का समय हो गया</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>और %@ अन्य</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@ पहले</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>सभी को 5 मिनट टालें</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>आपकी अनुपस्थिति में छूट गया</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>पैनल खोलें या बंद करें</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>पिछला टाइमर फिर से शुरू करें</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ इस कीबोर्ड की कुंजी नहीं है। कोई दूसरा शॉर्टकट चुनें।</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>कोई दूसरा प्रोग्राम पहले से %@ का उपयोग कर रहा है। कोई दूसरा शॉर्टकट चुनें।</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>कीबोर्ड</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>किसी शॉर्टकट पर क्लिक करें और नई कुंजियाँ दबाएँ। शॉर्टकट हर प्रोग्राम में काम करते हैं।</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>बंद करें: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>डेस्कटॉप ने जवाब नहीं दिया। शॉर्टकट काम नहीं करता।</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>डेस्कटॉप ने %@ को शॉर्टकट के रूप में स्वीकार नहीं किया।</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>यह डेस्कटॉप ऐसे शॉर्टकट नहीं देता जो हर प्रोग्राम में काम करें।</translation>
+    </message>
 </context>
 </TS>

@@ -711,5 +711,73 @@ Perintah:
         <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
         <translation>Saat tenggat tiba, alarm berulang dan makin keras sampai Anda menunda atau menutup notifikasi atau membuka panel ini. Alarm berhenti sendiri setelah 10 menit.</translation>
     </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ pengingat jatuh tempo saat Anda tidak ada</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>dan %@ lainnya</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@ yang lalu</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Tunda semua 5 mnt</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Terlewat saat Anda tidak ada</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Buka atau tutup panel</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Mulai lagi timer terakhir</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ tidak ada di keyboard ini. Pilih pintasan lain.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Program lain sudah memakai %@. Pilih pintasan lain.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>KEYBOARD</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Klik pintasan lalu tekan tombol yang baru. Pintasan berfungsi di semua program.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Matikan</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Matikan: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>Desktop tidak menjawab. Pintasan tidak berfungsi.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>Desktop tidak menerima %@ sebagai pintasan.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>Desktop ini tidak menyediakan pintasan yang berfungsi di semua program.</translation>
+    </message>
 </context>
 </TS>

@@ -711,5 +711,73 @@ Comandos:
         <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
         <translation>No prazo, o alarme repete-se cada vez mais alto até adiar ou fechar a notificação ou abrir este painel. Para sozinho após 10 minutos.</translation>
     </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ lembretes venceram enquanto você estava ausente</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>e mais %@</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>há %@</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Adiar todos 5 min</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Perdido enquanto você estava ausente</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Abrir ou fechar o painel</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Iniciar de novo o último timer</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ não é uma tecla deste teclado. Escolha outro atalho.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Outro programa já usa %@. Escolha outro atalho.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>TECLADO</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Clique em um atalho e pressione as novas teclas. Os atalhos funcionam em todos os programas.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Desativar: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>A área de trabalho não respondeu. O atalho não funciona.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>A área de trabalho não aceitou %@ como atalho.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>Esta área de trabalho não oferece atalhos que funcionem em todos os programas.</translation>
+    </message>
 </context>
 </TS>

@@ -711,5 +711,73 @@ Commands:
         <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
         <translation>مقررہ وقت پر الارم دہرایا جاتا ہے اور آہستہ آہستہ بلند ہوتا ہے، جب تک آپ اسنوز نہ کریں، اطلاع بند نہ کریں یا یہ پینل نہ کھولیں۔ یہ 10 منٹ بعد خود ہی رک جاتا ہے۔</translation>
     </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>آپ کی غیر موجودگی میں %@ یاد دہانیوں کا وقت ہو گیا</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>اور %@ مزید</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@ پہلے</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>سب کو 5 منٹ ملتوی کریں</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>کھولیں</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>آپ کی غیر موجودگی میں چھوٹ گیا</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>پینل کھولیں یا بند کریں</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>آخری ٹائمر دوبارہ شروع کریں</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ اس کی بورڈ کی کلید نہیں ہے۔ کوئی اور شارٹ کٹ منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>کوئی اور پروگرام پہلے سے %@ استعمال کر رہا ہے۔ کوئی اور شارٹ کٹ منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>کی بورڈ</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>کسی شارٹ کٹ پر کلک کریں اور نئی کلیدیں دبائیں۔ شارٹ کٹ ہر پروگرام میں کام کرتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>بند کریں</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>بند کریں: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>ڈیسک ٹاپ نے جواب نہیں دیا۔ شارٹ کٹ کام نہیں کرتا۔</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>ڈیسک ٹاپ نے %@ کو شارٹ کٹ کے طور پر قبول نہیں کیا۔</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>یہ ڈیسک ٹاپ ایسے شارٹ کٹ نہیں دیتا جو ہر پروگرام میں کام کریں۔</translation>
+    </message>
 </context>
 </TS>

@@ -711,5 +711,73 @@ Commands:
         <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
         <translation>到期时闹铃会重复响起并逐渐变响，直到你推迟或关闭通知，或打开此面板。10 分钟后会自动停止。</translation>
     </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>你离开期间有 %@ 个提醒到期</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>以及另外 %@ 个</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@前</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>全部推迟 5 分钟</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>你离开期间错过</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>打开或关闭面板</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>再次启动上一个计时器</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>此键盘没有 %@ 键。请选择其他快捷键。</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>另一个程序已在使用 %@。请选择其他快捷键。</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>点击快捷键，然后按下新的按键。快捷键在所有程序中都有效。</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>关闭：%@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>桌面没有响应。快捷键无法使用。</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>桌面不接受 %@ 作为快捷键。</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>此桌面不提供在所有程序中都有效的快捷键。</translation>
+    </message>
 </context>
 </TS>
