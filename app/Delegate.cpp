@@ -114,6 +114,12 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
     if (NotificationCenter* center = m_store->center())
         connect(center, &NotificationCenter::responded, m_missed.get(), &MissedSummary::handleResponse,
                 Qt::QueuedConnection);
+    // Deadlines that come while the desktop holds notifications back are
+    // summarised when it stops.
+    if (NotificationCenter* center = m_store->center()) {
+        connect(center, &NotificationCenter::inhibitedChanged, m_missed.get(), &MissedSummary::setInhibited);
+        m_missed->setInhibited(center->inhibited());
+    }
     connect(m_missed.get(), &MissedSummary::snoozed, this, &Delegate::refreshStatus);
     connect(m_missed.get(), &MissedSummary::panelRequested, m_presenter.get(), &PanelPresenter::requestPanel);
     // The missed entries are marked in the list until a panel showing it closes.

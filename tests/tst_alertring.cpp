@@ -5,6 +5,7 @@
 #include "TestSettings.h"
 #include "reminders/AlertRing.h"
 #include "reminders/AlertRinger.h"
+#include "reminders/MissedSummary.h"
 #include "reminders/NotificationIdentifiers.h"
 #include "reminders/Timers.h"
 
@@ -234,6 +235,34 @@ private Q_SLOTS:
             QCOMPARE(released[0][0].toStringList(), QStringList{f.id()});
         }
         QVERIFY(f.ringer.waiting().isEmpty());
+    }
+
+    // Deadlines that come while the server holds notifications back come in
+    // one summary when it stops; an entry marked to break through is shown
+    // at once.
+    void doNotDisturbIsSummarised()
+    {
+        Fixture f;
+        const Entry bread = f.store.add(QStringLiteral("Bread"), std::nullopt, 600);
+        const Entry train = f.store.add(QStringLiteral("Train"), std::nullopt, 600);
+        f.store.setBreakThrough(train.id, true);
+        MissedSummary missed(f.store, f.clock);
+        missed.setInhibited(true);
+        f.clock.advance(600);
+        QList<NotificationRequest> due;
+        for (const Entry& e : {f.entry, bread, train})
+            due << f.center.pending.value(NotificationIdentifiers(e).deadline);
+        const QList<NotificationRequest> shown = missed.admit(due);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].identifier, train.idText());
+
+        f.center.clearRecords();
+        missed.release(); // the clock's tick: still held back
+        QVERIFY(f.center.added.isEmpty());
+        missed.setInhibited(false);
+        QCOMPARE(f.center.added.size(), 1);
+        QCOMPARE(f.center.added[0].identifier, MissedSummary::identifier);
+        QCOMPARE(missed.summarized(), QList<QUuid>({f.entry.id, bread.id}));
     }
 };
 
