@@ -11,6 +11,7 @@
 #include "platform/SessionLock.h"
 #include "platform/TrayItem.h"
 #include "platform/shortcuts/GlobalShortcuts.h"
+#include "reminders/AlertRinger.h"
 #include "reminders/Clock.h"
 #include "reminders/LoadFailureText.h"
 #include "reminders/MissedSummary.h"
@@ -81,6 +82,17 @@ void Delegate::setTaskDatabase(TaskDatabase* tasks)
     m_store->setTaskDatabase(tasks);
 }
 
+void Delegate::setAlertSound(AlertSound* sound)
+{
+    if (!sound) {
+        m_ringer.reset();
+        return;
+    }
+    m_ringer = std::make_unique<AlertRinger>(*m_store, m_settings, m_clock, *sound);
+    // Opening the panel answers every alert.
+    connect(m_presenter.get(), &PanelPresenter::panelShown, m_ringer.get(), &AlertRinger::answeredAll);
+}
+
 void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusItem)
 {
     // Before the status item, as the updater may show its window at once.
@@ -108,9 +120,17 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
     m_presenter->installOutsideClickMonitor(m_services.outsidePresses);
     m_gesture->installLocalMonitor();
     m_snooze->start();
+    if (m_ringer)
+        m_ringer->start();
     if (NotificationCenter* center = m_store->center())
         connect(center, &NotificationCenter::responded, m_missed.get(), &MissedSummary::handleResponse,
                 Qt::QueuedConnection);
+    // Deadlines that come while the desktop holds notifications back are
+    // summarised when it stops.
+    if (NotificationCenter* center = m_store->center()) {
+        connect(center, &NotificationCenter::inhibitedChanged, m_missed.get(), &MissedSummary::setInhibited);
+        m_missed->setInhibited(center->inhibited());
+    }
     connect(m_missed.get(), &MissedSummary::snoozed, this, &Delegate::refreshStatus);
     connect(m_missed.get(), &MissedSummary::panelRequested, m_presenter.get(), &PanelPresenter::requestPanel);
     // The missed entries are marked in the list until a panel showing it closes.

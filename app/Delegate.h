@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class AlertRinger;
+class AlertSound;
 class Clock;
 class DesktopGeometry;
 class Gesture;
@@ -53,6 +55,9 @@ public:
     // The desktop's task database entries are mirrored into; none on a
     // desktop without one. Set before start-up.
     void setTaskDatabase(TaskDatabase* tasks);
+    // Plays the notifications' sounds in the program itself (none: the
+    // notification server sounds them). Set before start-up.
+    void setAlertSound(AlertSound* sound);
     // What tells whether the session is locked (deadlines meanwhile come in
     // one summary at the unlock); none: never locked. Set before start-up.
     void setSessionLock(SessionLock* lock);
@@ -77,6 +82,7 @@ public:
     PanelPresenter& presenter() const { return *m_presenter; }
     SnoozeResponder& snoozeResponder() const { return *m_snooze; }
     TrayPresence& trayPresence() const { return *m_trayPresence; }
+    AlertRinger* ringer() const { return m_ringer.get(); }
     MissedSummary& missedSummary() const { return *m_missed; }
 
 Q_SIGNALS:
@@ -108,6 +114,7 @@ private:
     std::unique_ptr<TetherController> m_tether;
     std::unique_ptr<PanelPresenter> m_presenter;
     std::unique_ptr<SnoozeResponder> m_snooze;
+    std::unique_ptr<AlertRinger> m_ringer;
     // For tray hosts that show a menu, and where the pointer was when one did.
     std::unique_ptr<StatusMenu> m_statusMenu;
     std::optional<QPoint> m_menuOpenedAt;

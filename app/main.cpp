@@ -13,6 +13,7 @@
 #include "platform/X11PointerSource.h"
 #include "platform/XInputPressMonitor.h"
 #include "platform/shortcuts/DesktopShortcuts.h"
+#include "platform/sound/CanberraAlertSound.h"
 #include "platform/tasks/DesktopTaskDatabase.h"
 #include "reminders/Clock.h"
 #include "settings/Settings.h"
@@ -61,6 +62,8 @@ int main(int argc, char** argv)
     }
 
     DesktopNotificationCenter notifications(SystemClock::instance());
+    // Loads its library only when the first sound plays.
+    CanberraAlertSound alertSound;
     // The X11 pointer reader also sees the button and Escape while the tray
     // host holds the pointer; Qt's own state is the fallback off X11.
     std::unique_ptr<PointerSource> pointer;
@@ -77,6 +80,7 @@ int main(int argc, char** argv)
     XInputPressMonitor outsidePresses;
     Delegate delegate(Settings::standard(), SystemClock::instance(), {*pointer, desktop, outsidePresses});
     delegate.setNotificationCenter(&notifications);
+    delegate.setAlertSound(&alertSound);
     // Asks the bus whether the desktop has the task service; the module
     // and its libraries are loaded only once mirroring needs them.
     DesktopTaskDatabase tasks;

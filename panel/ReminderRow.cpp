@@ -18,6 +18,7 @@
 #include "reminders/Timers.h"
 
 #include <QAccessibleWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -115,10 +116,10 @@ QString statusText(const Entry& entry, Instant now)
 }
 
 // The names of the details' buttons and fields, in Tab order.
-constexpr const char* detailStops[] = {"plus1Button",  "plus5Button",     "plus15Button",    "pauseButton",
-                                       "resumeButton", "recurrence",      "renameButton",    "repeatButton",
-                                       "deleteButton", "deleteOneButton", "deleteAllButton", "deleteCancelButton",
-                                       "renameField",  "renameSave"};
+constexpr const char* detailStops[] = {"plus1Button",        "plus5Button",     "plus15Button",    "pauseButton",
+                                       "resumeButton",       "recurrence",      "renameButton",    "repeatButton",
+                                       "deleteButton",       "deleteOneButton", "deleteAllButton", "deleteCancelButton",
+                                       "breakThroughToggle", "renameField",     "renameSave"};
 
 QString spokenTitle(const Entry& entry)
 {
@@ -376,6 +377,8 @@ void ReminderRow::buildDetails(bool editing)
         actions->addWidget(remove);
         actions->addStretch(1);
         l->addLayout(actions);
+        if (!m_entry.completed)
+            l->addWidget(breakThroughToggle(details));
     }
     static_cast<QVBoxLayout*>(layout())->addWidget(details);
     details->show();
@@ -467,6 +470,17 @@ void ReminderRow::addDeleteQuestion(QLayout* into, QWidget* details)
     line->addWidget(cancel);
     line->addStretch(1);
     static_cast<QBoxLayout*>(into)->addLayout(line);
+}
+
+QCheckBox* ReminderRow::breakThroughToggle(QWidget* parent)
+{
+    auto* toggle = new QCheckBox(L10n::text("Sound even in Do Not Disturb"), parent);
+    toggle->setObjectName(QStringLiteral("breakThroughToggle"));
+    toggle->setFont(Appearance::font(11));
+    toggle->setChecked(m_entry.breakThrough);
+    Timers* store = &m_panel.store();
+    connect(toggle, &QCheckBox::clicked, this, [this, store](bool on) { store->setBreakThrough(m_entry.id, on); });
+    return toggle;
 }
 
 QList<QWidget*> ReminderRow::tabStops() const

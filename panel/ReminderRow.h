@@ -7,6 +7,7 @@
 class ClampedText;
 class RecurrencePicker;
 class Panel;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class ShapeButton;
@@ -46,6 +47,8 @@ protected:
 
 private:
     void buildDetails(bool editing);
+    // Marks the entry to sound also while the desktop holds notifications back.
+    QCheckBox* breakThroughToggle(QWidget* parent);
     void dropDetails();
     void commitRename();
     void setHeaderExpanded(bool expanded);

@@ -128,6 +128,13 @@ QWidget* SettingsPage::buildNotifications()
                                        "minutes away. Allow notifications for Tollvik Reminder in your desktop's "
                                        "settings."),
                             Appearance::font(11)));
+    m_ringUntilAnswered = toggle(L10n::text("Ring until answered"), QStringLiteral("ringToggle"), section);
+    connect(m_ringUntilAnswered, &QCheckBox::clicked, this,
+            [this](bool on) { m_panel.settings().set(Keys::ringUntilAnswered, on); });
+    l->addWidget(m_ringUntilAnswered);
+    l->addWidget(Text::note(L10n::text("At a deadline the alarm repeats, growing louder, until you snooze or close "
+                                       "the notification or open this panel. It stops by itself after 10 minutes."),
+                            Appearance::font(11)));
     return section;
 }
 
@@ -280,6 +287,8 @@ void SettingsPage::refresh()
     const QSignalBlocker b1(m_language), b2(m_advanceAlert), b3(m_countdown), b4(m_scale), b5(m_sync), b6(m_login);
     m_language->setCurrentIndex(m_language->findData(settings.value(Keys::uiLanguage)));
     m_advanceAlert->setChecked(settings.value(Keys::advanceAlert));
+    const QSignalBlocker ringBlocker(m_ringUntilAnswered);
+    m_ringUntilAnswered->setChecked(settings.value(Keys::ringUntilAnswered));
     m_countdown->setChecked(settings.value(Keys::countdown));
     const double scale = settings.value(Keys::dragScale);
     int scaleIndex = -1;

@@ -32,6 +32,7 @@ private:
     Panel& m_panel;
     QComboBox* m_language = nullptr;
     QCheckBox* m_advanceAlert = nullptr;
+    QCheckBox* m_ringUntilAnswered = nullptr;
     QCheckBox* m_countdown = nullptr;
     QComboBox* m_scale = nullptr;
     QCheckBox* m_sync = nullptr;

@@ -4,10 +4,12 @@
 #include "l10n/L10n.h"
 #include "reminders/Clock.h"
 
+#include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+#include <QDBusVariant>
 #include <QSet>
 #include <cmath>
 
@@ -81,11 +83,17 @@ DesktopNotificationCenter::DesktopNotificationCenter(const Clock& clock, const Q
     m_bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(QDBusMessage)));
     m_bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
                   SLOT(onNotificationClosed(QDBusMessage)));
+    m_bus.connect(service, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
+                  this, SLOT(onPropertiesChanged(QDBusMessage)));
     m_serverWatcher = new QDBusServiceWatcher(service, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(m_serverWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
-            [this](const QString&, const QString& oldOwner, const QString&) {
+            [this](const QString&, const QString& oldOwner, const QString& newOwner) {
                 if (!oldOwner.isEmpty())
                     forgetServer();
+                if (newOwner.isEmpty())
+                    setInhibited(false);
+                else
+                    fetchInhibited();
             });
 
     // A monotonic timer stands still while the machine sleeps: look again
@@ -148,6 +156,54 @@ void DesktopNotificationCenter::requestAuthorization(std::function<void(bool gra
             reply(!answer.isError());
     });
     fetchCapabilities();
+    fetchInhibited();
+}
+
+void DesktopNotificationCenter::fetchInhibited()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                       QStringLiteral("Get"));
+    call.setArguments({interface, QStringLiteral("Inhibited")});
+    whenAnswered(m_bus.asyncCall(call), this, [this](const QDBusPendingCall& answer) {
+        const QDBusPendingReply<QDBusVariant> reply = answer;
+        if (reply.isError())
+            return;
+        const QVariant value = reply.value().variant();
+        setInhibited(value.metaType() == QMetaType::fromType<bool>() && value.toBool());
+    });
+}
+
+void DesktopNotificationCenter::setInhibited(bool inhibited)
+{
+    if (inhibited == m_inhibited)
+        return;
+    m_inhibited = inhibited;
+    Q_EMIT inhibitedChanged(inhibited);
+}
+
+void DesktopNotificationCenter::onPropertiesChanged(const QDBusMessage& message)
+{
+    // PropertiesChanged(s interface, a{sv} changed, as invalidated); anything
+    // else a server sends is ignored.
+    const auto carries = [](const QVariant& value, QLatin1StringView signature) {
+        return value.metaType() == QMetaType::fromType<QDBusArgument>() &&
+               value.value<QDBusArgument>().currentSignature() == signature;
+    };
+    const QVariantList args = message.arguments();
+    // Qt's D-Bus hands an array of strings over as a QStringList.
+    if (args.size() != 3 || args[0].metaType() != QMetaType::fromType<QString>() || args[0].toString() != interface ||
+        !carries(args[1], QLatin1StringView("a{sv}")) || args[2].metaType() != QMetaType::fromType<QStringList>())
+        return;
+    const QVariantMap changed = qdbus_cast<QVariantMap>(args[1]);
+    const auto it = changed.constFind(QStringLiteral("Inhibited"));
+    if (it != changed.cend()) {
+        if (it->metaType() == QMetaType::fromType<bool>())
+            setInhibited(it->toBool());
+        return;
+    }
+    // Servers may name a changed property without its value.
+    if (args[2].toStringList().contains(QStringLiteral("Inhibited")))
+        fetchInhibited();
 }
 
 void DesktopNotificationCenter::recheckDue()
@@ -169,8 +225,10 @@ QStringList DesktopNotificationCenter::deliveredIdentifiers() const
     return identifiers;
 }
 
-void DesktopNotificationCenter::deliver(const NotificationRequest& request)
+void DesktopNotificationCenter::deliver(const NotificationRequest& due)
 {
+    NotificationRequest request = due;
+    takeSound(request);
     if (m_capabilities) {
         send(request);
         return;
@@ -308,8 +366,14 @@ void DesktopNotificationCenter::onNotificationClosed(const QDBusMessage& message
     if (args.isEmpty() || args[0].metaType() != QMetaType::fromType<uint>())
         return;
     const QString identifier = deliveredIdentifierFor(args[0].toUInt());
-    if (!identifier.isEmpty())
-        m_delivered.remove(identifier);
+    if (identifier.isEmpty())
+        return;
+    const Delivered delivered = m_delivered.take(identifier);
+    // Reason 2: the person closed it.
+    const bool byThePerson =
+        args.size() >= 2 && args[1].metaType() == QMetaType::fromType<uint>() && args[1].toUInt() == 2;
+    if (byThePerson)
+        Q_EMIT dismissed(entryIDOf(delivered.request));
 }
 
 void DesktopNotificationCenter::onPrepareForSleep(const QDBusMessage& message)
@@ -336,8 +400,13 @@ QVariantList DesktopNotificationCenter::notifyArguments(const NotificationReques
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(urgencyOf(request)));
     hints.insert(QStringLiteral("desktop-entry"), identity.desktopEntry);
-    if (withSound)
+    if (request.programSound)
+        hints.insert(QStringLiteral("suppress-sound"), true);
+    else if (withSound)
         hints.insert(QStringLiteral("sound-name"), QStringLiteral("alarm-clock-elapsed"));
+    // A deadline waits on the screen until it is answered.
+    if (urgencyOf(request) == critical)
+        hints.insert(QStringLiteral("resident"), true);
     return {identity.appName,
             QVariant::fromValue(replacesId),
             identity.appIcon,

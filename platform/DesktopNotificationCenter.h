@@ -35,6 +35,7 @@ public:
     void setCategories(const QList<NotificationCategory>& categories) override;
     void requestAuthorization(std::function<void(bool granted)> reply) override;
     void recheckDue() override;
+    bool inhibited() const override { return m_inhibited; }
     bool hasPending() const override { return m_pending.size() > 0 || !m_waitingForCapabilities.isEmpty(); }
 
     // Shows every pending request due at `now`.
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void onActionInvoked(const QDBusMessage& message);
     void onNotificationClosed(const QDBusMessage& message);
     void onPrepareForSleep(const QDBusMessage& message);
+    void onPropertiesChanged(const QDBusMessage& message);
 
 private:
     struct Delivered {
@@ -74,6 +76,10 @@ private:
     void fetchCapabilities();
     void onCapabilities(const QDBusPendingCall& answer);
     void closeOnServer(uint serverId);
+    // Asks the server whether it holds notifications back (servers without
+    // the Inhibited property never do).
+    void fetchInhibited();
+    void setInhibited(bool inhibited);
     void forgetServer();
     void armTimer();
     QString deliveredIdentifierFor(uint serverId) const;
@@ -88,6 +94,7 @@ private:
     bool m_fetchingCapabilities = false;
     QList<NotificationRequest> m_waitingForCapabilities;
     quint64 m_deliveries = 0;
+    bool m_inhibited = false;
     QTimer m_timer;
     Identity m_identity;
 };

@@ -209,9 +209,13 @@ bool readRecurrence(Cursor& in, Recurrence& r)
 std::optional<Entry> readEntry(Cursor& in)
 {
     Entry e;
-    if (in.literal("{\"completed\":true"))
+    if (in.literal("{\"breakThrough\":true,"))
+        e.breakThrough = true;
+    else if (!in.literal("{"))
+        return std::nullopt;
+    if (in.literal("\"completed\":true"))
         e.completed = true;
-    else if (!in.literal("{\"completed\":false"))
+    else if (!in.literal("\"completed\":false"))
         return std::nullopt;
     double due = 0;
     std::string_view id;

@@ -22,6 +22,7 @@ struct Entry {
     std::optional<double> pausedRemaining;
     // Present on a reminder that comes again: `due` is its next occurrence.
     std::optional<Recurrence> recurrence;
+    bool breakThrough = false; // sounds also while the desktop holds notifications back
 
     // The canonical upper-case text of id; also the base of notification identifiers.
     QString idText() const;

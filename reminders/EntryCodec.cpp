@@ -148,7 +148,12 @@ std::optional<QByteArray> encode(const QList<Entry>& entries)
     for (const Entry& e : entries) {
         if (out.size() > 1)
             out += ',';
-        out += e.completed ? "{\"completed\":true,\"due\":" : "{\"completed\":false,\"due\":";
+        // Optional members are written only when set, so older versions read the file.
+        if (e.breakThrough)
+            out += "{\"breakThrough\":true,";
+        else
+            out += '{';
+        out += e.completed ? "\"completed\":true,\"due\":" : "\"completed\":false,\"due\":";
         if (!appendNumber(out, e.due.sinceReference()))
             return std::nullopt;
         out += ",\"duration\":";
@@ -248,6 +253,7 @@ std::optional<Entry> decodeOne(const QJsonValue& value)
     const QJsonValue due = o.value(QStringLiteral("due"));
     const QJsonValue completed = o.value(QStringLiteral("completed"));
     const QJsonValue reminderID = o.value(QStringLiteral("reminderID"));
+    const QJsonValue breakThrough = o.value(QStringLiteral("breakThrough"));
     if (!id.isString() || !title.isString() || !duration.isDouble() || !due.isDouble() || !completed.isBool())
         return std::nullopt;
     if (!reminderID.isUndefined() && !reminderID.isNull() && !reminderID.isString())
@@ -261,6 +267,8 @@ std::optional<Entry> decodeOne(const QJsonValue& value)
         return std::nullopt;
     std::optional<Recurrence> rule;
     if (!recurrence.isUndefined() && !recurrence.isNull() && !(rule = decodeRecurrence(recurrence)))
+        return std::nullopt;
+    if (!breakThrough.isUndefined() && !breakThrough.isNull() && !breakThrough.isBool())
         return std::nullopt;
     const std::optional<QUuid> uuid = idFromText(id.toString());
     if (!uuid)
@@ -277,6 +285,7 @@ std::optional<Entry> decodeOne(const QJsonValue& value)
     if (pausedRemaining.isDouble())
         e.pausedRemaining = pausedRemaining.toDouble();
     e.recurrence = rule;
+    e.breakThrough = breakThrough.toBool();
     return e;
 }
 } // namespace

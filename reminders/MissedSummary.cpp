@@ -76,7 +76,8 @@ QList<NotificationRequest> MissedSummary::admit(const QList<NotificationRequest>
             continue;
         }
         const NotificationIdentifiers n(*entry);
-        if (request.identifier == n.deadline && (m_locked || missed(*entry))) {
+        const bool heldBack = m_locked || (m_inhibited && !entry->breakThrough);
+        if (request.identifier == n.deadline && (heldBack || missed(*entry))) {
             m_held.removeIf([&](const NotificationRequest& r) { return r.identifier == request.identifier; });
             m_held << request;
             continue;
@@ -93,7 +94,7 @@ QList<NotificationRequest> MissedSummary::admit(const QList<NotificationRequest>
 void MissedSummary::release()
 {
     observe();
-    if (m_locked)
+    if (m_locked || m_inhibited)
         return;
     m_away.reset();
     if (m_held.isEmpty())
@@ -138,6 +139,15 @@ void MissedSummary::release()
     summary.sound = true;
     summary.categoryIdentifier = category;
     center->add(summary, reportFailure);
+}
+
+void MissedSummary::setInhibited(bool inhibited)
+{
+    if (m_inhibited == inhibited)
+        return;
+    m_inhibited = inhibited;
+    if (!inhibited)
+        release();
 }
 
 void MissedSummary::setLocked(bool locked)

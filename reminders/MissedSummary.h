@@ -53,6 +53,10 @@ public:
     // unlock releases them.
     void setLocked(bool locked);
     bool locked() const { return m_locked; }
+    // The notification server holds notifications back (do not disturb):
+    // deadlines are held as while locked, except an entry's that breaks
+    // through, and the end releases them.
+    void setInhibited(bool inhibited);
 
     // The summary's actions, in the interface language.
     static NotificationCategory notificationCategory();
@@ -99,6 +103,7 @@ private:
     };
     std::optional<Away> m_away;
     bool m_locked = false;
+    bool m_inhibited = false;
     QList<NotificationRequest> m_held;
     QSet<QString> m_releasing;
     QSet<QUuid> m_unseen;

@@ -21,6 +21,9 @@ struct NotificationRequest {
     bool sound = false;         // the desktop's default notification sound
     QString categoryIdentifier; // "" offers no actions besides a click on the body
     double interval = 0.0;      // seconds from adding to showing; 0 shows it at once
+    // Set as it is shown when the program plays its sound itself: the server
+    // is asked to stay silent.
+    bool programSound = false;
 };
 
 struct NotificationAction {
@@ -64,6 +67,13 @@ public:
     // otherwise the request's identifier.
     static QString entryIDOf(const NotificationRequest& request);
 
+    // Asked as each request with a sound is shown: true when the program
+    // plays the sound itself (the request then asks the server for none).
+    using SoundHandler = std::function<bool(const NotificationRequest& request)>;
+    void setSoundHandler(SoundHandler handler) { m_soundHandler = std::move(handler); }
+    // Whether the server holds notifications back now (do not disturb).
+    virtual bool inhibited() const { return false; }
+
     // Of the requests that fell due together, the ones to show now; the
     // program may hold some back to show them together later. Without a
     // gate every one is shown.
@@ -76,13 +86,23 @@ Q_SIGNALS:
     void responded(const QString& entryID, const QString& action);
     // A request fell due but could not be shown; `error` is for the user.
     void deliveryFailed(const QString& error);
+    // The person closed the notification of `entryID` without an action.
+    void dismissed(const QString& entryID);
+    void inhibitedChanged(bool inhibited);
 
 protected:
     QList<NotificationRequest> passDueGate(const QList<NotificationRequest>& due) const
     {
         return m_dueGate && !due.isEmpty() ? m_dueGate(due) : due;
     }
+    // Marks `request` as sounded by the program when the handler takes it.
+    void takeSound(NotificationRequest& request) const
+    {
+        if (request.sound && m_soundHandler && m_soundHandler(request))
+            request.programSound = true;
+    }
 
 private:
     DueGate m_dueGate;
+    SoundHandler m_soundHandler;
 };

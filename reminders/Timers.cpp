@@ -209,6 +209,16 @@ void Timers::rename(const QUuid& id, const QString& title)
     syncEntry(id);
 }
 
+void Timers::setBreakThrough(const QUuid& id, bool breakThrough)
+{
+    const qsizetype i = indexOf(id);
+    if (i < 0 || m_items[i].breakThrough == breakThrough)
+        return;
+    m_items[i].breakThrough = breakThrough;
+    Q_EMIT itemsChanged();
+    save();
+}
+
 void Timers::remove(const QSet<QUuid>& ids)
 {
     QList<Entry> removed;

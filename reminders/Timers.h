@@ -35,6 +35,8 @@ public:
     // a message: nothing is added and the returned entry has a null id.
     Entry add(const QString& title, std::optional<Instant> due, double duration);
     void rename(const QUuid& id, const QString& title);
+    // Marks the entry to sound also while the desktop holds notifications back.
+    void setBreakThrough(const QUuid& id, bool breakThrough);
     void remove(const QSet<QUuid>& ids);
     // Marks every active entry whose deadline has come as completed.
     void completeExpired();

@@ -89,12 +89,21 @@ stop_pid() {
 
 write_dunst_config() {
     mkdir -p "$XDG_CONFIG_HOME/dunst"
-    cat >"$XDG_CONFIG_HOME/dunst/dunstrc" <<'EOF'
+    # dunst's context menu (dunstctl context) hands the actions to this menu
+    # program: it picks the action named in dunst-choice, as a person picks
+    # one (dunst 1.9 lists each as "#Title (summary) [id,action]").
+    cat >"$TEST_DESKTOP_HOME/dunst-menu" <<'EOF'
+#!/bin/sh
+choice=$(cat "$TEST_DESKTOP_HOME/dunst-choice" 2>/dev/null) || exec cat
+grep -m1 -F ",$choice]" || true
+EOF
+    chmod +x "$TEST_DESKTOP_HOME/dunst-menu"
+    cat >"$XDG_CONFIG_HOME/dunst/dunstrc" <<EOF
 [global]
     monitor = 0
     follow = none
     font = DejaVu Sans 10
-    dmenu = /bin/cat
+    dmenu = $TEST_DESKTOP_HOME/dunst-menu
     browser = /bin/true
     mouse_left_click = do_action, close_current
     show_indicators = yes
@@ -105,6 +114,24 @@ write_dunst_config() {
 [urgency_critical]
     timeout = 0
 EOF
+}
+
+# start_sound_server: PipeWire, its session manager and its PulseAudio
+# server in $XDG_RUNTIME_DIR, with a null sink as the only speakers. Sets
+# SOUND_SERVER_PIDS.
+start_sound_server() {
+    SOUND_SERVER_PIDS=()
+    pipewire >"$TEST_DESKTOP_HOME/pipewire.log" 2>&1 &
+    SOUND_SERVER_PIDS+=($!)
+    wait_until 10 test -S "$XDG_RUNTIME_DIR/pipewire-0" || { echo "pipewire did not start" >&2; return 1; }
+    # Local files only: the bus would start GVfs's daemon for it otherwise.
+    GIO_USE_VFS=local wireplumber >"$TEST_DESKTOP_HOME/wireplumber.log" 2>&1 &
+    SOUND_SERVER_PIDS+=($!)
+    pipewire-pulse >"$TEST_DESKTOP_HOME/pipewire-pulse.log" 2>&1 &
+    SOUND_SERVER_PIDS+=($!)
+    wait_until 10 test -S "$XDG_RUNTIME_DIR/pulse/native" || { echo "pipewire-pulse did not start" >&2; return 1; }
+    pactl load-module module-null-sink sink_name=test-speakers >/dev/null &&
+        pactl set-default-sink test-speakers
 }
 
 # write_lxqt_panel_config [Bottom|Top]: where the bar goes (the bottom by default).

@@ -38,6 +38,8 @@ inline constexpr StringKey uiLanguage{"uiLanguage", ""};
 inline constexpr BoolKey advanceAlert{"advanceAlert", true};
 // Mirror entries into the desktop's task lists.
 inline constexpr BoolKey sync{"sync", false};
+// The alarm at a deadline repeats until it is answered (or for ten minutes).
+inline constexpr BoolKey ringUntilAnswered{"ringUntilAnswered", true};
 // Keyboard shortcuts for the whole desktop, as portable key sequence texts
 // ("Meta+Alt+T"); "" turns one off. One opens or closes the panel, the other
 // starts the last timer again.

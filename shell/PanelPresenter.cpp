@@ -372,6 +372,7 @@ void PanelPresenter::presentPanel(QWidget* content)
     // Now that it is shown, where the window manager would put it elsewhere.
     m_desktop.keepWindowAt(panel().winId(), panel().geometry());
     updateCatcher();
+    Q_EMIT panelShown();
 }
 
 void PanelPresenter::updateCatcher()

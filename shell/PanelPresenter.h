@@ -83,6 +83,10 @@ public:
     void clicked();
     void pressEnded();
 
+Q_SIGNALS:
+    // The panel came on the screen: the person is looking at the entries.
+    void panelShown();
+
 private:
     QPoint panelAnchorFor(QScreen* screen, QPoint p) const;
     // The bar under a point: the top-level window there, if it is low enough

@@ -42,6 +42,19 @@ public:
             heldAnswer = std::move(reply);
     }
     void recheckDue() override { ++rechecks; }
+    bool inhibited() const override { return inhibitedNow; }
+
+    // The request falls due and is shown: whether the program sounds it.
+    bool show(NotificationRequest request)
+    {
+        takeSound(request);
+        return request.programSound;
+    }
+    void setInhibited(bool inhibited)
+    {
+        inhibitedNow = inhibited;
+        Q_EMIT inhibitedChanged(inhibited);
+    }
 
     void clearRecords()
     {
@@ -64,4 +77,5 @@ public:
     std::function<void(bool granted)> heldAnswer;
     int authorizationRequests = 0;
     int rechecks = 0;
+    bool inhibitedNow = false;
 };

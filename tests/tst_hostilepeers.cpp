@@ -285,6 +285,27 @@ private Q_SLOTS:
         emitAsServer(QStringLiteral("NoSuchSignal"), {1u});
         verifyUnharmed();
     }
+
+    // Do not disturb announced with wrong types, in the wrong order, or
+    // named for a value the server then does not give.
+    void lyingAboutDoNotDisturb()
+    {
+        const auto announce = [](const QVariantList& arguments) {
+            QDBusMessage signal =
+                QDBusMessage::createSignal(notificationsPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                           QStringLiteral("PropertiesChanged"));
+            signal.setArguments(arguments);
+            QVERIFY(QDBusConnection::sessionBus().send(signal));
+        };
+        const QVariant inhibited = QVariantMap{{QStringLiteral("Inhibited"), QStringLiteral("yes")}};
+        announce({notifications, inhibited, QStringList()});
+        announce({notifications, QStringList{QStringLiteral("Inhibited")}, inhibited});
+        announce({notifications, QVariantMap(), QStringList{QStringLiteral("Inhibited")}});
+        announce({notifications, 7, 7});
+        announce({7u});
+        announce({});
+        verifyUnharmed();
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHostilePeers)

@@ -65,17 +65,23 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<uchar>("urgency");
         QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("programSound");
         const QStringList dunst{"actions", "body", "body-hyperlinks", "icon-static", "body-markup"};
         const QStringList withSnoozes{"default", "Tollvik Reminder", "five",     "In 5 minutes",
                                       "hour",    "In an hour",       "tomorrow", "Tomorrow"};
-        QTest::newRow("deadline") << true << dunst << true << withSnoozes << uchar(2) << "Tea &amp; &lt;cake&gt;";
+        QTest::newRow("deadline") << true << dunst << true << withSnoozes << uchar(2) << "Tea &amp; &lt;cake&gt;"
+                                  << false;
         QTest::newRow("advance") << false << dunst << true << QStringList({"default", "Tollvik Reminder"}) << uchar(1)
-                                 << "Tea &amp; &lt;cake&gt;";
+                                 << "Tea &amp; &lt;cake&gt;" << false;
         QTest::newRow("no markup") << true << QStringList({"actions", "body"}) << true << withSnoozes << uchar(2)
-                                   << "Tea & <cake>";
+                                   << "Tea & <cake>" << false;
         QTest::newRow("no actions") << true << QStringList({"body"}) << true << QStringList() << uchar(2)
-                                    << "Tea & <cake>";
-        QTest::newRow("without sound") << true << dunst << false << withSnoozes << uchar(2) << "Tea &amp; &lt;cake&gt;";
+                                    << "Tea & <cake>" << false;
+        QTest::newRow("without sound") << true << dunst << false << withSnoozes << uchar(2) << "Tea &amp; &lt;cake&gt;"
+                                       << false;
+        // The program sounds it itself: the server is asked for silence.
+        QTest::newRow("program's own sound")
+            << true << dunst << true << withSnoozes << uchar(2) << "Tea &amp; &lt;cake&gt;" << true;
     }
     void notifyArguments()
     {
@@ -85,7 +91,9 @@ private Q_SLOTS:
         QFETCH(QStringList, actions);
         QFETCH(uchar, urgency);
         QFETCH(QString, body);
+        QFETCH(bool, programSound);
         NotificationRequest r = request("ID");
+        r.programSound = programSound;
         r.title = QStringLiteral("Reminder");
         r.body = QStringLiteral("Tea & <cake>");
         r.interruptionLevel = InterruptionLevel::timeSensitive;
@@ -107,7 +115,11 @@ private Q_SLOTS:
         QCOMPARE(hints.value("urgency").metaType(), QMetaType::fromType<uchar>());
         QCOMPARE(hints.value("urgency").value<uchar>(), urgency);
         QCOMPARE(hints.value("desktop-entry").toString(), QStringLiteral("org.tollvik.Reminder"));
-        QCOMPARE(hints.value("sound-name").toString(), withSound ? QStringLiteral("alarm-clock-elapsed") : QString());
+        QCOMPARE(hints.value("sound-name").toString(),
+                 withSound && !programSound ? QStringLiteral("alarm-clock-elapsed") : QString());
+        QCOMPARE(hints.value("suppress-sound").toBool(), programSound);
+        // A deadline stays on the screen until it is answered.
+        QCOMPARE(hints.value("resident").toBool(), urgency == 2);
         QCOMPARE(args[7].toInt(), -1);
     }
 

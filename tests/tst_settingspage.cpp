@@ -140,6 +140,13 @@ void TestSettingsPage::togglesWriteTheirKeys()
     // Written elsewhere, shown here at once.
     t.settings->set(Keys::countdown, true);
     QVERIFY(countdown->isChecked());
+
+    // "Ring until answered" is on by default, and off once unticked.
+    auto* ring = t.find<QCheckBox>("ringToggle");
+    QVERIFY(ring->isChecked());
+    ring->click();
+    QCOMPARE(t.settings->raw(QStringLiteral("ringUntilAnswered")), QJsonValue(false));
+    QVERIFY(!t.settings->value(Keys::ringUntilAnswered));
 }
 
 // A choice that cannot be saved is not passed over in silence.

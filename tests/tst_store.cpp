@@ -46,6 +46,15 @@ private Q_SLOTS:
         QCOMPARE(back->size(), 2);
         QCOMPARE(back->at(0), e);
         QCOMPARE(back->at(0).due.sinceReference(), 787654321.123456789); // bit for bit
+
+        // An entry that breaks through do not disturb says so first, as
+        // Qt's writer orders the members; the others stay as they were.
+        e.breakThrough = true;
+        const QByteArray marked = EntryCodec::encode({e}).value();
+        QVERIFY(marked.startsWith("[{\"breakThrough\":true,\"completed\":false,"));
+        QCOMPARE(marked, QJsonDocument::fromJson(marked).toJson(QJsonDocument::Compact));
+        QCOMPARE(CompactEntryReader::read(marked).value().at(0), e);
+        QCOMPARE(EntryCodec::decodeJson(marked).value().at(0), e);
     }
 
     // Titles with quotes, backslashes, control characters and any script
@@ -194,6 +203,8 @@ private Q_SLOTS:
         QTest::newRow("id not a UUID") << with("id", "tea") << false;
         QTest::newRow("id with braces") << with("id", "{6F9619FF-8B86-D011-B42D-00C04FC964FF}") << false;
         QTest::newRow("reminderID as number") << with("reminderID", 7) << false;
+        QTest::newRow("breakThrough") << with("breakThrough", true) << true;
+        QTest::newRow("breakThrough as text") << with("breakThrough", "yes") << false;
         QTest::newRow("element not an object") << QJsonValue(3) << false;
         const QJsonObject daily{{"days", QJsonArray{1, 2, 3, 4, 5, 6, 7}}, {"minute", 540}};
         auto rule = [&](const char* key, const QJsonValue& v) {

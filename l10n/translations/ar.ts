@@ -696,6 +696,18 @@ Commands:
         <translation>أجاب التطبيق قيد التشغيل بصيغة غير معروفة (%@)</translation>
     </message>
     <message>
+        <source>Sound even in Do Not Disturb</source>
+        <translation>إصدار صوت حتى في وضع عدم الإزعاج</translation>
+    </message>
+    <message>
+        <source>Ring until answered</source>
+        <translation>الرنين حتى الرد</translation>
+    </message>
+    <message>
+        <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
+        <translation>عند الموعد النهائي يتكرر المنبه ويعلو صوته تدريجيًا حتى تؤجله أو تغلق الإشعار أو تفتح هذه اللوحة. ويتوقف من تلقاء نفسه بعد 10 دقائق.</translation>
+    </message>
+    <message>
         <source>%@ reminders were due while you were away</source>
         <translation>حان موعد %@ تذكيرات أثناء غيابك</translation>
     </message>

@@ -696,6 +696,18 @@ Commands:
         <translation>চলমান অ্যাপ অজানা রূপে সাড়া দিয়েছে (%@)</translation>
     </message>
     <message>
+        <source>Sound even in Do Not Disturb</source>
+        <translation>বিরক্ত করবেন না চালু থাকলেও শব্দ করুন</translation>
+    </message>
+    <message>
+        <source>Ring until answered</source>
+        <translation>উত্তর না দেওয়া পর্যন্ত বাজুক</translation>
+    </message>
+    <message>
+        <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
+        <translation>সময়সীমায় অ্যালার্ম বারবার বাজে এবং ক্রমে জোরালো হয়, যতক্ষণ না আপনি স্নুজ করেন, বিজ্ঞপ্তি বন্ধ করেন বা এই প্যানেল খোলেন। ১০ মিনিট পরে এটি নিজে থেকেই থেমে যায়।</translation>
+    </message>
+    <message>
         <source>%@ reminders were due while you were away</source>
         <translation>আপনার অনুপস্থিতিতে %@টি রিমাইন্ডারের সময় হয়েছিল</translation>
     </message>

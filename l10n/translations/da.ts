@@ -696,6 +696,18 @@ Kommandoer:
         <translation>det kørende program svarede i en ukendt form (%@)</translation>
     </message>
     <message>
+        <source>Sound even in Do Not Disturb</source>
+        <translation>Lyd også under Forstyr ikke</translation>
+    </message>
+    <message>
+        <source>Ring until answered</source>
+        <translation>Ring, indtil der svares</translation>
+    </message>
+    <message>
+        <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
+        <translation>Ved en deadline gentages alarmen og bliver højere, indtil du udsætter eller lukker notifikationen eller åbner dette panel. Den stopper af sig selv efter 10 minutter.</translation>
+    </message>
+    <message>
         <source>%@ reminders were due while you were away</source>
         <translation>%@ påmindelser forfaldt, mens du var væk</translation>
     </message>

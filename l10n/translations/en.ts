@@ -696,6 +696,18 @@ Commands:
         <translation>the running program answered in an unknown form (%@)</translation>
     </message>
     <message>
+        <source>Sound even in Do Not Disturb</source>
+        <translation>Sound even in Do Not Disturb</translation>
+    </message>
+    <message>
+        <source>Ring until answered</source>
+        <translation>Ring until answered</translation>
+    </message>
+    <message>
+        <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
+        <translation>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</translation>
+    </message>
+    <message>
         <source>%@ reminders were due while you were away</source>
         <translation>%@ reminders were due while you were away</translation>
     </message>

@@ -696,6 +696,18 @@ Comandos:
         <translation>la app en ejecución respondió de una forma desconocida (%@)</translation>
     </message>
     <message>
+        <source>Sound even in Do Not Disturb</source>
+        <translation>Sonar incluso en No molestar</translation>
+    </message>
+    <message>
+        <source>Ring until answered</source>
+        <translation>Sonar hasta que se responda</translation>
+    </message>
+    <message>
+        <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
+        <translation>Al llegar la hora, la alarma se repite cada vez más fuerte hasta que la pospongas, cierres la notificación o abras este panel. Se detiene sola después de 10 minutos.</translation>
+    </message>
+    <message>
         <source>%@ reminders were due while you were away</source>
         <translation>%@ recordatorios vencieron mientras no estabas</translation>
     </message>

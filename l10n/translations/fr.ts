@@ -696,6 +696,18 @@ Commandes :
         <translation>l’app en cours d’exécution a répondu sous une forme inconnue (%@)</translation>
     </message>
     <message>
+        <source>Sound even in Do Not Disturb</source>
+        <translation>Sonner même en mode Ne pas déranger</translation>
+    </message>
+    <message>
+        <source>Ring until answered</source>
+        <translation>Sonner jusqu’à une réponse</translation>
+    </message>
+    <message>
+        <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
+        <translation>À l’échéance, l’alarme se répète de plus en plus fort jusqu’à ce que vous la reportiez, fermiez la notification ou ouvriez ce panneau. Elle s’arrête d’elle-même après 10 minutes.</translation>
+    </message>
+    <message>
         <source>%@ reminders were due while you were away</source>
         <translation>%@ rappels sont arrivés à échéance pendant votre absence</translation>
     </message>

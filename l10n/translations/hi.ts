@@ -696,6 +696,18 @@ Commands:
         <translation>चल रहे ऐप ने अज्ञात रूप में जवाब दिया (%@)</translation>
     </message>
     <message>
+        <source>Sound even in Do Not Disturb</source>
+        <translation>परेशान न करें में भी ध्वनि बजाएँ</translation>
+    </message>
+    <message>
+        <source>Ring until answered</source>
+        <translation>जवाब मिलने तक बजाएँ</translation>
+    </message>
+    <message>
+        <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
+        <translation>समय सीमा पर अलार्म दोहराता है और धीरे-धीरे तेज़ होता है, जब तक आप स्नूज़ न करें, सूचना बंद न करें या यह पैनल न खोलें। 10 मिनट बाद यह अपने आप रुक जाता है।</translation>
+    </message>
+    <message>
         <source>%@ reminders were due while you were away</source>
         <translation>आपकी अनुपस्थिति में %@ रिमाइंडर का समय हो गया</translation>
     </message>

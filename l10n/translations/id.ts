@@ -696,6 +696,18 @@ Perintah:
         <translation>aplikasi yang sedang berjalan merespons dalam bentuk yang tidak dikenal (%@)</translation>
     </message>
     <message>
+        <source>Sound even in Do Not Disturb</source>
+        <translation>Berbunyi meski dalam Jangan Ganggu</translation>
+    </message>
+    <message>
+        <source>Ring until answered</source>
+        <translation>Berdering sampai dijawab</translation>
+    </message>
+    <message>
+        <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
+        <translation>Saat tenggat tiba, alarm berulang dan makin keras sampai Anda menunda atau menutup notifikasi atau membuka panel ini. Alarm berhenti sendiri setelah 10 menit.</translation>
+    </message>
+    <message>
         <source>%@ reminders were due while you were away</source>
         <translation>%@ pengingat jatuh tempo saat Anda tidak ada</translation>
     </message>

@@ -696,6 +696,18 @@ Comandos:
         <translation>o app em execução respondeu de uma forma desconhecida (%@)</translation>
     </message>
     <message>
+        <source>Sound even in Do Not Disturb</source>
+        <translation>Tocar mesmo em Não perturbe</translation>
+    </message>
+    <message>
+        <source>Ring until answered</source>
+        <translation>Tocar até ser atendido</translation>
+    </message>
+    <message>
+        <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
+        <translation>No prazo, o alarme repete-se cada vez mais alto até adiar ou fechar a notificação ou abrir este painel. Para sozinho após 10 minutos.</translation>
+    </message>
+    <message>
         <source>%@ reminders were due while you were away</source>
         <translation>%@ lembretes venceram enquanto você estava ausente</translation>
     </message>

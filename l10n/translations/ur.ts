@@ -696,6 +696,18 @@ Commands:
         <translation>چلتی ہوئی ایپ نے نامعلوم صورت میں جواب دیا (%@)</translation>
     </message>
     <message>
+        <source>Sound even in Do Not Disturb</source>
+        <translation>ڈسٹرب نہ کریں میں بھی آواز دیں</translation>
+    </message>
+    <message>
+        <source>Ring until answered</source>
+        <translation>جواب ملنے تک بجتا رہے</translation>
+    </message>
+    <message>
+        <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
+        <translation>مقررہ وقت پر الارم دہرایا جاتا ہے اور آہستہ آہستہ بلند ہوتا ہے، جب تک آپ اسنوز نہ کریں، اطلاع بند نہ کریں یا یہ پینل نہ کھولیں۔ یہ 10 منٹ بعد خود ہی رک جاتا ہے۔</translation>
+    </message>
+    <message>
         <source>%@ reminders were due while you were away</source>
         <translation>آپ کی غیر موجودگی میں %@ یاد دہانیوں کا وقت ہو گیا</translation>
     </message>

@@ -696,6 +696,18 @@ Commands:
         <translation>正在运行的应用以未知格式作出响应（%@）</translation>
     </message>
     <message>
+        <source>Sound even in Do Not Disturb</source>
+        <translation>勿扰模式下也响铃</translation>
+    </message>
+    <message>
+        <source>Ring until answered</source>
+        <translation>响铃直到响应</translation>
+    </message>
+    <message>
+        <source>At a deadline the alarm repeats, growing louder, until you snooze or close the notification or open this panel. It stops by itself after 10 minutes.</source>
+        <translation>到期时闹铃会重复响起并逐渐变响，直到你推迟或关闭通知，或打开此面板。10 分钟后会自动停止。</translation>
+    </message>
+    <message>
         <source>%@ reminders were due while you were away</source>
         <translation>你离开期间有 %@ 个提醒到期</translation>
     </message>

@@ -24,7 +24,9 @@ SETTINGS_BUTTON = (45, -24)
 # What only the update helper may load: Qt Network, its TLS plugins with
 # OpenSSL, and libsodium. (libssl3.so is NSS's, which the desktop's task
 # library brings along; OpenSSL's is libssl.so.3.)
-FORBIDDEN = re.compile(r"^(libQt6Network\.so|libsodium\.so|libssl\.so|libq\w*backend\.so)")
+# Nor the sound library and the sound server's client library, which the
+# first alert sound loads.
+FORBIDDEN = re.compile(r"^(libQt6Network\.so|libsodium\.so|libssl\.so|libq\w*backend\.so|libcanberra|libpulse)")
 
 
 def mapped_libraries(pid):
