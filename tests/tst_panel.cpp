@@ -494,509 +494,510 @@ void TestPanel::titleFieldsKeepOnePlainLine()
     } else {
         QCOMPARE(prompted, std::optional<QString>(plain));
     }
-    // An entry's details offer to sound it also in do not disturb; the mark is
-    // saved with the entry, and an expired entry does not offer it.
-    void TestPanel::breakThroughIsMarkedInTheDetails()
-    {
-        PanelUnderTest t;
-        const Entry e = t.store->add(QStringLiteral("Train"), t.clock.now() + 5400.0, 5400.0);
-        t.open();
-        t.row(e.id)->header()->click();
-        auto* mark = t.find<QCheckBox>("breakThroughToggle", t.row(e.id));
-        QVERIFY(!mark->isChecked());
-        mark->click();
-        QVERIFY(t.store->items().first().breakThrough);
-        QVERIFY(EntryCodec::decode(t.settings->value(Keys::entries).value()).value().first().breakThrough);
-        QVERIFY(t.row(e.id)->tabStops().contains(t.find<QCheckBox>("breakThroughToggle", t.row(e.id))));
+}
 
-        t.clock.advance(5400);
-        t.store->completeExpired();
-        QCoreApplication::processEvents();
-        t.row(e.id)->header()->click();
-        t.row(e.id)->header()->click();
-        QVERIFY(!t.row(e.id)->findChild<QCheckBox*>(QStringLiteral("breakThroughToggle")));
+// An entry's details offer to sound it also in do not disturb; the mark is
+// saved with the entry, and an expired entry does not offer it.
+void TestPanel::breakThroughIsMarkedInTheDetails()
+{
+    PanelUnderTest t;
+    const Entry e = t.store->add(QStringLiteral("Train"), t.clock.now() + 5400.0, 5400.0);
+    t.open();
+    t.row(e.id)->header()->click();
+    auto* mark = t.find<QCheckBox>("breakThroughToggle", t.row(e.id));
+    QVERIFY(!mark->isChecked());
+    mark->click();
+    QVERIFY(t.store->items().first().breakThrough);
+    QVERIFY(EntryCodec::decode(t.settings->value(Keys::entries).value()).value().first().breakThrough);
+    QVERIFY(t.row(e.id)->tabStops().contains(t.find<QCheckBox>("breakThroughToggle", t.row(e.id))));
+
+    t.clock.advance(5400);
+    t.store->completeExpired();
+    QCoreApplication::processEvents();
+    t.row(e.id)->header()->click();
+    t.row(e.id)->header()->click();
+    QVERIFY(!t.row(e.id)->findChild<QCheckBox*>(QStringLiteral("breakThroughToggle")));
+}
+
+void TestPanel::repeatAndDelete()
+{
+    PanelUnderTest t;
+    const Entry e = t.store->add(QStringLiteral("Stretch"), t.clock.now() + 5400.0, 5400.0);
+    t.open();
+    t.clock.advance(600);
+    t.row(e.id)->header()->click();
+    t.clickIn(t.row(e.id), "repeatButton");
+    QCOMPARE(t.store->items().size(), 2);
+    const Entry again = t.store->items().last();
+    QCOMPARE(again.title, QStringLiteral("Stretch"));
+    QCOMPARE(again.due, t.clock.now() + 5400.0);
+    QCOMPARE(t.store->items().first().due, e.due);
+
+    t.clickIn(t.row(e.id), "deleteButton");
+    QCOMPARE(t.store->items().size(), 1);
+    QCOMPARE(t.store->items().first().id, again.id);
+    QVERIFY(!t.row(e.id));
+}
+
+void TestPanel::statusLinesFollowTheClock()
+{
+    PanelUnderTest t;
+    const Entry e = t.addIn(QStringLiteral("a"), 125);
+    Panel& panel = t.open();
+    QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("In 3m"));
+    // The program's one-second clock drives the lines; the panel has no timer.
+    t.clock.advance(100);
+    panel.tick();
+    QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("In 25s"));
+    // Past the deadline the line reads 0s until the store marks it expired.
+    t.clock.advance(30);
+    panel.tick();
+    QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("In 0s"));
+    t.store->completeExpired();
+    QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("Expired"));
+
+    // Ticks reach the lines only while the page is shown; showing it again
+    // brings them up to date at once.
+    const Entry f = t.addIn(QStringLiteral("f"), 600);
+    panel.toggleSettings();
+    QCoreApplication::processEvents();
+    panel.tick();
+    panel.back();
+    QCOMPARE(t.text("statusLine", t.row(f.id)), QStringLiteral("In 10m"));
+    panel.hide();
+    t.clock.advance(300);
+    panel.tick();
+    QCOMPARE(t.text("statusLine", t.row(f.id)), QStringLiteral("In 10m"));
+    panel.show();
+    QCOMPARE(t.text("statusLine", t.row(f.id)), QStringLiteral("In 5m"));
+}
+
+void TestPanel::messageRowShowsAndDismisses()
+{
+    PanelUnderTest t;
+    t.open();
+    QVERIFY(!t.find<QWidget>("message")->isVisible());
+    t.store->setMessage(QStringLiteral("Something went wrong"));
+    QVERIFY(t.find<QWidget>("message")->isVisible());
+    QCOMPARE(t.text("message"), QStringLiteral("Something went wrong"));
+    t.find<QAbstractButton>("dismissMessage")->click();
+    QCOMPARE(t.store->message(), QString());
+    QVERIFY(!t.find<QWidget>("message")->isVisible());
+}
+
+void TestPanel::advanceAlertLineFollowsSetting()
+{
+    PanelUnderTest t;
+    t.open();
+    auto line = [&] {
+        for (QLabel* l : t.panel->findChildren<QLabel*>())
+            if (l->text() == QLatin1String("Notification 5 minutes before deadline"))
+                return l->isVisible();
+        return false;
+    };
+    QVERIFY(line());
+    t.settings->set(Keys::advanceAlert, false);
+    QVERIFY(!line());
+    t.settings->set(Keys::advanceAlert, true);
+    QVERIFY(line());
+}
+
+void TestPanel::maintenanceButtonsEnabled_data()
+{
+    QTest::addColumn<int>("active");
+    QTest::addColumn<int>("expired");
+    QTest::addColumn<bool>("deleteExpired");
+    QTest::addColumn<bool>("deleteAll");
+    QTest::addRow("no entries") << 0 << 0 << false << false;
+    QTest::addRow("active only") << 2 << 0 << false << true;
+    QTest::addRow("expired only") << 0 << 1 << true << true;
+    QTest::addRow("both") << 1 << 1 << true << true;
+}
+
+void TestPanel::maintenanceButtonsEnabled()
+{
+    QFETCH(int, active);
+    QFETCH(int, expired);
+    QFETCH(bool, deleteExpired);
+    QFETCH(bool, deleteAll);
+    PanelUnderTest t;
+    t.open();
+    for (int i = 0; i < active; ++i)
+        t.addIn(QStringLiteral("active"), 600 + i);
+    for (int i = 0; i < expired; ++i)
+        t.addIn(QStringLiteral("expired"), -60 - i, true);
+    QCOMPARE(t.page()->maintenance()->deleteExpiredButton()->isEnabled(), deleteExpired);
+    QCOMPARE(t.page()->maintenance()->deleteAllButton()->isEnabled(), deleteAll);
+}
+
+void TestPanel::deleteExpiredRemovesOnlyCompleted()
+{
+    PanelUnderTest t;
+    const Entry keep = t.addIn(QStringLiteral("keep"), 600);
+    t.addIn(QStringLiteral("old"), -60, true);
+    t.addIn(QStringLiteral("older"), -600, true);
+    t.open();
+    t.page()->maintenance()->deleteExpiredButton()->click();
+    QCOMPARE(t.store->items().size(), 1);
+    QCOMPARE(t.store->items().first().id, keep.id);
+    QVERIFY(!t.panel->findChild<ConfirmationSheet*>());
+}
+
+void TestPanel::deleteAllAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("left");
+    QTest::addRow("cancel button") << "cancel" << 3;
+    QTest::addRow("escape") << "escape" << 3;
+    QTest::addRow("delete") << "delete" << 0;
+}
+
+void TestPanel::deleteAllAsksFirst()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, left);
+    PanelUnderTest t;
+    t.addIn(QStringLiteral("a"), 600);
+    t.addIn(QStringLiteral("b"), 900);
+    t.addIn(QStringLiteral("c"), -60, true);
+    Panel& panel = t.open();
+    t.page()->maintenance()->deleteAllButton()->click();
+    QVERIFY(panel.state().confirm);
+    auto* sheet = panel.findChild<ConfirmationSheet*>();
+    QVERIFY(sheet && sheet->isVisible());
+    QCOMPARE(sheet->accessibleName(), QStringLiteral("Delete all reminders?"));
+    QVERIFY(sheet->cancelButton()->hasFocus());
+    if (answer == QLatin1String("cancel"))
+        sheet->cancelButton()->click();
+    else if (answer == QLatin1String("escape"))
+        QTest::keyClick(sheet->cancelButton(), Qt::Key_Escape);
+    else
+        sheet->confirmButton()->click();
+    QCOMPARE(t.store->items().size(), left);
+    QVERIFY(!panel.state().confirm);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!panel.findChild<ConfirmationSheet*>());
+}
+
+void TestPanel::heightFollowsExpandedRow()
+{
+    PanelUnderTest t;
+    const Entry e = t.addIn(QStringLiteral("a"), 600);
+    Panel& panel = t.open();
+    QSignalSpy sizes(&panel, &Panel::contentSizeChanged);
+    const int before = panel.sizeHint().height();
+    t.row(e.id)->header()->click();
+    panel.finishAnimation();
+    const int expanded = panel.sizeHint().height();
+    QVERIFY2(expanded > before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(expanded)));
+    QVERIFY(!sizes.isEmpty());
+    QCOMPARE(sizes.last().first().toSize(), panel.sizeHint());
+    t.row(e.id)->header()->click();
+    panel.finishAnimation();
+    QCOMPARE(panel.sizeHint().height(), before);
+    QCOMPARE(panel.sizeHint().width(), Panel::panelWidth);
+}
+
+void TestPanel::languageChangeIsAnnounced()
+{
+    PanelUnderTest t;
+    t.settings->set(Keys::uiLanguage, QStringLiteral("da"));
+    Panel& panel = t.open();
+    QSignalSpy announced(&panel, &Panel::languageChanged);
+    panel.toggleSettings();
+    t.settings->set(Keys::countdown, false);
+    QCOMPARE(announced.size(), 0);
+    t.settings->set(Keys::uiLanguage, QStringLiteral("fr"));
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(panel.page(), PanelPage::Settings);
+}
+
+void TestPanel::quitIsRequested()
+{
+    PanelUnderTest t;
+    Panel& panel = t.open();
+    QSignalSpy quit(&panel, &Panel::quitRequested);
+    auto* button = t.find<QAbstractButton>("quitButton");
+    QCOMPARE(button->accessibleName(), QStringLiteral("Quit Tollvik Reminder"));
+    button->click();
+    QCOMPARE(quit.size(), 1);
+}
+
+// Expanding, collapsing and store changes keep the row widgets (and with them
+// the keyboard focus): rows are updated in place by entry id.
+void TestPanel::rowsUpdateInPlace()
+{
+    PanelUnderTest t;
+    const Entry a = t.addIn(QStringLiteral("a"), 300);
+    const Entry b = t.addIn(QStringLiteral("b"), 600);
+    Panel& panel = t.open();
+    ReminderRow* rowA = t.row(a.id);
+    ReminderRow* rowB = t.row(b.id);
+    rowB->header()->setFocus();
+    QCOMPARE(panel.window()->focusWidget(), rowB->header());
+
+    rowB->header()->click();
+    QCOMPARE(t.row(a.id), rowA);
+    QCOMPARE(t.row(b.id), rowB);
+    QVERIFY(rowB->isExpanded());
+    QCOMPARE(panel.window()->focusWidget(), rowB->header());
+
+    // A new entry, a rename, an expiry: the same rows, the focus where it was.
+    const Entry c = t.addIn(QStringLiteral("c"), 60);
+    t.store->rename(a.id, QStringLiteral("a, renamed"));
+    t.clock.advance(400);
+    t.store->completeExpired();
+    // b is still ahead; a and c have expired, a the later.
+    QCOMPARE(t.rows(), (QList<ReminderRow*>{rowB, rowA, t.row(c.id)}));
+    QCOMPARE(t.text("rowTitle", rowA), QStringLiteral("a, renamed"));
+    QCOMPARE(t.text("statusLine", rowA), QStringLiteral("Expired"));
+    QCOMPARE(panel.window()->focusWidget(), rowB->header());
+    QVERIFY(rowB->isExpanded());
+
+    rowB->header()->click();
+    QCOMPARE(t.row(b.id), rowB);
+    QVERIFY(!rowB->isExpanded());
+    QCOMPARE(panel.window()->focusWidget(), rowB->header());
+
+    // Deleting the focused row's entry gives the keyboard to the row in its
+    // place, or to the last one.
+    t.row(c.id)->header()->setFocus();
+    t.store->remove({c.id});
+    QCOMPARE(t.rows(), (QList<ReminderRow*>{rowB, rowA}));
+    QCOMPARE(panel.window()->focusWidget(), rowA->header());
+}
+
+// Tab goes from the quick-start buttons through the rows, top to bottom, an
+// expanded row's buttons right after its header, then on to the maintenance
+// buttons and the bottom bar, whatever was built later.
+void TestPanel::tabOrderFollowsTheList()
+{
+    PanelUnderTest t;
+    const Entry a = t.addIn(QStringLiteral("a"), 300);
+    const Entry b = t.addIn(QStringLiteral("b"), 600);
+    Panel& panel = t.open();
+    t.row(b.id)->header()->click();
+    const Entry c = t.addIn(QStringLiteral("c"), 60);
+    QCoreApplication::processEvents();
+
+    const QStringList chain = namesOf(tabChain(t.find<QWidget>("quick-3600")));
+    // c (due in a minute), a, then b with its buttons.
+    const QStringList rows{"rowHeader",    "rowHeader",    "rowHeader",   "plus1Button",
+                           "plus5Button",  "plus15Button", "pauseButton", "recurrencePicker",
+                           "renameButton", "repeatButton", "deleteButton"};
+    QCOMPARE(chain.mid(0, rows.size()), rows);
+    const QList<QWidget*> stops = tabChain(t.find<QWidget>("quick-3600"));
+    QCOMPARE(stops.at(0), t.row(c.id)->header());
+    QCOMPARE(stops.at(1), t.row(a.id)->header());
+    QCOMPARE(stops.at(2), t.row(b.id)->header());
+    QVERIFY2(chain.indexOf(QStringLiteral("quitButton")) > chain.lastIndexOf(QStringLiteral("rowHeader")),
+             qPrintable(chain.join(QLatin1Char(' '))));
+    QVERIFY2(chain.indexOf(QStringLiteral("deleteExpired")) > chain.lastIndexOf(QStringLiteral("rowHeader")) ||
+                 chain.indexOf(QStringLiteral("deleteExpired")) < 0,
+             qPrintable(chain.join(QLatin1Char(' '))));
+
+    // The rename editor takes the buttons' place in the chain.
+    t.clickIn(t.row(b.id), "renameButton");
+    const QStringList editing = namesOf(tabChain(t.find<QWidget>("quick-3600")));
+    QCOMPARE(editing.mid(0, 5), (QStringList{"rowHeader", "rowHeader", "rowHeader", "renameField", "renameSave"}));
+    Q_UNUSED(panel);
+}
+
+// Every Tab stop has a name, a row says whether it is expanded, the logo is
+// left out.
+void TestPanel::assistiveTechnologiesHearTheList()
+{
+    PanelUnderTest t;
+    const Entry a = t.addIn(QStringLiteral("Tea"), 300);
+    for (int i = 0; i < 12; ++i)
+        t.addIn(QStringLiteral("Entry %1").arg(i), 600 + i); // enough to scroll
+    Panel& panel = t.open();
+
+    for (QWidget* w : tabChain(t.find<QWidget>("quick-3600"))) {
+        QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(
+            ai && !ai->text(QAccessible::Name).isEmpty(),
+            qPrintable(QStringLiteral("unnamed Tab stop: %1 (%2)").arg(w->objectName(), w->metaObject()->className())));
     }
 
-    void TestPanel::repeatAndDelete()
-    {
-        PanelUnderTest t;
-        const Entry e = t.store->add(QStringLiteral("Stretch"), t.clock.now() + 5400.0, 5400.0);
-        t.open();
-        t.clock.advance(600);
-        t.row(e.id)->header()->click();
-        t.clickIn(t.row(e.id), "repeatButton");
-        QCOMPARE(t.store->items().size(), 2);
-        const Entry again = t.store->items().last();
-        QCOMPARE(again.title, QStringLiteral("Stretch"));
-        QCOMPARE(again.due, t.clock.now() + 5400.0);
-        QCOMPARE(t.store->items().first().due, e.due);
+    QAccessibleInterface* header = QAccessible::queryAccessibleInterface(t.row(a.id)->header());
+    QCOMPARE(header->role(), QAccessible::Button);
+    QCOMPARE(header->text(QAccessible::Name), QStringLiteral("In 5m, Tea"));
+    QVERIFY(header->state().expandable);
+    QVERIFY(header->state().collapsed && !header->state().expanded);
+    header->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(t.row(a.id)->isExpanded());
+    QVERIFY(header->state().expanded && !header->state().collapsed);
 
-        t.clickIn(t.row(e.id), "deleteButton");
-        QCOMPARE(t.store->items().size(), 1);
-        QCOMPARE(t.store->items().first().id, again.id);
-        QVERIFY(!t.row(e.id));
+    const QList<QWidget*> all = panel.findChildren<QWidget*>();
+    for (QWidget* w : all) {
+        if (qstrcmp(w->metaObject()->className(), "BrandLogo") != 0)
+            continue;
+        QAccessibleInterface* logo = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(logo->state().invisible);
+        QVERIFY(logo->text(QAccessible::Name).isEmpty());
     }
+}
 
-    void TestPanel::statusLinesFollowTheClock()
-    {
-        PanelUnderTest t;
-        const Entry e = t.addIn(QStringLiteral("a"), 125);
-        Panel& panel = t.open();
-        QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("In 3m"));
-        // The program's one-second clock drives the lines; the panel has no timer.
-        t.clock.advance(100);
-        panel.tick();
-        QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("In 25s"));
-        // Past the deadline the line reads 0s until the store marks it expired.
-        t.clock.advance(30);
-        panel.tick();
-        QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("In 0s"));
-        t.store->completeExpired();
-        QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("Expired"));
+void TestPanel::escapeAsksToClose()
+{
+    PanelUnderTest t;
+    t.addIn(QStringLiteral("a"), 300);
+    Panel& panel = t.open();
+    QSignalSpy close(&panel, &Panel::closeRequested);
+    QTest::keyClick(t.rows().first()->header(), Qt::Key_Escape);
+    QCOMPARE(close.size(), 1);
+    // With the question up, Escape answers it and the panel stays.
+    panel.askDeleteAll();
+    QTest::keyClick(&panel, Qt::Key_Escape);
+    QCOMPARE(close.size(), 1);
+    QVERIFY(!panel.state().confirm);
+}
 
-        // Ticks reach the lines only while the page is shown; showing it again
-        // brings them up to date at once.
-        const Entry f = t.addIn(QStringLiteral("f"), 600);
-        panel.toggleSettings();
-        QCoreApplication::processEvents();
-        panel.tick();
-        panel.back();
-        QCOMPARE(t.text("statusLine", t.row(f.id)), QStringLiteral("In 10m"));
-        panel.hide();
-        t.clock.advance(300);
-        panel.tick();
-        QCOMPARE(t.text("statusLine", t.row(f.id)), QStringLiteral("In 10m"));
-        panel.show();
-        QCOMPARE(t.text("statusLine", t.row(f.id)), QStringLiteral("In 5m"));
-    }
+// Two lines at most, the second ending in "…"; a word longer than a line is
+// broken inside; a megabyte of title is laid out only as far as it shows.
+void TestPanel::longTitlesShowTwoLines()
+{
+    PanelUnderTest t;
+    QString huge;
+    huge.reserve(1 << 20);
+    while (huge.size() < (1 << 20))
+        huge += QStringLiteral("Pick up the parcel at the post office ");
+    const QString word = QString(300, QLatin1Char('W'));
+    const Entry big = t.addIn(huge, 300);
+    const Entry longWord = t.addIn(word, 400);
+    const Entry shortTitle = t.addIn(QStringLiteral("Tea"), 500);
+    t.open();
 
-    void TestPanel::messageRowShowsAndDismisses()
-    {
-        PanelUnderTest t;
-        t.open();
-        QVERIFY(!t.find<QWidget>("message")->isVisible());
-        t.store->setMessage(QStringLiteral("Something went wrong"));
-        QVERIFY(t.find<QWidget>("message")->isVisible());
-        QCOMPARE(t.text("message"), QStringLiteral("Something went wrong"));
-        t.find<QAbstractButton>("dismissMessage")->click();
-        QCOMPARE(t.store->message(), QString());
-        QVERIFY(!t.find<QWidget>("message")->isVisible());
-    }
+    ClampedText* bigTitle = t.row(big.id)->title();
+    const QStringList bigLines = bigTitle->shownLines();
+    QCOMPARE(bigLines.size(), 2);
+    QVERIFY2(bigLines.last().endsWith(QChar(0x2026)), qPrintable(bigLines.last()));
+    QVERIFY2(bigTitle->laidOutLength() < 10000, qPrintable(QString::number(bigTitle->laidOutLength())));
+    QCOMPARE(bigTitle->height(), 2 * QFontMetrics(bigTitle->font()).lineSpacing());
+    const QFontMetrics metrics(bigTitle->font());
+    for (const QString& line : bigLines)
+        QVERIFY(metrics.horizontalAdvance(line) <= bigTitle->width());
+    QVERIFY(t.row(big.id)->header()->accessibleName().size() < 300);
 
-    void TestPanel::advanceAlertLineFollowsSetting()
-    {
-        PanelUnderTest t;
-        t.open();
-        auto line = [&] {
-            for (QLabel* l : t.panel->findChildren<QLabel*>())
-                if (l->text() == QLatin1String("Notification 5 minutes before deadline"))
-                    return l->isVisible();
-            return false;
-        };
-        QVERIFY(line());
-        t.settings->set(Keys::advanceAlert, false);
-        QVERIFY(!line());
-        t.settings->set(Keys::advanceAlert, true);
-        QVERIFY(line());
-    }
+    const QStringList wordLines = t.row(longWord.id)->title()->shownLines();
+    QCOMPARE(wordLines.size(), 2);
+    QVERIFY2(wordLines.first().size() > 5 && word.startsWith(wordLines.first()), qPrintable(wordLines.first()));
+    QVERIFY(wordLines.last().endsWith(QChar(0x2026)));
 
-    void TestPanel::maintenanceButtonsEnabled_data()
-    {
-        QTest::addColumn<int>("active");
-        QTest::addColumn<int>("expired");
-        QTest::addColumn<bool>("deleteExpired");
-        QTest::addColumn<bool>("deleteAll");
-        QTest::addRow("no entries") << 0 << 0 << false << false;
-        QTest::addRow("active only") << 2 << 0 << false << true;
-        QTest::addRow("expired only") << 0 << 1 << true << true;
-        QTest::addRow("both") << 1 << 1 << true << true;
-    }
+    QCOMPARE(t.row(shortTitle.id)->title()->shownLines(), QStringList{QStringLiteral("Tea")});
+}
 
-    void TestPanel::maintenanceButtonsEnabled()
-    {
-        QFETCH(int, active);
-        QFETCH(int, expired);
-        QFETCH(bool, deleteExpired);
-        QFETCH(bool, deleteAll);
-        PanelUnderTest t;
-        t.open();
-        for (int i = 0; i < active; ++i)
-            t.addIn(QStringLiteral("active"), 600 + i);
-        for (int i = 0; i < expired; ++i)
-            t.addIn(QStringLiteral("expired"), -60 - i, true);
-        QCOMPARE(t.page()->maintenance()->deleteExpiredButton()->isEnabled(), deleteExpired);
-        QCOMPARE(t.page()->maintenance()->deleteAllButton()->isEnabled(), deleteAll);
-    }
+// The row's time line: more time, pause and resume, and what the status says.
+void TestPanel::rowPausesResumesAndAddsTime()
+{
+    PanelUnderTest t;
+    const Entry e = t.addIn(QStringLiteral("Tea"), 600);
+    const Entry later = t.addIn(QStringLiteral("Later"), 7200);
+    t.open();
+    t.row(e.id)->header()->click();
+    t.clickIn(t.row(e.id), "plus5Button");
+    QCOMPARE(t.store->items().first().due, e.due + 300);
+    t.find<QWidget>("plus15Button", t.row(e.id))->setFocus();
+    t.clickIn(t.row(e.id), "plus15Button");
+    QCOMPARE(t.store->items().first().due, e.due + 1200);
+    // The keyboard stays on the button, though the details were built anew.
+    QCOMPARE(QApplication::focusWidget(), t.find<QWidget>("plus15Button", t.row(e.id)));
 
-    void TestPanel::deleteExpiredRemovesOnlyCompleted()
-    {
-        PanelUnderTest t;
-        const Entry keep = t.addIn(QStringLiteral("keep"), 600);
-        t.addIn(QStringLiteral("old"), -60, true);
-        t.addIn(QStringLiteral("older"), -600, true);
-        t.open();
-        t.page()->maintenance()->deleteExpiredButton()->click();
-        QCOMPARE(t.store->items().size(), 1);
-        QCOMPARE(t.store->items().first().id, keep.id);
-        QVERIFY(!t.panel->findChild<ConfirmationSheet*>());
-    }
+    t.clock.advance(30);
+    t.clickIn(t.row(e.id), "pauseButton");
+    QCOMPARE(t.store->items().first().pausedRemaining.value(), 1770.0);
+    QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("Paused · 29m 30s"));
+    QVERIFY(!t.find<QWidget>("pauseButton", t.row(e.id)));
+    QVERIFY(!t.find<QWidget>("recurrencePicker", t.row(e.id))); // a paused timer does not repeat
+    QCOMPARE(t.rows().first()->entry().id, later.id);           // paused ones after the running ones
+    t.clock.advance(3600);
+    t.row(e.id)->refreshStatus();
+    QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("Paused · 29m 30s"));
+    t.clickIn(t.row(e.id), "plus1Button");
+    t.clickIn(t.row(e.id), "resumeButton");
+    QCOMPARE(t.store->items().first().due, t.clock.now() + 1830.0);
+    QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("In 31m"));
 
-    void TestPanel::deleteAllAsksFirst_data()
-    {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<int>("left");
-        QTest::addRow("cancel button") << "cancel" << 3;
-        QTest::addRow("escape") << "escape" << 3;
-        QTest::addRow("delete") << "delete" << 0;
-    }
+    // The same from the keyboard, on the row's header.
+    ShapeButton* header = t.row(e.id)->header();
+    header->setFocus();
+    QTest::keyClick(header, Qt::Key_P);
+    QCOMPARE(t.store->items().first().pausedRemaining.value(), 1830.0);
+    QTest::keyClick(header, Qt::Key_Plus, Qt::ShiftModifier);
+    QCOMPARE(t.store->items().first().pausedRemaining.value(), 2130.0);
+    QTest::keyClick(header, Qt::Key_P);
+    QCOMPARE(t.store->items().first().due, t.clock.now() + 2130.0);
+    QVERIFY(header->hasFocus());
+}
 
-    void TestPanel::deleteAllAsksFirst()
-    {
-        QFETCH(QString, answer);
-        QFETCH(int, left);
-        PanelUnderTest t;
-        t.addIn(QStringLiteral("a"), 600);
-        t.addIn(QStringLiteral("b"), 900);
-        t.addIn(QStringLiteral("c"), -60, true);
-        Panel& panel = t.open();
-        t.page()->maintenance()->deleteAllButton()->click();
-        QVERIFY(panel.state().confirm);
-        auto* sheet = panel.findChild<ConfirmationSheet*>();
-        QVERIFY(sheet && sheet->isVisible());
-        QCOMPARE(sheet->accessibleName(), QStringLiteral("Delete all reminders?"));
-        QVERIFY(sheet->cancelButton()->hasFocus());
-        if (answer == QLatin1String("cancel"))
-            sheet->cancelButton()->click();
-        else if (answer == QLatin1String("escape"))
-            QTest::keyClick(sheet->cancelButton(), Qt::Key_Escape);
-        else
-            sheet->confirmButton()->click();
-        QCOMPARE(t.store->items().size(), left);
-        QVERIFY(!panel.state().confirm);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!panel.findChild<ConfirmationSheet*>());
-    }
+// "Repeats" on a row: the rule shows in the status line, and deleting asks
+// whether this occurrence or all of them.
+void TestPanel::rowSetsRecurrenceAndAsksThisOneOrAll()
+{
+    PanelUnderTest t;
+    t.clock.set(Instant::fromDateTime(QDateTime(QDate(2027, 1, 5), QTime(8, 0), Qt::UTC)));
+    const Entry e = t.addIn(QStringLiteral("Pills"), 3600);
+    t.open();
+    t.row(e.id)->header()->click();
+    auto* kind = t.find<QComboBox>("recurrencePicker", t.row(e.id));
+    QCOMPARE(kind->currentText(), QStringLiteral("Does not repeat"));
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    QCOMPARE(t.store->items().first().recurrence.value(), Recurrence::daily(9 * 60));
+    QVERIFY2(t.text("statusLine", t.row(e.id)).startsWith(QStringLiteral("In 1h 0m · Daily 9:00")),
+             qPrintable(t.text("statusLine", t.row(e.id))));
+    kind = t.find<QComboBox>("recurrencePicker", t.row(e.id));
+    QCOMPARE(kind->currentText(), QStringLiteral("Every day"));
+    QCOMPARE(QApplication::focusWidget(), kind);
 
-    void TestPanel::heightFollowsExpandedRow()
-    {
-        PanelUnderTest t;
-        const Entry e = t.addIn(QStringLiteral("a"), 600);
-        Panel& panel = t.open();
-        QSignalSpy sizes(&panel, &Panel::contentSizeChanged);
-        const int before = panel.sizeHint().height();
-        t.row(e.id)->header()->click();
-        panel.finishAnimation();
-        const int expanded = panel.sizeHint().height();
-        QVERIFY2(expanded > before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(expanded)));
-        QVERIFY(!sizes.isEmpty());
-        QCOMPARE(sizes.last().first().toSize(), panel.sizeHint());
-        t.row(e.id)->header()->click();
-        panel.finishAnimation();
-        QCOMPARE(panel.sizeHint().height(), before);
-        QCOMPARE(panel.sizeHint().width(), Panel::panelWidth);
-    }
+    t.clickIn(t.row(e.id), "deleteButton");
+    QCOMPARE(t.store->items().size(), 1); // not yet
+    QVERIFY(t.find<QWidget>("deleteOneButton", t.row(e.id))->hasFocus());
+    t.clickIn(t.row(e.id), "deleteCancelButton");
+    QCOMPARE(t.store->items().first().due, e.due);
+    t.clickIn(t.row(e.id), "deleteButton");
+    t.clickIn(t.row(e.id), "deleteOneButton");
+    QCOMPARE(t.store->items().first().due, e.due + 86400); // the next one is tomorrow's
+    QVERIFY(t.find<QWidget>("deleteButton", t.row(e.id)));
+    t.clickIn(t.row(e.id), "deleteButton");
+    t.clickIn(t.row(e.id), "deleteAllButton");
+    QVERIFY(t.store->items().isEmpty());
+}
 
-    void TestPanel::languageChangeIsAnnounced()
-    {
-        PanelUnderTest t;
-        t.settings->set(Keys::uiLanguage, QStringLiteral("da"));
-        Panel& panel = t.open();
-        QSignalSpy announced(&panel, &Panel::languageChanged);
-        panel.toggleSettings();
-        t.settings->set(Keys::countdown, false);
-        QCOMPARE(announced.size(), 0);
-        t.settings->set(Keys::uiLanguage, QStringLiteral("fr"));
-        QCOMPARE(announced.size(), 1);
-        QCOMPARE(panel.page(), PanelPage::Settings);
-    }
-
-    void TestPanel::quitIsRequested()
-    {
-        PanelUnderTest t;
-        Panel& panel = t.open();
-        QSignalSpy quit(&panel, &Panel::quitRequested);
-        auto* button = t.find<QAbstractButton>("quitButton");
-        QCOMPARE(button->accessibleName(), QStringLiteral("Quit Tollvik Reminder"));
-        button->click();
-        QCOMPARE(quit.size(), 1);
-    }
-
-    // Expanding, collapsing and store changes keep the row widgets (and with them
-    // the keyboard focus): rows are updated in place by entry id.
-    void TestPanel::rowsUpdateInPlace()
-    {
-        PanelUnderTest t;
-        const Entry a = t.addIn(QStringLiteral("a"), 300);
-        const Entry b = t.addIn(QStringLiteral("b"), 600);
-        Panel& panel = t.open();
-        ReminderRow* rowA = t.row(a.id);
-        ReminderRow* rowB = t.row(b.id);
-        rowB->header()->setFocus();
-        QCOMPARE(panel.window()->focusWidget(), rowB->header());
-
-        rowB->header()->click();
-        QCOMPARE(t.row(a.id), rowA);
-        QCOMPARE(t.row(b.id), rowB);
-        QVERIFY(rowB->isExpanded());
-        QCOMPARE(panel.window()->focusWidget(), rowB->header());
-
-        // A new entry, a rename, an expiry: the same rows, the focus where it was.
-        const Entry c = t.addIn(QStringLiteral("c"), 60);
-        t.store->rename(a.id, QStringLiteral("a, renamed"));
-        t.clock.advance(400);
-        t.store->completeExpired();
-        // b is still ahead; a and c have expired, a the later.
-        QCOMPARE(t.rows(), (QList<ReminderRow*>{rowB, rowA, t.row(c.id)}));
-        QCOMPARE(t.text("rowTitle", rowA), QStringLiteral("a, renamed"));
-        QCOMPARE(t.text("statusLine", rowA), QStringLiteral("Expired"));
-        QCOMPARE(panel.window()->focusWidget(), rowB->header());
-        QVERIFY(rowB->isExpanded());
-
-        rowB->header()->click();
-        QCOMPARE(t.row(b.id), rowB);
-        QVERIFY(!rowB->isExpanded());
-        QCOMPARE(panel.window()->focusWidget(), rowB->header());
-
-        // Deleting the focused row's entry gives the keyboard to the row in its
-        // place, or to the last one.
-        t.row(c.id)->header()->setFocus();
-        t.store->remove({c.id});
-        QCOMPARE(t.rows(), (QList<ReminderRow*>{rowB, rowA}));
-        QCOMPARE(panel.window()->focusWidget(), rowA->header());
-    }
-
-    // Tab goes from the quick-start buttons through the rows, top to bottom, an
-    // expanded row's buttons right after its header, then on to the maintenance
-    // buttons and the bottom bar, whatever was built later.
-    void TestPanel::tabOrderFollowsTheList()
-    {
-        PanelUnderTest t;
-        const Entry a = t.addIn(QStringLiteral("a"), 300);
-        const Entry b = t.addIn(QStringLiteral("b"), 600);
-        Panel& panel = t.open();
-        t.row(b.id)->header()->click();
-        const Entry c = t.addIn(QStringLiteral("c"), 60);
-        QCoreApplication::processEvents();
-
-        const QStringList chain = namesOf(tabChain(t.find<QWidget>("quick-3600")));
-        // c (due in a minute), a, then b with its buttons.
-        const QStringList rows{"rowHeader",    "rowHeader",    "rowHeader",   "plus1Button",
-                               "plus5Button",  "plus15Button", "pauseButton", "recurrencePicker",
-                               "renameButton", "repeatButton", "deleteButton"};
-        QCOMPARE(chain.mid(0, rows.size()), rows);
-        const QList<QWidget*> stops = tabChain(t.find<QWidget>("quick-3600"));
-        QCOMPARE(stops.at(0), t.row(c.id)->header());
-        QCOMPARE(stops.at(1), t.row(a.id)->header());
-        QCOMPARE(stops.at(2), t.row(b.id)->header());
-        QVERIFY2(chain.indexOf(QStringLiteral("quitButton")) > chain.lastIndexOf(QStringLiteral("rowHeader")),
-                 qPrintable(chain.join(QLatin1Char(' '))));
-        QVERIFY2(chain.indexOf(QStringLiteral("deleteExpired")) > chain.lastIndexOf(QStringLiteral("rowHeader")) ||
-                     chain.indexOf(QStringLiteral("deleteExpired")) < 0,
-                 qPrintable(chain.join(QLatin1Char(' '))));
-
-        // The rename editor takes the buttons' place in the chain.
-        t.clickIn(t.row(b.id), "renameButton");
-        const QStringList editing = namesOf(tabChain(t.find<QWidget>("quick-3600")));
-        QCOMPARE(editing.mid(0, 5), (QStringList{"rowHeader", "rowHeader", "rowHeader", "renameField", "renameSave"}));
-        Q_UNUSED(panel);
-    }
-
-    // Every Tab stop has a name, a row says whether it is expanded, the logo is
-    // left out.
-    void TestPanel::assistiveTechnologiesHearTheList()
-    {
-        PanelUnderTest t;
-        const Entry a = t.addIn(QStringLiteral("Tea"), 300);
-        for (int i = 0; i < 12; ++i)
-            t.addIn(QStringLiteral("Entry %1").arg(i), 600 + i); // enough to scroll
-        Panel& panel = t.open();
-
-        for (QWidget* w : tabChain(t.find<QWidget>("quick-3600"))) {
-            QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(w);
-            QVERIFY2(
-                ai && !ai->text(QAccessible::Name).isEmpty(),
-                qPrintable(
-                    QStringLiteral("unnamed Tab stop: %1 (%2)").arg(w->objectName(), w->metaObject()->className())));
-        }
-
-        QAccessibleInterface* header = QAccessible::queryAccessibleInterface(t.row(a.id)->header());
-        QCOMPARE(header->role(), QAccessible::Button);
-        QCOMPARE(header->text(QAccessible::Name), QStringLiteral("In 5m, Tea"));
-        QVERIFY(header->state().expandable);
-        QVERIFY(header->state().collapsed && !header->state().expanded);
-        header->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(t.row(a.id)->isExpanded());
-        QVERIFY(header->state().expanded && !header->state().collapsed);
-
-        const QList<QWidget*> all = panel.findChildren<QWidget*>();
-        for (QWidget* w : all) {
-            if (qstrcmp(w->metaObject()->className(), "BrandLogo") != 0)
-                continue;
-            QAccessibleInterface* logo = QAccessible::queryAccessibleInterface(w);
-            QVERIFY(logo->state().invisible);
-            QVERIFY(logo->text(QAccessible::Name).isEmpty());
-        }
-    }
-
-    void TestPanel::escapeAsksToClose()
-    {
-        PanelUnderTest t;
-        t.addIn(QStringLiteral("a"), 300);
-        Panel& panel = t.open();
-        QSignalSpy close(&panel, &Panel::closeRequested);
-        QTest::keyClick(t.rows().first()->header(), Qt::Key_Escape);
-        QCOMPARE(close.size(), 1);
-        // With the question up, Escape answers it and the panel stays.
-        panel.askDeleteAll();
-        QTest::keyClick(&panel, Qt::Key_Escape);
-        QCOMPARE(close.size(), 1);
-        QVERIFY(!panel.state().confirm);
-    }
-
-    // Two lines at most, the second ending in "…"; a word longer than a line is
-    // broken inside; a megabyte of title is laid out only as far as it shows.
-    void TestPanel::longTitlesShowTwoLines()
-    {
-        PanelUnderTest t;
-        QString huge;
-        huge.reserve(1 << 20);
-        while (huge.size() < (1 << 20))
-            huge += QStringLiteral("Pick up the parcel at the post office ");
-        const QString word = QString(300, QLatin1Char('W'));
-        const Entry big = t.addIn(huge, 300);
-        const Entry longWord = t.addIn(word, 400);
-        const Entry shortTitle = t.addIn(QStringLiteral("Tea"), 500);
-        t.open();
-
-        ClampedText* bigTitle = t.row(big.id)->title();
-        const QStringList bigLines = bigTitle->shownLines();
-        QCOMPARE(bigLines.size(), 2);
-        QVERIFY2(bigLines.last().endsWith(QChar(0x2026)), qPrintable(bigLines.last()));
-        QVERIFY2(bigTitle->laidOutLength() < 10000, qPrintable(QString::number(bigTitle->laidOutLength())));
-        QCOMPARE(bigTitle->height(), 2 * QFontMetrics(bigTitle->font()).lineSpacing());
-        const QFontMetrics metrics(bigTitle->font());
-        for (const QString& line : bigLines)
-            QVERIFY(metrics.horizontalAdvance(line) <= bigTitle->width());
-        QVERIFY(t.row(big.id)->header()->accessibleName().size() < 300);
-
-        const QStringList wordLines = t.row(longWord.id)->title()->shownLines();
-        QCOMPARE(wordLines.size(), 2);
-        QVERIFY2(wordLines.first().size() > 5 && word.startsWith(wordLines.first()), qPrintable(wordLines.first()));
-        QVERIFY(wordLines.last().endsWith(QChar(0x2026)));
-
-        QCOMPARE(t.row(shortTitle.id)->title()->shownLines(), QStringList{QStringLiteral("Tea")});
-    }
-
-    // The row's time line: more time, pause and resume, and what the status says.
-    void TestPanel::rowPausesResumesAndAddsTime()
-    {
-        PanelUnderTest t;
-        const Entry e = t.addIn(QStringLiteral("Tea"), 600);
-        const Entry later = t.addIn(QStringLiteral("Later"), 7200);
-        t.open();
-        t.row(e.id)->header()->click();
-        t.clickIn(t.row(e.id), "plus5Button");
-        QCOMPARE(t.store->items().first().due, e.due + 300);
-        t.find<QWidget>("plus15Button", t.row(e.id))->setFocus();
-        t.clickIn(t.row(e.id), "plus15Button");
-        QCOMPARE(t.store->items().first().due, e.due + 1200);
-        // The keyboard stays on the button, though the details were built anew.
-        QCOMPARE(QApplication::focusWidget(), t.find<QWidget>("plus15Button", t.row(e.id)));
-
-        t.clock.advance(30);
-        t.clickIn(t.row(e.id), "pauseButton");
-        QCOMPARE(t.store->items().first().pausedRemaining.value(), 1770.0);
-        QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("Paused · 29m 30s"));
-        QVERIFY(!t.find<QWidget>("pauseButton", t.row(e.id)));
-        QVERIFY(!t.find<QWidget>("recurrencePicker", t.row(e.id))); // a paused timer does not repeat
-        QCOMPARE(t.rows().first()->entry().id, later.id);           // paused ones after the running ones
-        t.clock.advance(3600);
-        t.row(e.id)->refreshStatus();
-        QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("Paused · 29m 30s"));
-        t.clickIn(t.row(e.id), "plus1Button");
-        t.clickIn(t.row(e.id), "resumeButton");
-        QCOMPARE(t.store->items().first().due, t.clock.now() + 1830.0);
-        QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("In 31m"));
-
-        // The same from the keyboard, on the row's header.
-        ShapeButton* header = t.row(e.id)->header();
-        header->setFocus();
-        QTest::keyClick(header, Qt::Key_P);
-        QCOMPARE(t.store->items().first().pausedRemaining.value(), 1830.0);
-        QTest::keyClick(header, Qt::Key_Plus, Qt::ShiftModifier);
-        QCOMPARE(t.store->items().first().pausedRemaining.value(), 2130.0);
-        QTest::keyClick(header, Qt::Key_P);
-        QCOMPARE(t.store->items().first().due, t.clock.now() + 2130.0);
-        QVERIFY(header->hasFocus());
-    }
-
-    // "Repeats" on a row: the rule shows in the status line, and deleting asks
-    // whether this occurrence or all of them.
-    void TestPanel::rowSetsRecurrenceAndAsksThisOneOrAll()
-    {
-        PanelUnderTest t;
-        t.clock.set(Instant::fromDateTime(QDateTime(QDate(2027, 1, 5), QTime(8, 0), Qt::UTC)));
-        const Entry e = t.addIn(QStringLiteral("Pills"), 3600);
-        t.open();
-        t.row(e.id)->header()->click();
-        auto* kind = t.find<QComboBox>("recurrencePicker", t.row(e.id));
-        QCOMPARE(kind->currentText(), QStringLiteral("Does not repeat"));
-        kind->setFocus();
+void TestPanel::formSavesARecurringReminder()
+{
+    PanelUnderTest t;
+    Panel& panel = t.open();
+    t.form()->toggle();
+    QTest::keyClicks(t.form()->titleField(), QStringLiteral("Stand-up"));
+    const QDateTime due(QDate(2027, 1, 6), QTime(9, 30), Qt::UTC);
+    t.form()->deadlinePicker()->setDateTime(due);
+    QComboBox* kind = t.form()->recurrencePicker()->kindPicker();
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    QTest::keyClick(kind, Qt::Key_Down);
+    QCOMPARE(kind->currentText(), QStringLiteral("Every weekday"));
+    t.form()->saveButton()->click();
+    QCOMPARE(t.store->items().size(), 1);
+    QCOMPARE(t.store->items().first().recurrence.value(), Recurrence::weekdays(9 * 60 + 30));
+    QCOMPARE(t.store->items().first().due, Instant::fromDateTime(due));
+    // The next reminder starts without one.
+    t.form()->toggle();
+    QCOMPARE(kind->currentText(), QStringLiteral("Does not repeat"));
+    // Chosen days start from the deadline's day.
+    for (int i = 0; i < 5; ++i)
         QTest::keyClick(kind, Qt::Key_Down);
-        QCOMPARE(t.store->items().first().recurrence.value(), Recurrence::daily(9 * 60));
-        QVERIFY2(t.text("statusLine", t.row(e.id)).startsWith(QStringLiteral("In 1h 0m · Daily 9:00")),
-                 qPrintable(t.text("statusLine", t.row(e.id))));
-        kind = t.find<QComboBox>("recurrencePicker", t.row(e.id));
-        QCOMPARE(kind->currentText(), QStringLiteral("Every day"));
-        QCOMPARE(QApplication::focusWidget(), kind);
+    QCOMPARE(kind->currentText(), QStringLiteral("On chosen days"));
+    const int day = panel.state().newReminderDue.toDateTime().toLocalTime().date().dayOfWeek();
+    auto* dayButton = t.find<QAbstractButton>(qPrintable(QStringLiteral("recurrenceDay%1").arg(day)));
+    QVERIFY(dayButton && dayButton->isChecked() && dayButton->isVisible());
+    Recurrence chosen = Recurrence::daily(0);
+    chosen.days = Recurrence::dayBit(day);
+    const QTime at = panel.state().newReminderDue.toDateTime().toLocalTime().time();
+    chosen.minuteOfDay = at.hour() * 60 + at.minute();
+    QCOMPARE(t.form()->recurrencePicker()->rule(panel.state().newReminderDue.toDateTime().toLocalTime()), chosen);
+}
 
-        t.clickIn(t.row(e.id), "deleteButton");
-        QCOMPARE(t.store->items().size(), 1); // not yet
-        QVERIFY(t.find<QWidget>("deleteOneButton", t.row(e.id))->hasFocus());
-        t.clickIn(t.row(e.id), "deleteCancelButton");
-        QCOMPARE(t.store->items().first().due, e.due);
-        t.clickIn(t.row(e.id), "deleteButton");
-        t.clickIn(t.row(e.id), "deleteOneButton");
-        QCOMPARE(t.store->items().first().due, e.due + 86400); // the next one is tomorrow's
-        QVERIFY(t.find<QWidget>("deleteButton", t.row(e.id)));
-        t.clickIn(t.row(e.id), "deleteButton");
-        t.clickIn(t.row(e.id), "deleteAllButton");
-        QVERIFY(t.store->items().isEmpty());
-    }
-
-    void TestPanel::formSavesARecurringReminder()
-    {
-        PanelUnderTest t;
-        Panel& panel = t.open();
-        t.form()->toggle();
-        QTest::keyClicks(t.form()->titleField(), QStringLiteral("Stand-up"));
-        const QDateTime due(QDate(2027, 1, 6), QTime(9, 30), Qt::UTC);
-        t.form()->deadlinePicker()->setDateTime(due);
-        QComboBox* kind = t.form()->recurrencePicker()->kindPicker();
-        kind->setFocus();
-        QTest::keyClick(kind, Qt::Key_Down);
-        QTest::keyClick(kind, Qt::Key_Down);
-        QCOMPARE(kind->currentText(), QStringLiteral("Every weekday"));
-        t.form()->saveButton()->click();
-        QCOMPARE(t.store->items().size(), 1);
-        QCOMPARE(t.store->items().first().recurrence.value(), Recurrence::weekdays(9 * 60 + 30));
-        QCOMPARE(t.store->items().first().due, Instant::fromDateTime(due));
-        // The next reminder starts without one.
-        t.form()->toggle();
-        QCOMPARE(kind->currentText(), QStringLiteral("Does not repeat"));
-        // Chosen days start from the deadline's day.
-        for (int i = 0; i < 5; ++i)
-            QTest::keyClick(kind, Qt::Key_Down);
-        QCOMPARE(kind->currentText(), QStringLiteral("On chosen days"));
-        const int day = panel.state().newReminderDue.toDateTime().toLocalTime().date().dayOfWeek();
-        auto* dayButton = t.find<QAbstractButton>(qPrintable(QStringLiteral("recurrenceDay%1").arg(day)));
-        QVERIFY(dayButton && dayButton->isChecked() && dayButton->isVisible());
-        Recurrence chosen = Recurrence::daily(0);
-        chosen.days = Recurrence::dayBit(day);
-        const QTime at = panel.state().newReminderDue.toDateTime().toLocalTime().time();
-        chosen.minuteOfDay = at.hour() * 60 + at.minute();
-        QCOMPARE(t.form()->recurrencePicker()->rule(panel.state().newReminderDue.toDateTime().toLocalTime()), chosen);
-    }
-
-    QTEST_MAIN(TestPanel)
+QTEST_MAIN(TestPanel)
 #include "tst_panel.moc"
