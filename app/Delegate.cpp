@@ -88,9 +88,11 @@ void Delegate::setAlertSound(AlertSound* sound)
         m_ringer.reset();
         return;
     }
+    m_ringer.reset(); // it lets go of the sound's answers
     m_ringer = std::make_unique<AlertRinger>(*m_store, m_settings, m_clock, *sound);
     // Opening the panel answers every alert.
     connect(m_presenter.get(), &PanelPresenter::panelShown, m_ringer.get(), &AlertRinger::answeredAll);
+    m_ringer->followSummary(*m_missed);
 }
 
 void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusItem)

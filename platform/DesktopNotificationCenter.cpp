@@ -279,7 +279,35 @@ void DesktopNotificationCenter::send(const NotificationRequest& request)
             return;
         }
         it->serverId = serverId;
+        if (it->soundOnReply) {
+            NotificationRequest withSound = it->request;
+            withSound.programSound = false;
+            send(withSound);
+        }
     });
+}
+
+void DesktopNotificationCenter::soundByServer(const QStringList& entryIDs)
+{
+    const QSet<QString> wanted(entryIDs.cbegin(), entryIDs.cend());
+    for (NotificationRequest& request : m_waitingForCapabilities)
+        if (wanted.contains(entryIDOf(request)))
+            request.programSound = false;
+    QList<NotificationRequest> again;
+    for (Delivered& delivered : m_delivered) {
+        if (!delivered.request.programSound || !wanted.contains(entryIDOf(delivered.request)))
+            continue;
+        // Replaced under the number the server gave it, so it is not shown twice.
+        if (delivered.serverId == 0) {
+            delivered.soundOnReply = true;
+            continue;
+        }
+        NotificationRequest request = delivered.request;
+        request.programSound = false;
+        again << request;
+    }
+    for (const NotificationRequest& request : std::as_const(again))
+        send(request);
 }
 
 void DesktopNotificationCenter::fetchCapabilities()

@@ -36,6 +36,7 @@ public:
     void requestAuthorization(std::function<void(bool granted)> reply) override;
     void recheckDue() override;
     bool inhibited() const override { return m_inhibited; }
+    void soundByServer(const QStringList& entryIDs) override;
     bool hasPending() const override { return m_pending.size() > 0 || !m_waitingForCapabilities.isEmpty(); }
 
     // Shows every pending request due at `now`.
@@ -69,6 +70,7 @@ private:
         uint serverId = 0;    // 0 while the Notify call is under way
         quint64 delivery = 0; // tells a reply from an older call apart
         bool closeOnReply = false;
+        bool soundOnReply = false; // shown again with the server's sound once it has its number
     };
 
     void deliver(const NotificationRequest& request);

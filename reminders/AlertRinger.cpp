@@ -4,12 +4,15 @@
 #include "reminders/AlertRing.h"
 #include "reminders/AlertSound.h"
 #include "reminders/Clock.h"
+#include "reminders/MissedSummary.h"
 #include "reminders/NotificationCenter.h"
+#include "reminders/NotificationIdentifiers.h"
 #include "reminders/Timers.h"
 #include "settings/Settings.h"
 
 #include <QSet>
 #include <algorithm>
+#include <optional>
 
 const QString AlertRinger::deadlineSound = QStringLiteral("alarm-clock-elapsed");
 const QString AlertRinger::advanceSound = QStringLiteral("message");
@@ -35,6 +38,12 @@ AlertRinger::AlertRinger(Timers& store, Settings& settings, const Clock& clock, 
     m_beat.setInterval(int(AlertRing::beat * 1000));
     m_beat.setTimerType(Qt::CoarseTimer);
     connect(&m_beat, &QTimer::timeout, this, &AlertRinger::beat);
+    m_sound.setPlayResultHandler([this](bool started) { playResult(started); });
+}
+
+AlertRinger::~AlertRinger()
+{
+    m_sound.setPlayResultHandler({});
 }
 
 void AlertRinger::start()
@@ -58,16 +67,69 @@ bool AlertRinger::present(const NotificationRequest& request)
     if (!request.sound || !m_sound.enabled())
         return false;
     const QString entryID = NotificationCenter::entryIDOf(request);
-    // Only the deadline offers the snooze actions; the advance alert is a heads-up.
-    const bool deadline = !request.categoryIdentifier.isEmpty();
     const Entry* entry = entryWithId(m_store, entryID);
+    // The advance alert is a heads-up; a summary of several rings as a deadline.
+    const bool deadline =
+        entry ? request.identifier != NotificationIdentifiers(*entry).advance : !request.categoryIdentifier.isEmpty();
+    // After a failed play the server sounds it as well, until ours plays again.
+    const bool ours = !m_serverSounds;
     if (m_inhibited && !(entry && entry->breakThrough)) {
         m_held.removeIf([&](const Held& h) { return h.entryID == entryID; });
         m_held.append({entryID, deadline});
-        return true;
+        return ours;
     }
     sound(entryID, deadline);
-    return true;
+    if (ours)
+        m_unconfirmed.insert(entryID, m_plays);
+    return ours;
+}
+
+void AlertRinger::play(const QString& name, double volume)
+{
+    ++m_plays;
+    m_sound.play(name, volume);
+}
+
+void AlertRinger::playResult(bool started)
+{
+    const quint64 answer = ++m_answers;
+    QStringList failed;
+    for (auto it = m_unconfirmed.begin(); it != m_unconfirmed.end();) {
+        if (it.value() > answer) {
+            ++it;
+            continue;
+        }
+        if (!started)
+            failed.append(it.key());
+        it = m_unconfirmed.erase(it);
+    }
+    m_serverSounds = !started;
+    NotificationCenter* center = m_store.center();
+    if (!failed.isEmpty() && center) {
+        failed.sort();
+        center->soundByServer(failed);
+    }
+}
+
+void AlertRinger::followSummary(MissedSummary& summary)
+{
+    connect(&summary, &MissedSummary::dueWhileLocked, this, &AlertRinger::present);
+    connect(&summary, &MissedSummary::summarising, this,
+            [this](const QStringList& entryIDs) { gather(MissedSummary::identifier, entryIDs); });
+}
+
+void AlertRinger::gather(const QString& notificationID, const QStringList& entryIDs)
+{
+    std::optional<Instant> began;
+    for (const QString& entryID : entryIDs) {
+        const auto it = m_ringing.constFind(entryID);
+        if (it == m_ringing.cend())
+            continue;
+        began = std::min(began.value_or(it->began), it->began);
+        m_ringing.erase(it);
+    }
+    if (began)
+        m_ringing.insert(notificationID, {*began, false});
 }
 
 void AlertRinger::sound(const QString& entryID, bool deadline)
@@ -75,13 +137,16 @@ void AlertRinger::sound(const QString& entryID, bool deadline)
     if (!deadline) {
         // A ring in progress is louder and says the same.
         if (m_ringing.isEmpty())
-            m_sound.play(advanceSound, 0.0);
+            play(advanceSound, 0.0);
         return;
     }
     if (!m_settings.value(Keys::ringUntilAnswered)) {
-        m_sound.play(deadlineSound, 0.0);
+        play(deadlineSound, 0.0);
         return;
     }
+    // Rung while the session was locked: the ring goes on as it was.
+    if (m_ringing.contains(entryID))
+        return;
     m_ringing.insert(entryID, {m_clock.now(), entryWithId(m_store, entryID) != nullptr});
     beat();
     // The next beat a whole beat after this sound, which it would cut short.
@@ -106,13 +171,14 @@ void AlertRinger::beat()
         stopWhenSilent();
         return;
     }
-    m_sound.play(deadlineSound, *loudest);
+    play(deadlineSound, *loudest);
     if (!m_beat.isActive())
         m_beat.start();
 }
 
 void AlertRinger::answered(const QString& entryID)
 {
+    m_unconfirmed.remove(entryID);
     m_held.removeIf([&](const Held& h) { return h.entryID == entryID; });
     if (m_ringing.remove(entryID) > 0)
         stopWhenSilent();
@@ -120,6 +186,7 @@ void AlertRinger::answered(const QString& entryID)
 
 void AlertRinger::answeredAll()
 {
+    m_unconfirmed.clear();
     m_held.clear();
     if (!m_ringing.isEmpty()) {
         m_ringing.clear();
@@ -146,6 +213,9 @@ void AlertRinger::setInhibited(bool inhibited)
     }
     if (!anyDeadline)
         sound(held.constFirst().entryID, false);
+    if (!m_serverSounds)
+        for (const QString& entryID : std::as_const(entryIDs))
+            m_unconfirmed.insert(entryID, m_plays);
     Q_EMIT heldBackReleased(entryIDs);
 }
 

@@ -11,6 +11,7 @@
 
 class AlertSound;
 class Clock;
+class MissedSummary;
 class Settings;
 class Timers;
 struct NotificationRequest;
@@ -21,7 +22,14 @@ struct NotificationRequest;
 // notification or opens the panel, or ten minutes have passed. The advance
 // alert sounds once. While the notification server holds notifications back
 // (do not disturb) the sound waits for the end of it, unless the entry is
-// marked to break through.
+// marked to break through. While the session is locked a deadline's
+// notification waits for the unlock, but its alarm rings at once; the
+// summary shown at the unlock takes over the rings of the entries it names.
+//
+// When the program's sound cannot play (no sound server, no such sound in
+// the theme), the notifications it was to sound are shown again with the
+// server's sound, and the server sounds the next ones until a sound of the
+// program's plays again.
 class AlertRinger : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +38,7 @@ public:
     static const QString advanceSound;
 
     AlertRinger(Timers& store, Settings& settings, const Clock& clock, AlertSound& sound, QObject* parent = nullptr);
+    ~AlertRinger() override;
 
     // Follows the answers to the store's notification centre and sounds its
     // notifications from now on.
@@ -37,6 +46,12 @@ public:
     // A notification is being shown: sounds it now or once do not disturb
     // ends. True when the program sounds it, so the server should not.
     bool present(const NotificationRequest& request);
+    // A deadline in a locked session rings at once; its notification comes
+    // at the unlock, the summary taking over the rings of the entries it names.
+    void followSummary(MissedSummary& summary);
+    // One notification (`notificationID`, a summary) now stands for these
+    // entries: their rings go on as its one ring, answered with it.
+    void gather(const QString& notificationID, const QStringList& entryIDs);
     // The person answered the notification of `entryID` (its id text).
     void answered(const QString& entryID);
     // The person opened the panel: every alert is answered.
@@ -63,6 +78,8 @@ private:
         bool deadline = false;
     };
     void sound(const QString& entryID, bool deadline);
+    void play(const QString& name, double volume);
+    void playResult(bool started);
     void forgetRemovedEntries();
     void stopWhenSilent();
 
@@ -78,6 +95,13 @@ private:
     QHash<QString, Ring> m_ringing;
     QList<Held> m_held;
     bool m_inhibited = false;
+    // Plays asked for and answered by the sound; notifications sounded by
+    // the program whose play has no answer yet (entry id -> its play).
+    quint64 m_plays = 0;
+    quint64 m_answers = 0;
+    QHash<QString, quint64> m_unconfirmed;
+    // The last play failed: the server sounds notifications.
+    bool m_serverSounds = false;
     QTimer m_beat;
     bool m_started = false;
 };

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The program's own alert sounds, played through the desktop's sound server
 // by a sound of the desktop's sound theme ("alarm-clock-elapsed").
 class AlertSound {
@@ -15,4 +17,20 @@ public:
     // once; a sound that cannot be played is silence.
     virtual void play(const QString& name, double volume) = 0;
     virtual void stop() = 0;
+
+    // Told, on the program's thread and in the order of the plays, whether
+    // each play started: false when there is no sound server to play on or
+    // the sound theme lacks the sound.
+    using PlayResult = std::function<void(bool started)>;
+    void setPlayResultHandler(PlayResult handler) { m_playResult = std::move(handler); }
+
+protected:
+    void reportPlay(bool started) const
+    {
+        if (m_playResult)
+            m_playResult(started);
+    }
+
+private:
+    PlayResult m_playResult;
 };

@@ -80,6 +80,8 @@ QList<NotificationRequest> MissedSummary::admit(const QList<NotificationRequest>
         if (request.identifier == n.deadline && (heldBack || missed(*entry))) {
             m_held.removeIf([&](const NotificationRequest& r) { return r.identifier == request.identifier; });
             m_held << request;
+            if (m_locked && !missed(*entry))
+                Q_EMIT dueWhileLocked(request);
             continue;
         }
         // Five minutes' warning of a deadline that passed with nobody there
@@ -129,8 +131,12 @@ void MissedSummary::release()
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.due < b.due; });
     m_summarized.clear();
-    for (const Entry& e : std::as_const(entries))
+    QStringList entryIDs;
+    for (const Entry& e : std::as_const(entries)) {
         m_summarized << e.id;
+        entryIDs << e.idText();
+    }
+    Q_EMIT summarising(entryIDs);
     NotificationRequest summary;
     summary.identifier = identifier;
     summary.title = summaryTitle(entries.size());

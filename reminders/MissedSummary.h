@@ -26,6 +26,10 @@ class Timers;
 // release(), which the clock's tick calls after planning and showing what is
 // due: by then every entry that fell due while the program was away has
 // been planned, however the program learnt that it woke up.
+//
+// A deadline that comes while the session is locked is held for the unlock
+// like a missed one, but is told at once (dueWhileLocked) so that its alarm
+// can sound: the person may be within earshot, away from the screen.
 class MissedSummary : public QObject {
     Q_OBJECT
 public:
@@ -81,6 +85,11 @@ Q_SIGNALS:
     void snoozed();
     // "Open", or a click on the summary.
     void panelRequested();
+    // A deadline fell due while the session is locked; its notification
+    // waits for the unlock.
+    void dueWhileLocked(const NotificationRequest& request);
+    // The summary about to be shown names these entries (id texts).
+    void summarising(const QStringList& entryIDs);
 
 private:
     // Notes a jump of the wall clock since the last look.

@@ -71,6 +71,10 @@ public:
     // plays the sound itself (the request then asks the server for none).
     using SoundHandler = std::function<bool(const NotificationRequest& request)>;
     void setSoundHandler(SoundHandler handler) { m_soundHandler = std::move(handler); }
+    // The program's own sound for these entries' notifications (entry id
+    // texts) did not play: the ones shown asking the server for silence are
+    // shown again in place, with the server's sound.
+    virtual void soundByServer(const QStringList& entryIDs) { Q_UNUSED(entryIDs); }
     // Whether the server holds notifications back now (do not disturb).
     virtual bool inhibited() const { return false; }
 

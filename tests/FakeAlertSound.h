@@ -12,6 +12,8 @@ public:
     bool enabled() const override { return eventSounds; }
     void play(const QString& name, double volume) override { played.append({name, volume}); }
     void stop() override { ++stops; }
+    // The sound thread's answer about the oldest play not yet answered.
+    void answerPlay(bool started) { reportPlay(started); }
 
     struct Play {
         QString name;

@@ -43,6 +43,7 @@ public:
     }
     void recheckDue() override { ++rechecks; }
     bool inhibited() const override { return inhibitedNow; }
+    void soundByServer(const QStringList& entryIDs) override { soundedByServer << entryIDs; }
 
     // The request falls due and is shown: whether the program sounds it.
     bool show(NotificationRequest request)
@@ -77,5 +78,6 @@ public:
     std::function<void(bool granted)> heldAnswer;
     int authorizationRequests = 0;
     int rechecks = 0;
+    QStringList soundedByServer;
     bool inhibitedNow = false;
 };

@@ -264,6 +264,126 @@ private Q_SLOTS:
         QCOMPARE(f.center.added[0].identifier, MissedSummary::identifier);
         QCOMPARE(missed.summarized(), QList<QUuid>({f.entry.id, bread.id}));
     }
+
+    // A deadline in a locked session rings at once (the advance alert stays
+    // silent), unless do not disturb holds it and it does not break
+    // through; its notification waits for the unlock. There the summary of
+    // several entries, or the entry's own notification, takes the ring
+    // over, carrying on as loud as it was, and answering it stops the ring.
+    void lockedSessionRingsAtTheDeadline_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("inhibited");
+        QTest::addColumn<bool>("breakThrough");
+        QTest::newRow("two entries") << 2 << false << false;
+        QTest::newRow("one entry") << 1 << false << false;
+        QTest::newRow("do not disturb") << 1 << true << false;
+        QTest::newRow("do not disturb, breaks through") << 1 << true << true;
+    }
+    void lockedSessionRingsAtTheDeadline()
+    {
+        QFETCH(int, entries);
+        QFETCH(bool, inhibited);
+        QFETCH(bool, breakThrough);
+        Fixture f;
+        QList<Entry> due{f.entry};
+        if (entries == 2)
+            due << f.store.add(QStringLiteral("Bread"), std::nullopt, 600);
+        f.store.setBreakThrough(f.entry.id, breakThrough);
+        MissedSummary missed(f.store, f.clock);
+        f.ringer.followSummary(missed);
+        missed.release(); // the first tick: nothing was missed
+        missed.setLocked(true);
+        f.center.setInhibited(inhibited);
+        missed.setInhibited(inhibited);
+        const auto fallDue = [&](bool advance) {
+            QList<NotificationRequest> requests;
+            for (const Entry& e : std::as_const(due)) {
+                const NotificationIdentifiers n(e);
+                requests << f.center.pending.value(advance ? n.advance : n.deadline);
+            }
+            return missed.admit(requests);
+        };
+
+        f.clock.advance(300);
+        QVERIFY(fallDue(true).isEmpty());
+        QVERIFY(f.sound.played.isEmpty());
+        f.clock.advance(300);
+        QVERIFY(fallDue(false).isEmpty()); // the notifications wait
+        if (inhibited && !breakThrough) {
+            QVERIFY(f.sound.played.isEmpty());
+            QVERIFY(f.ringer.ringing().isEmpty());
+            QCOMPARE(f.ringer.waiting(), QStringList{f.id()});
+            return;
+        }
+        if (inhibited) {
+            // Do not disturb ends first: the unlock shows what was held.
+            f.center.setInhibited(false);
+            missed.setInhibited(false);
+        }
+        QStringList ids;
+        for (const Entry& e : std::as_const(due))
+            ids << e.idText();
+        ids.sort();
+        QCOMPARE(f.ringer.ringing(), ids);
+        QCOMPARE(f.sound.played.last().name, AlertRinger::deadlineSound);
+        for (int beats = 0; beats < 6; ++beats) {
+            f.clock.advance(AlertRing::beat);
+            f.ringer.beat();
+        }
+        const double loudness = f.sound.played.last().volume;
+        QVERIFY(loudness > AlertRing::quietest);
+
+        f.center.clearRecords();
+        missed.setLocked(false);
+        QCOMPARE(f.center.added.size(), 1);
+        const NotificationRequest shown = f.center.added[0];
+        QCOMPARE(shown.identifier,
+                 entries == 2 ? MissedSummary::identifier : NotificationIdentifiers(f.entry).deadline);
+        QVERIFY(f.center.show(shown));
+        const QString answeredID = NotificationCenter::entryIDOf(shown);
+        QCOMPARE(f.ringer.ringing(), QStringList{answeredID});
+        f.clock.advance(AlertRing::beat);
+        f.ringer.beat();
+        QVERIFY(f.sound.played.last().volume >= loudness);
+
+        Q_EMIT f.center.responded(answeredID, entries == 2 ? MissedSummary::snoozeAllAction : QStringLiteral("five"));
+        QVERIFY(f.ringer.ringing().isEmpty());
+        QCOMPARE(f.sound.stops, 1);
+    }
+
+    // The program's sound fails to start (no sound server, no such sound):
+    // the notification it was to sound is shown again with the server's
+    // sound, and the server sounds the next ones until a sound of the
+    // program's plays again. Later failures of the same ring ask nothing more.
+    void failedSoundIsLeftToTheServer()
+    {
+        Fixture f;
+        const Entry bread = f.store.add(QStringLiteral("Bread"), std::nullopt, 610);
+        const Entry cake = f.store.add(QStringLiteral("Cake"), std::nullopt, 620);
+        const auto fallDue = [&](const Entry& e) {
+            return f.center.show(f.center.pending.value(NotificationIdentifiers(e).deadline));
+        };
+        f.clock.advance(600);
+        QVERIFY(fallDue(f.entry));
+        QVERIFY(f.center.soundedByServer.isEmpty());
+        f.sound.answerPlay(false);
+        QCOMPARE(f.center.soundedByServer, QStringList{f.id()});
+        f.clock.advance(AlertRing::beat);
+        f.ringer.beat();
+        f.sound.answerPlay(false);
+        QCOMPARE(f.center.soundedByServer, QStringList{f.id()});
+
+        f.clock.advance(10);
+        QVERIFY(!fallDue(bread)); // the server sounds it
+        const qsizetype plays = f.sound.played.size();
+        QCOMPARE(plays, 3); // the program still tries
+        f.sound.answerPlay(true);
+        f.clock.advance(10);
+        QVERIFY(fallDue(cake));
+        f.sound.answerPlay(true);
+        QCOMPARE(f.center.soundedByServer, QStringList{f.id()});
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAlertRing)

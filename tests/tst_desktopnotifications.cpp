@@ -330,6 +330,48 @@ private Q_SLOTS:
         QTRY_COMPARE(center.deliveredIdentifiers(), QStringList({"other", "same"}));
         QTRY_COMPARE(shownByServer(), 2);
     }
+
+    // The program's sound did not play: the notification shown asking the
+    // server for silence is shown again in its place, with the server's
+    // sound. Watched on the bus (dbus-monitor) as the server receives it.
+    void failedProgramSoundIsHandedToTheServer()
+    {
+        QProcess monitor;
+        monitor.start(QStringLiteral("dbus-monitor"),
+                      {QStringLiteral("--session"), QStringLiteral("type='method_call',member='Notify'")});
+        QVERIFY(monitor.waitForStarted());
+        // It says so once it listens.
+        QTRY_VERIFY(monitor.bytesAvailable() > 0);
+        ManualClock clock;
+        DesktopNotificationCenter center(clock, QDBusConnection::sessionBus(), QDBusConnection::sessionBus());
+        center.setSoundHandler([](const NotificationRequest&) { return true; });
+        NotificationRequest request;
+        request.identifier = QStringLiteral("tea");
+        request.title = QStringLiteral("Reminder");
+        request.body = QStringLiteral("Tea");
+        request.interruptionLevel = InterruptionLevel::critical;
+        request.sound = true;
+        center.add(request, {});
+        // At once, while the server's number may still be on its way.
+        QTRY_COMPARE(center.deliveredIdentifiers(), QStringList{"tea"});
+        center.soundByServer({QStringLiteral("tea")});
+        QString seen;
+        QTRY_COMPARE((seen += QString::fromUtf8(monitor.readAll())).count(QStringLiteral("member=Notify")), 2);
+        center.soundByServer({QStringLiteral("tea")}); // handed over already
+        QTRY_COMPARE(shownByServer(), 1);
+        monitor.kill();
+        monitor.waitForFinished();
+        seen += QString::fromUtf8(monitor.readAll());
+        const QStringList calls = seen.split(QStringLiteral("member=Notify"));
+        QCOMPARE(calls.size(), 3);
+        QVERIFY(calls[1].contains(QStringLiteral("\"suppress-sound\"")));
+        QVERIFY(!calls[1].contains(QStringLiteral("\"sound-name\"")));
+        QVERIFY(!calls[2].contains(QStringLiteral("\"suppress-sound\"")));
+        QVERIFY(calls[2].contains(QStringLiteral("\"alarm-clock-elapsed\"")));
+        // The second replaces the first: its replaces id is the server's number.
+        QVERIFY(calls[1].contains(QStringLiteral("uint32 0")));
+        QVERIFY(!calls[2].contains(QStringLiteral("uint32 0")));
+    }
 };
 
 QTEST_MAIN(TestDesktopNotifications)

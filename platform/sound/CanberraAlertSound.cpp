@@ -39,7 +39,13 @@ void CanberraAlertSound::play(const QString& name, double volume)
         m_player = player;
         m_thread->start();
     }
-    QMetaObject::invokeMethod(m_player, [player = m_player, name, volume] { player->play(name, volume); });
+    // The answer comes back to this thread; the destructor waits for the
+    // sound's thread, so none is left for a destroyed object.
+    QMetaObject::invokeMethod(m_player, [this, player = m_player, name, volume] {
+        const bool started = player->play(name, volume);
+        QMetaObject::invokeMethod(
+            this, [this, started] { reportPlay(started); }, Qt::QueuedConnection);
+    });
 }
 
 void CanberraAlertSound::stop()

@@ -87,10 +87,10 @@ bool CanberraPlayer::open()
     return true;
 }
 
-void CanberraPlayer::play(const QString& name, double volume)
+bool CanberraPlayer::play(const QString& name, double volume)
 {
     if (!open())
-        return;
+        return false;
     m_library->contextCancel(m_context, soundId);
     const QByteArray event = name.toUtf8();
     const QByteArray decibels = QByteArray::number(volume, 'f', 2);
@@ -101,8 +101,10 @@ void CanberraPlayer::play(const QString& name, double volume)
     const int started = m_library->contextPlay(m_context, soundId, "event.id", event.constData(), "canberra.volume",
                                                decibels.constData(), "media.role", "alarm", "canberra.cache-control",
                                                "never", static_cast<const char*>(nullptr));
-    if (started == 0)
-        m_volume.set(event, volume);
+    if (started != 0)
+        return false;
+    m_volume.set(event, volume);
+    return true;
 }
 
 void CanberraPlayer::stop()

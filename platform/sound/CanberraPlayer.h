@@ -19,7 +19,9 @@ public:
     // Whether libcanberra is there (loads it, once). Any thread.
     static bool available();
 
-    void play(const QString& name, double volume);
+    // Whether the sound started: false without a sound server, or when the
+    // theme has no such sound.
+    bool play(const QString& name, double volume);
     void stop();
 
 private:
