@@ -51,8 +51,8 @@ public:
     // (it stopped, or timed out) are sent again once it answers. A creation
     // returns the identifier the task gets; removing it before the reply
     // undoes the creation, whether or not the service took it.
-    virtual QString create(const QString& list, const QString& title, const QDateTime& due, WriteReply reply) = 0;
-    virtual void update(const QString& identifier, const QString& title, const QDateTime& due, WriteReply reply) = 0;
+    virtual QString create(const QString& list, const TaskContent& content, WriteReply reply) = 0;
+    virtual void update(const QString& identifier, const TaskContent& content, WriteReply reply) = 0;
     virtual void remove(const QString& identifier, WriteReply reply) = 0;
 };
 

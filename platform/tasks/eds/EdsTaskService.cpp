@@ -97,14 +97,14 @@ std::optional<Task> EdsTaskService::task(const QString& identifier) const
     return ICalTask::taskOf(identifier, list->task(identifier));
 }
 
-QString EdsTaskService::create(const QString& list, const QString& title, const QDateTime& due, WriteReply reply)
+QString EdsTaskService::create(const QString& list, const TaskContent& content, WriteReply reply)
 {
-    return m_writes.create(list, title, due, std::move(reply));
+    return m_writes.create(list, content, std::move(reply));
 }
 
-void EdsTaskService::update(const QString& identifier, const QString& title, const QDateTime& due, WriteReply reply)
+void EdsTaskService::update(const QString& identifier, const TaskContent& content, WriteReply reply)
 {
-    m_writes.update(identifier, title, due, std::move(reply));
+    m_writes.update(identifier, content, std::move(reply));
 }
 
 void EdsTaskService::remove(const QString& identifier, WriteReply reply)

@@ -30,8 +30,8 @@ public:
     QList<TaskList> lists() const override;
     QString defaultListIdentifier() const override;
     std::optional<Task> task(const QString& identifier) const override;
-    QString create(const QString& list, const QString& title, const QDateTime& due, WriteReply reply) override;
-    void update(const QString& identifier, const QString& title, const QDateTime& due, WriteReply reply) override;
+    QString create(const QString& list, const TaskContent& content, WriteReply reply) override;
+    void update(const QString& identifier, const TaskContent& content, WriteReply reply) override;
     void remove(const QString& identifier, WriteReply reply) override;
 
 private:
