@@ -13,6 +13,8 @@ Usage: task-app.py list                  prints every task as JSON
        task-app.py rule UID RRULE           sets the recurrence rule ("" removes it)
        task-app.py pause UID SECONDS        as a second machine running the
                                            program pauses a timer
+       task-app.py refresh                  fetches what changed on the list's
+                                           server (a list of an online account)
 Lists and commands name the default task list, or the list whose source UID
 is in $TASK_APP_LIST.
 """
@@ -96,6 +98,9 @@ def main(args):
                         "paused": x_value(comp, "X-TOLLVIK-PAUSED"),
                         "alarms": alarms(comp)})
         print(json.dumps(out))
+        return
+    if command == "refresh":
+        c.refresh_sync(None)
         return
     uid = args[1]
     if command == "delete":
