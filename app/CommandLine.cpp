@@ -5,6 +5,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/UpdateConfiguration.h"
 #include "reminders/Instant.h"
+#include "reminders/RecurrenceText.h"
 #include "reminders/TimeText.h"
 #include "reminders/TimerLength.h"
 #include "settings/Settings.h"
@@ -168,8 +169,32 @@ int send(const QString& method, QDBusMessage& reply)
     return status == done ? ask(method, {}, reply) : status;
 }
 
-int add(const QStringList& words)
+// Takes "--every RULE" (or "--every=RULE") out of the words of add; false
+// when it is there without a rule.
+bool takeEvery(QStringList& words, std::optional<QString>& every)
 {
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (words[i].startsWith(QLatin1String("--every="))) {
+            every = words[i].mid(8);
+            words.remove(i);
+            return !every->isEmpty();
+        }
+        if (words[i] == QLatin1String("--every")) {
+            if (i + 1 >= words.size())
+                return false;
+            every = words[i + 1];
+            words.remove(i, 2);
+            return true;
+        }
+    }
+    return true;
+}
+
+int add(QStringList words)
+{
+    std::optional<QString> every;
+    if (!takeEvery(words, every))
+        return refuse(L10n::format("--every needs a rule: %@", {QLatin1String(RecurrenceText::forms)}));
     // A clock time is two words: "at 17:30".
     const bool clockTime = words.value(0) == QLatin1String("at");
     const qsizetype lengthWords = clockTime ? 2 : 1;
@@ -177,6 +202,9 @@ int add(const QStringList& words)
     TimerLength::Result length = TimerLength::parse(given, QDateTime::currentDateTime());
     if (length.problem != TimerLength::Problem::None)
         return refuse(problemText(length.problem, given));
+    if (every && !RecurrenceText::parse(*every, QDateTime::currentDateTime().addSecs(qint64(length.seconds))))
+        return refuse(
+            L10n::format("\"%@\" is not a recurrence: write %@", {*every, QLatin1String(RecurrenceText::forms)}));
     // The rest is the title, also when the shell split it, on one line as
     // the running program would store it.
     const QString title = TimerLength::plainTitle(words.mid(lengthWords).join(QLatin1Char(' ')));
@@ -192,7 +220,37 @@ int add(const QStringList& words)
     if (length.problem != TimerLength::Problem::None)
         return refuse(problemText(length.problem, given));
     QDBusMessage reply;
+    if (every)
+        return ask(QStringLiteral("AddRepeating"), {length.seconds, title, *every}, reply);
     return ask(QStringLiteral("AddTimer"), {length.seconds, title}, reply);
+}
+
+// pause, resume and extend: NAME|ID is every word up to the length, so a
+// title with spaces needs no quotes. The running program picks the entry,
+// and refuses a name that fits several, listing them.
+int steer(const QString& command, const QStringList& words)
+{
+    const bool extend = command == QLatin1String("extend");
+    const qsizetype nameWords = extend ? words.size() - 1 : words.size();
+    const QString name = words.mid(0, nameWords).join(QLatin1Char(' '));
+    if (nameWords < 1 || name.trimmed().isEmpty())
+        return refuse(extend ? L10n::text("extend needs a name or id and a length, such as extend Tea 5m")
+                             : L10n::format("%@ needs the name or id of an entry", {command}));
+    QVariantList arguments{name};
+    if (extend) {
+        const QString given = words.last();
+        const TimerLength::Result length = TimerLength::parse(given, QDateTime::currentDateTime());
+        if (length.problem != TimerLength::Problem::None)
+            return refuse(problemText(length.problem, given));
+        arguments << length.seconds;
+    }
+    if (const int status = reach(); status != done)
+        return status;
+    QDBusMessage reply;
+    const QString method = extend                              ? QStringLiteral("Extend")
+                           : command == QLatin1String("pause") ? QStringLiteral("Pause")
+                                                               : QStringLiteral("Resume");
+    return ask(method, arguments, reply);
 }
 
 // One line an entry: the countdown, the local due time and the title, apart
@@ -210,7 +268,9 @@ int list()
     for (const QVariantMap& entry : entries) {
         const double remaining = entry.value(QStringLiteral("remaining")).toDouble();
         const bool expired = entry.value(QStringLiteral("completed")).toBool() || remaining <= 0;
-        const QString countdown = expired ? L10n::text("Expired") : countdownText(remaining);
+        QString countdown = expired ? L10n::text("Expired") : countdownText(remaining);
+        if (!expired && entry.value(QStringLiteral("paused")).toBool())
+            countdown = L10n::format("Paused · %@", {countdown});
         const QDateTime due = Instant::fromUnixSeconds(entry.value(QStringLiteral("due")).toDouble()).toDateTime();
         // A title is one line; breaks and tabs a script put in it would split the row.
         QString label = entry.value(QStringLiteral("label")).toString();
@@ -218,8 +278,12 @@ int list()
             if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
                 c = QLatin1Char(' ');
         }
+        // How it comes again, when it does, is a fourth column.
+        QString repeats = entry.value(QStringLiteral("repeats")).toString();
+        if (!repeats.isEmpty())
+            repeats.prepend(QLatin1Char('\t'));
         say(stdout, countdown + QLatin1Char('\t') + due.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
-                        QLatin1Char('\t') + label);
+                        QLatin1Char('\t') + label + repeats);
     }
     return done;
 }
@@ -249,9 +313,19 @@ int run(const QStringList& arguments)
                    "  add LENGTH [TITLE]  add a timer; LENGTH is 25m, 90s, 1h30m or at 17:30\n"
                    "  list                list the entries with their countdowns\n"
                    "  show                open the panel"));
+    // Added apart from the text above, so that its translations stay whole.
+    parser.setApplicationDescription(
+        parser.applicationDescription() + QLatin1Char('\n') +
+        L10n::text("  add LENGTH [TITLE] --every RULE\n"
+                   "                      a reminder that comes again; RULE is day, weekday, week,\n"
+                   "                      mon,thu, 2h or 2h,8:00-20:00\n"
+                   "  pause NAME|ID       pause a running timer; it keeps its time\n"
+                   "  resume NAME|ID      run a paused timer again\n"
+                   "  extend NAME|ID LENGTH\n"
+                   "                      give an entry more time, such as extend Tea 5m"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), L10n::text("add, list or show"),
+    parser.addPositionalArgument(QStringLiteral("command"), L10n::text("add, list, show, pause, resume or extend"),
                                  QStringLiteral("[command [arguments...]]"));
     // Whatever follows the command is its own ("add -5m" is a bad length, not an option).
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
@@ -266,6 +340,8 @@ int run(const QStringList& arguments)
     const QString command = words.value(0);
     if (command == QLatin1String("add"))
         return add(words.mid(1));
+    if (command == QLatin1String("pause") || command == QLatin1String("resume") || command == QLatin1String("extend"))
+        return steer(command, words.mid(1));
     if (command == QLatin1String("list") || command == QLatin1String("show")) {
         if (words.size() > 1)
             return refuse(L10n::format("%@ takes no arguments", {command}));

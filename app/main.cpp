@@ -82,6 +82,7 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &SingleInstance::showPanelRequested, &delegate.presenter(),
                      &PanelPresenter::requestPanel);
     QObject::connect(&instance, &SingleInstance::timerAdded, &delegate, &Delegate::refreshStatus);
+    QObject::connect(&instance, &SingleInstance::entryChanged, &delegate, &Delegate::refreshStatus);
     instance.serve(&delegate.store());
     delegate.applicationDidFinishLaunching(createTrayItem());
     return app.exec();

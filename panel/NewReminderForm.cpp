@@ -7,12 +7,14 @@
 #include "panel/GlassCard.h"
 #include "panel/Icons.h"
 #include "panel/Panel.h"
+#include "panel/RecurrencePicker.h"
 #include "panel/ShapeButton.h"
 #include "panel/SymbolView.h"
 #include "panel/Text.h"
 #include "reminders/Clock.h"
 #include "reminders/Timers.h"
 
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -97,6 +99,17 @@ NewReminderForm::NewReminderForm(Panel& panel, QWidget* parent)
     deadline->addWidget(m_picker, 1);
     f->addLayout(deadline);
 
+    auto* repeats = new QHBoxLayout;
+    repeats->setSpacing(8);
+    QLabel* repeatsLabel = Text::label(L10n::text("Repeats"), Appearance::font(12));
+    repeats->addWidget(repeatsLabel, 0, Qt::AlignTop);
+    m_recurrence = new RecurrencePicker(m_form);
+    m_recurrence->setObjectName(QStringLiteral("newReminderRecurrence"));
+    repeatsLabel->setBuddy(m_recurrence->kindPicker());
+    connect(m_recurrence, &RecurrencePicker::edited, this, [this] { Q_EMIT sizeChanging(0); });
+    repeats->addWidget(m_recurrence, 1);
+    f->addLayout(repeats);
+
     m_save = new QPushButton(Icons::icon(QStringLiteral("checkmark"), Appearance::charcoal()),
                              L10n::text("Save reminder"), m_form);
     m_save->setObjectName(QStringLiteral("saveReminder"));
@@ -160,7 +173,12 @@ void NewReminderForm::save()
     const QString title = s.newReminderTitle;
     s.newReminderTitle.clear();
     s.creatingReminder = false;
-    m_panel.store().add(title, due, due - now);
+    const Entry added = m_panel.store().add(title, due, due - now);
+    // The picker's single times ring at the deadline's time of day.
+    if (const std::optional<Recurrence> rule = m_recurrence->rule(due.toDateTime().toLocalTime());
+        rule && !added.id.isNull())
+        m_panel.store().setRecurrence(added.id, rule);
+    m_recurrence->setRule(std::nullopt, QDateTime());
     render();
     m_button->setFocus(Qt::OtherFocusReason);
     Q_EMIT sizeChanging(closeMs);

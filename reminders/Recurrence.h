@@ -22,8 +22,8 @@ struct Recurrence {
     static constexpr quint8 dayBit(int dayOfWeek) { return quint8(1u << (dayOfWeek - 1)); }
 
     quint8 days = everyDay;
-    int minuteOfDay = 0; // 0 to 1439: the time of each occurrence, or the first of a day with hours
-    int hours = 0;       // 0: once a day; 1 to 23: the step
+    int minuteOfDay = 0;            // 0 to 1439: the time of each occurrence, or the first of a day with hours
+    int hours = 0;                  // 0: once a day; 1 to 23: the step
     std::optional<int> untilMinute; // with hours: the latest time of day an occurrence may fall
 
     static Recurrence daily(int minuteOfDay);

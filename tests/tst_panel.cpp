@@ -8,12 +8,14 @@
 #include "panel/MaintenanceSection.h"
 #include "panel/NewReminderForm.h"
 #include "panel/Panel.h"
+#include "panel/RecurrencePicker.h"
 #include "panel/ReminderRow.h"
 #include "panel/RemindersPage.h"
 #include "panel/ShapeButton.h"
 #include "settings/Settings.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,6 +140,9 @@ private Q_SLOTS:
     void assistiveTechnologiesHearTheList();
     void escapeAsksToClose();
     void longTitlesShowTwoLines();
+    void rowPausesResumesAndAddsTime();
+    void rowSetsRecurrenceAndAsksThisOneOrAll();
+    void formSavesARecurringReminder();
 };
 
 void TestPanel::displayOrderSortsActiveThenExpired_data()
@@ -693,7 +698,9 @@ void TestPanel::tabOrderFollowsTheList()
 
     const QStringList chain = namesOf(tabChain(t.find<QWidget>("quick-3600")));
     // c (due in a minute), a, then b with its buttons.
-    const QStringList rows{"rowHeader", "rowHeader", "rowHeader", "renameButton", "repeatButton", "deleteButton"};
+    const QStringList rows{"rowHeader",    "rowHeader",    "rowHeader",   "plus1Button",
+                           "plus5Button",  "plus15Button", "pauseButton", "recurrencePicker",
+                           "renameButton", "repeatButton", "deleteButton"};
     QCOMPARE(chain.mid(0, rows.size()), rows);
     const QList<QWidget*> stops = tabChain(t.find<QWidget>("quick-3600"));
     QCOMPARE(stops.at(0), t.row(c.id)->header());
@@ -795,6 +802,93 @@ void TestPanel::longTitlesShowTwoLines()
     QVERIFY(wordLines.last().endsWith(QChar(0x2026)));
 
     QCOMPARE(t.row(shortTitle.id)->title()->shownLines(), QStringList{QStringLiteral("Tea")});
+}
+
+// The row's time line: more time, pause and resume, and what the status says.
+void TestPanel::rowPausesResumesAndAddsTime()
+{
+    PanelUnderTest t;
+    const Entry e = t.addIn(QStringLiteral("Tea"), 600);
+    t.open();
+    t.row(e.id)->header()->click();
+    t.clickIn(t.row(e.id), "plus5Button");
+    QCOMPARE(t.store->items().first().due, e.due + 300);
+    t.find<QWidget>("plus15Button", t.row(e.id))->setFocus();
+    t.clickIn(t.row(e.id), "plus15Button");
+    QCOMPARE(t.store->items().first().due, e.due + 1200);
+    // The keyboard stays on the button, though the details were built anew.
+    QCOMPARE(QApplication::focusWidget(), t.find<QWidget>("plus15Button", t.row(e.id)));
+
+    t.clock.advance(30);
+    t.clickIn(t.row(e.id), "pauseButton");
+    QCOMPARE(t.store->items().first().pausedRemaining.value(), 1770.0);
+    QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("Paused · 29m 30s"));
+    QVERIFY(!t.find<QWidget>("pauseButton", t.row(e.id)));
+    QVERIFY(!t.find<QWidget>("recurrencePicker", t.row(e.id))); // a paused timer does not repeat
+    t.clock.advance(3600);
+    t.row(e.id)->refreshStatus();
+    QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("Paused · 29m 30s"));
+    t.clickIn(t.row(e.id), "plus1Button");
+    t.clickIn(t.row(e.id), "resumeButton");
+    QCOMPARE(t.store->items().first().due, t.clock.now() + 1830.0);
+    QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("In 31m"));
+}
+
+// "Repeats" on a row: the rule shows in the status line, and deleting asks
+// whether this occurrence or all of them.
+void TestPanel::rowSetsRecurrenceAndAsksThisOneOrAll()
+{
+    PanelUnderTest t;
+    t.clock.set(Instant::fromDateTime(QDateTime(QDate(2027, 1, 5), QTime(8, 0), Qt::UTC)));
+    const Entry e = t.addIn(QStringLiteral("Pills"), 3600);
+    t.open();
+    t.row(e.id)->header()->click();
+    auto* kind = t.find<QComboBox>("recurrencePicker", t.row(e.id));
+    QCOMPARE(kind->currentText(), QStringLiteral("Does not repeat"));
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    QCOMPARE(t.store->items().first().recurrence.value(), Recurrence::daily(9 * 60));
+    QVERIFY2(t.text("statusLine", t.row(e.id)).startsWith(QStringLiteral("In 1h 0m · Daily 9:00")),
+             qPrintable(t.text("statusLine", t.row(e.id))));
+    kind = t.find<QComboBox>("recurrencePicker", t.row(e.id));
+    QCOMPARE(kind->currentText(), QStringLiteral("Every day"));
+    QCOMPARE(QApplication::focusWidget(), kind);
+
+    t.clickIn(t.row(e.id), "deleteButton");
+    QCOMPARE(t.store->items().size(), 1); // not yet
+    QVERIFY(t.find<QWidget>("deleteOneButton", t.row(e.id))->hasFocus());
+    t.clickIn(t.row(e.id), "deleteCancelButton");
+    QCOMPARE(t.store->items().first().due, e.due);
+    t.clickIn(t.row(e.id), "deleteButton");
+    t.clickIn(t.row(e.id), "deleteOneButton");
+    QCOMPARE(t.store->items().first().due, e.due + 86400); // the next one is tomorrow's
+    QVERIFY(t.find<QWidget>("deleteButton", t.row(e.id)));
+    t.clickIn(t.row(e.id), "deleteButton");
+    t.clickIn(t.row(e.id), "deleteAllButton");
+    QVERIFY(t.store->items().isEmpty());
+}
+
+void TestPanel::formSavesARecurringReminder()
+{
+    PanelUnderTest t;
+    Panel& panel = t.open();
+    t.form()->toggle();
+    QTest::keyClicks(t.form()->titleField(), QStringLiteral("Stand-up"));
+    const QDateTime due(QDate(2027, 1, 6), QTime(9, 30), Qt::UTC);
+    t.form()->deadlinePicker()->setDateTime(due);
+    QComboBox* kind = t.form()->recurrencePicker()->kindPicker();
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    QTest::keyClick(kind, Qt::Key_Down);
+    QCOMPARE(kind->currentText(), QStringLiteral("Every weekday"));
+    t.form()->saveButton()->click();
+    QCOMPARE(t.store->items().size(), 1);
+    QCOMPARE(t.store->items().first().recurrence.value(), Recurrence::weekdays(9 * 60 + 30));
+    QCOMPARE(t.store->items().first().due, Instant::fromDateTime(due));
+    // The next reminder starts without one.
+    t.form()->toggle();
+    QCOMPARE(kind->currentText(), QStringLiteral("Does not repeat"));
+    Q_UNUSED(panel);
 }
 
 QTEST_MAIN(TestPanel)

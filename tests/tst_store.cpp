@@ -582,6 +582,77 @@ private Q_SLOTS:
         QCOMPARE(EntryCodec::decodeJson(QJsonDocument(older).toJson(QJsonDocument::Compact)).value(), entries);
     }
 
+    // "A 10-minute timer paused for a while still has 10 minutes when
+    // resumed; extend adds exactly the time asked": through the store, and
+    // across a restart at every step.
+    void pauseResumeAndExtendSurviveARestart()
+    {
+        TestSettings settings;
+        ManualClock clock;
+        auto store = std::make_unique<Timers>(*settings, clock);
+        const Entry e = store->add(QStringLiteral("Tea"), std::nullopt, 600);
+        QVERIFY(store->pause(e.id));
+        QVERIFY(!store->pause(e.id));
+        clock.advance(7200);
+        store->completeExpired();
+        QVERIFY(!store->nextDeadline());
+
+        store = std::make_unique<Timers>(settings.reopen(), clock);
+        QCOMPARE(store->items().at(0).pausedRemaining.value(), 600.0);
+        QVERIFY(!store->items().at(0).completed);
+        QVERIFY(store->extend(e.id, 300)); // paused: more time left
+        QVERIFY(store->resume(e.id));
+        QVERIFY(!store->resume(e.id));
+        QCOMPARE(store->items().at(0).due, clock.now() + 900);
+        QVERIFY(store->extend(e.id, 90.5));
+        QCOMPARE(store->nextDeadline().value(), clock.now() + 990.5);
+
+        store = std::make_unique<Timers>(settings.reopen(), clock);
+        QCOMPARE(store->items().at(0).due, clock.now() + 990.5);
+        QVERIFY(store->items().at(0).running());
+        QCOMPARE(store->items().at(0).duration, 600.0);
+        QVERIFY(!store->extend(QUuid::createUuid(), 60));
+    }
+
+    // A daily reminder due at 9:00, once its time has come, runs towards
+    // tomorrow 9:00, and keeps doing so after a restart. "This one" of it
+    // skips an occurrence; without its rule it expires as any other.
+    void recurringReminderComesAgainAfterARestart()
+    {
+        TestSettings settings;
+        ManualClock clock(Instant::fromDateTime(QDateTime(QDate(2027, 1, 5), QTime(8, 59), Qt::UTC)));
+        auto store = std::make_unique<Timers>(*settings, clock);
+        const Entry e = store->add(QStringLiteral("Pills"), clock.now() + 60, 60);
+        QVERIFY(!store->setRecurrence(e.id, Recurrence::weekly(9, 540))); // no such day
+        QVERIFY(store->setRecurrence(e.id, Recurrence::daily(540)));
+        QVERIFY(!store->pause(e.id));
+        clock.advance(60);
+        store->completeExpired();
+        const auto dueOn = [&](int day) {
+            return Instant::fromDateTime(QDateTime(QDate(2027, 1, day), QTime(9, 0), Qt::UTC));
+        };
+        QCOMPARE(store->items().at(0).due, dueOn(6));
+
+        store = std::make_unique<Timers>(settings.reopen(), clock);
+        QCOMPARE(store->items().at(0).recurrence.value(), Recurrence::daily(540));
+        QCOMPARE(store->items().at(0).due, dueOn(6));
+        QVERIFY(store->skipOccurrence(e.id));
+        QCOMPARE(store->items().at(0).due, dueOn(7));
+        clock.set(dueOn(10) + 3600); // not running for days: the missed ones are skipped
+        store->completeExpired();
+        QCOMPARE(store->items().at(0).due, dueOn(11));
+
+        QVERIFY(store->setRecurrence(e.id, std::nullopt));
+        QVERIFY(!store->skipOccurrence(e.id));
+        clock.set(dueOn(11));
+        store->completeExpired();
+        QVERIFY(store->items().at(0).completed);
+        // Set to come again, the expired reminder runs towards the next one.
+        QVERIFY(store->setRecurrence(e.id, Recurrence::daily(540)));
+        QCOMPARE(store->items().at(0).due, dueOn(12));
+        QVERIFY(store->items().at(0).running());
+    }
+
     void syncingStartsFromSetting()
     {
         TestSettings settings;

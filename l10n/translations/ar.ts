@@ -448,10 +448,6 @@ Commands:
   show                فتح اللوحة</translation>
     </message>
     <message>
-        <source>add, list or show</source>
-        <translation>‏add أو list أو show</translation>
-    </message>
-    <message>
         <source>%@ takes no arguments</source>
         <translation>‏%@ لا يقبل أي وسائط</translation>
     </message>
@@ -698,6 +694,150 @@ Commands:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>أجاب التطبيق قيد التشغيل بصيغة غير معروفة (%@)</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>كل %@ ساعة</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>كل %@ ساعة، %@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>يوميًا %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>أيام العمل %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>أسبوعيًا %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>التكرار</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>لا يتكرر</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>كل يوم</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>كل يوم عمل</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>كل أسبوع</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>كل بضع ساعات</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>في الأيام المختارة</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>الساعات بين التذكيرات</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>حتى</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>كل</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>ساعة، من</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 دقائق</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>يحتاج --every إلى قاعدة: %@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>&quot;%@&quot; ليس تكرارًا: اكتب %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>يحتاج extend إلى اسم أو معرّف ومدة، مثل extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>يحتاج %@ إلى اسم إدخال أو معرّفه</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>متوقف مؤقتًا · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      تذكير يتكرر؛ RULE هي day أو weekday أو week أو
+                      mon,thu أو 2h أو 2h,8:00-20:00
+  pause NAME|ID       إيقاف مؤقت لمؤقت يعمل؛ يحتفظ بوقته
+  resume NAME|ID      تشغيل مؤقت متوقف من جديد
+  extend NAME|ID LENGTH
+                      إعطاء إدخال وقتًا إضافيًا، مثل extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add أو list أو show أو pause أو resume أو extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 دقيقة</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+15 دقيقة</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>استئناف</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>حذف هذا فقط أم الكل؟</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>هذا فقط</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>الكل</translation>
     </message>
 </context>
 </TS>

@@ -448,10 +448,6 @@ Commands:
   show                প্যানেল খুলুন</translation>
     </message>
     <message>
-        <source>add, list or show</source>
-        <translation>add, list বা show</translation>
-    </message>
-    <message>
         <source>%@ takes no arguments</source>
         <translation>%@ কোনো আর্গুমেন্ট নেয় না</translation>
     </message>
@@ -698,6 +694,150 @@ Commands:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>চলমান অ্যাপ অজানা রূপে সাড়া দিয়েছে (%@)</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>প্রতি %@ ঘণ্টা</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>প্রতি %@ ঘণ্টা, %@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>প্রতিদিন %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>কর্মদিবস %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>সাপ্তাহিক %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>পুনরাবৃত্তি</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>পুনরাবৃত্তি হয় না</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>প্রতিদিন</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>প্রতি কর্মদিবস</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>প্রতি সপ্তাহ</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>কয়েক ঘণ্টা পরপর</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>বাছাই করা দিনে</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>রিমাইন্ডারের মাঝে ঘণ্টা</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>থেকে</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>পর্যন্ত</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>প্রতি</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>ঘণ্টা, থেকে</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>পর্যন্ত</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+৫ মিনিট</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>--every-এর একটি নিয়ম দরকার: %@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>&quot;%@&quot; কোনো পুনরাবৃত্তি নয়: লিখুন %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>extend-এর একটি নাম বা id এবং সময়কাল দরকার, যেমন extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>%@-এর একটি এন্ট্রির নাম বা id দরকার</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>বিরতিতে · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      যে রিমাইন্ডার আবার আসে; RULE হলো day, weekday, week,
+                      mon,thu, 2h বা 2h,8:00-20:00
+  pause NAME|ID       চলমান টাইমার থামিয়ে রাখুন; তার সময় থেকে যায়
+  resume NAME|ID      থামানো টাইমার আবার চালান
+  extend NAME|ID LENGTH
+                      একটি এন্ট্রিকে আরও সময় দিন, যেমন extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add, list, show, pause, resume বা extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+১ মিনিট</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+১৫ মিনিট</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>আবার চালান</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>থামান</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>শুধু এটি মুছবেন, নাকি সবগুলো?</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>শুধু এটি</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>সবগুলো</translation>
     </message>
 </context>
 </TS>

@@ -448,10 +448,6 @@ Kommandoer:
   show                åbn panelet</translation>
     </message>
     <message>
-        <source>add, list or show</source>
-        <translation>add, list eller show</translation>
-    </message>
-    <message>
         <source>%@ takes no arguments</source>
         <translation>%@ tager ingen argumenter</translation>
     </message>
@@ -698,6 +694,150 @@ Kommandoer:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>det kørende program svarede i en ukendt form (%@)</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>Hver %@. t</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>Hver %@. t, %@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>Dagligt %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>Hverdage %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>Ugentligt %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Gentages</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>Gentages ikke</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Hver dag</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Hver hverdag</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Hver uge</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>Med få timers mellemrum</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>På valgte dage</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>Timer mellem påmindelser</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Hver</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>t, fra</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>til</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>--every kræver en regel: %@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>»%@« er ikke en gentagelse: skriv %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>extend kræver et navn eller id og en varighed, f.eks. extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>%@ kræver navnet eller id’et på en post</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>På pause · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      en påmindelse, der kommer igen; RULE er day, weekday, week,
+                      mon,thu, 2h eller 2h,8:00-20:00
+  pause NAME|ID       sæt en kørende timer på pause; den beholder sin tid
+  resume NAME|ID      lad en timer på pause køre igen
+  extend NAME|ID LENGTH
+                      giv en post mere tid, f.eks. extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add, list, show, pause, resume eller extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+15 min</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Genoptag</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>Slet kun denne eller dem alle?</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>Kun denne</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
     </message>
 </context>
 </TS>

@@ -448,10 +448,6 @@ Comandos:
   show                abre el panel</translation>
     </message>
     <message>
-        <source>add, list or show</source>
-        <translation>add, list o show</translation>
-    </message>
-    <message>
         <source>%@ takes no arguments</source>
         <translation>%@ no admite argumentos</translation>
     </message>
@@ -698,6 +694,150 @@ Comandos:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>la app en ejecución respondió de una forma desconocida (%@)</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>Cada %@ h</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>Cada %@ h, %@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>Cada día %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>Días laborables %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>Cada semana %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Se repite</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>No se repite</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Cada día</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Cada día laborable</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Cada semana</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>Cada pocas horas</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>Los días elegidos</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>Horas entre recordatorios</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Cada</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>h, desde</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>--every necesita una regla: %@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>«%@» no es una repetición: escribe %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>extend necesita un nombre o id y una duración, p. ej. extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>%@ necesita el nombre o el id de una entrada</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>En pausa · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      un recordatorio que vuelve; RULE es day, weekday, week,
+                      mon,thu, 2h o 2h,8:00-20:00
+  pause NAME|ID       pausa un temporizador en marcha; conserva su tiempo
+  resume NAME|ID      reanuda un temporizador en pausa
+  extend NAME|ID LENGTH
+                      da más tiempo a una entrada, p. ej. extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add, list, show, pause, resume o extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+15 min</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>¿Eliminar solo este o todos?</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>Solo este</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
     </message>
 </context>
 </TS>

@@ -448,10 +448,6 @@ Commandes :
   show                ouvre le panneau</translation>
     </message>
     <message>
-        <source>add, list or show</source>
-        <translation>add, list ou show</translation>
-    </message>
-    <message>
         <source>%@ takes no arguments</source>
         <translation>%@ n’accepte aucun argument</translation>
     </message>
@@ -698,6 +694,150 @@ Commandes :
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>l’app en cours d’exécution a répondu sous une forme inconnue (%@)</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>Toutes les %@ h</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>Toutes les %@ h, %@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>Chaque jour %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>En semaine %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>Chaque semaine %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Répétition</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>Ne se répète pas</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Chaque jour</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Chaque jour de semaine</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Chaque semaine</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>Toutes les quelques heures</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>Les jours choisis</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>Heures entre les rappels</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Toutes les</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>h, de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>--every demande une règle : %@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>« %@ » n’est pas une répétition : écrivez %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>extend demande un nom ou un id et une durée, par exemple extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>%@ demande le nom ou l’id d’une entrée</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>En pause · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      un rappel qui revient ; RULE vaut day, weekday, week,
+                      mon,thu, 2h ou 2h,8:00-20:00
+  pause NAME|ID       met en pause un minuteur ; il garde son temps
+  resume NAME|ID      relance un minuteur en pause
+  extend NAME|ID LENGTH
+                      donne plus de temps à une entrée, par exemple extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add, list, show, pause, resume ou extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+15 min</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>Supprimer celui-ci seulement, ou tous ?</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>Celui-ci</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
     </message>
 </context>
 </TS>

@@ -448,10 +448,6 @@ Commands:
   show                पैनल खोलें</translation>
     </message>
     <message>
-        <source>add, list or show</source>
-        <translation>add, list या show</translation>
-    </message>
-    <message>
         <source>%@ takes no arguments</source>
         <translation>%@ कोई आर्ग्युमेंट नहीं लेता</translation>
     </message>
@@ -698,6 +694,150 @@ Commands:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>चल रहे ऐप ने अज्ञात रूप में जवाब दिया (%@)</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>हर %@ घंटे</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>हर %@ घंटे, %@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>रोज़ %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>कार्यदिवस %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>साप्ताहिक %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>दोहराव</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>दोहराया नहीं जाता</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>हर दिन</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>हर कार्यदिवस</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>हर सप्ताह</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>हर कुछ घंटे</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>चुने हुए दिनों पर</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>रिमाइंडर के बीच घंटे</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>से</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>तक</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>हर</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>घंटे, से</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>तक</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 मिनट</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>--every को एक नियम चाहिए: %@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>&quot;%@&quot; कोई दोहराव नहीं है: लिखें %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>extend को नाम या id और अवधि चाहिए, जैसे extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>%@ को किसी प्रविष्टि का नाम या id चाहिए</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>रुका हुआ · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      फिर आने वाला रिमाइंडर; RULE है day, weekday, week,
+                      mon,thu, 2h या 2h,8:00-20:00
+  pause NAME|ID       चलते टाइमर को रोकें; उसका समय बना रहता है
+  resume NAME|ID      रुके हुए टाइमर को फिर चलाएँ
+  extend NAME|ID LENGTH
+                      किसी प्रविष्टि को और समय दें, जैसे extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add, list, show, pause, resume या extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 मिनट</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+15 मिनट</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>फिर शुरू करें</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>केवल यह वाला हटाएँ या सभी?</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>केवल यह</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>सभी</translation>
     </message>
 </context>
 </TS>

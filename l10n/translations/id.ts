@@ -448,10 +448,6 @@ Perintah:
   show                buka panel</translation>
     </message>
     <message>
-        <source>add, list or show</source>
-        <translation>add, list, atau show</translation>
-    </message>
-    <message>
         <source>%@ takes no arguments</source>
         <translation>%@ tidak menerima argumen</translation>
     </message>
@@ -698,6 +694,150 @@ Perintah:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>aplikasi yang sedang berjalan merespons dalam bentuk yang tidak dikenal (%@)</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>Setiap %@ jam</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>Setiap %@ jam, %@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>Harian %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>Hari kerja %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>Mingguan %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Berulang</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>Tidak berulang</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Setiap hari</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Setiap hari kerja</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Setiap minggu</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>Setiap beberapa jam</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>Pada hari yang dipilih</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>Jam di antara pengingat</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Dari</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Sampai</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Setiap</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>jam, dari</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>sampai</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 mnt</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>--every memerlukan aturan: %@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>&quot;%@&quot; bukan pengulangan: tulis %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>extend memerlukan nama atau id dan durasi, misalnya extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>%@ memerlukan nama atau id entri</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>Dijeda · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      pengingat yang datang lagi; RULE adalah day, weekday, week,
+                      mon,thu, 2h atau 2h,8:00-20:00
+  pause NAME|ID       jeda timer yang berjalan; waktunya tetap tersimpan
+  resume NAME|ID      jalankan lagi timer yang dijeda
+  extend NAME|ID LENGTH
+                      beri entri lebih banyak waktu, misalnya extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add, list, show, pause, resume, atau extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 mnt</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+15 mnt</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Lanjutkan</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Jeda</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>Hapus yang ini saja atau semuanya?</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>Yang ini</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
     </message>
 </context>
 </TS>

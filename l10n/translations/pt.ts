@@ -448,10 +448,6 @@ Comandos:
   show                abre o painel</translation>
     </message>
     <message>
-        <source>add, list or show</source>
-        <translation>add, list ou show</translation>
-    </message>
-    <message>
         <source>%@ takes no arguments</source>
         <translation>%@ não aceita argumentos</translation>
     </message>
@@ -698,6 +694,150 @@ Comandos:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>o app em execução respondeu de uma forma desconhecida (%@)</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>A cada %@ h</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>A cada %@ h, %@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>Diariamente %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>Dias úteis %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>Semanalmente %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Repete</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>Não se repete</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Todos os dias</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Todos os dias úteis</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Todas as semanas</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>A cada poucas horas</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>Nos dias escolhidos</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>Horas entre lembretes</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>A cada</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>h, de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>até</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>--every precisa de uma regra: %@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>&quot;%@&quot; não é uma repetição: escreva %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>extend precisa de um nome ou id e de uma duração, por exemplo extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>%@ precisa do nome ou do id de uma entrada</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>Em pausa · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      um lembrete que volta; RULE é day, weekday, week,
+                      mon,thu, 2h ou 2h,8:00-20:00
+  pause NAME|ID       pausa um temporizador em curso; ele mantém o seu tempo
+  resume NAME|ID      retoma um temporizador em pausa
+  extend NAME|ID LENGTH
+                      dá mais tempo a uma entrada, por exemplo extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add, list, show, pause, resume ou extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+15 min</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>Eliminar só este ou todos?</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>Só este</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
     </message>
 </context>
 </TS>

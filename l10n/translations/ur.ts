@@ -448,10 +448,6 @@ Commands:
   show                پینل کھولیں</translation>
     </message>
     <message>
-        <source>add, list or show</source>
-        <translation>‏add، list یا show</translation>
-    </message>
-    <message>
         <source>%@ takes no arguments</source>
         <translation>‏%@ کوئی آرگیومنٹ نہیں لیتا</translation>
     </message>
@@ -698,6 +694,150 @@ Commands:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>چلتی ہوئی ایپ نے نامعلوم صورت میں جواب دیا (%@)</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>ہر %@ گھنٹے</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>ہر %@ گھنٹے، %@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>روزانہ %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>کام کے دن %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>ہفتہ وار %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>دہرائیں</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>نہیں دہرایا جاتا</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>ہر دن</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>کام کا ہر دن</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>ہر ہفتے</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>ہر چند گھنٹے</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>چنے ہوئے دنوں پر</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>یاد دہانیوں کے درمیان گھنٹے</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>سے</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>تک</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>ہر</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>گھنٹے، سے</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>تک</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 منٹ</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>--every کو ایک اصول چاہیے: %@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>&quot;%@&quot; کوئی دہرائی نہیں: لکھیں %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>extend کو نام یا id اور دورانیہ چاہیے، جیسے extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>%@ کو کسی اندراج کا نام یا id چاہیے</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>رکا ہوا · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      یاد دہانی جو پھر آتی ہے؛ RULE ہے day، weekday، week،
+                      mon,thu، 2h یا 2h,8:00-20:00
+  pause NAME|ID       چلتے ٹائمر کو روکیں؛ اس کا وقت محفوظ رہتا ہے
+  resume NAME|ID      رکے ہوئے ٹائمر کو پھر چلائیں
+  extend NAME|ID LENGTH
+                      کسی اندراج کو مزید وقت دیں، جیسے extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add، list، show، pause، resume یا extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 منٹ</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+15 منٹ</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>دوبارہ شروع کریں</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>روکیں</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>صرف یہ حذف کریں یا سب؟</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>صرف یہ</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>سب</translation>
     </message>
 </context>
 </TS>

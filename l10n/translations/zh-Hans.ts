@@ -448,10 +448,6 @@ Commands:
   show                打开面板</translation>
     </message>
     <message>
-        <source>add, list or show</source>
-        <translation>add、list 或 show</translation>
-    </message>
-    <message>
         <source>%@ takes no arguments</source>
         <translation>%@ 不接受任何参数</translation>
     </message>
@@ -698,6 +694,150 @@ Commands:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>正在运行的应用以未知格式作出响应（%@）</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>每 %@ 小时</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>每 %@ 小时，%@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>每天 %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>工作日 %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>每周 %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>不重复</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>每个工作日</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>每隔几小时</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>在选定的日子</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>提醒间隔小时数</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>每</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>小时，从</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 分钟</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>--every 需要一个规则：%@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>“%@”不是重复规则：请写 %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>extend 需要名称或 ID 以及时长，例如 extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>%@ 需要条目的名称或 ID</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>已暂停 · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      会再次出现的提醒；RULE 为 day、weekday、week、
+                      mon,thu、2h 或 2h,8:00-20:00
+  pause NAME|ID       暂停正在运行的计时器；剩余时间保留
+  resume NAME|ID      继续运行已暂停的计时器
+  extend NAME|ID LENGTH
+                      给条目增加时间，例如 extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add、list、show、pause、resume 或 extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 分钟</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+15 分钟</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>只删除这一次，还是全部删除？</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>只删这一次</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
     </message>
 </context>
 </TS>
