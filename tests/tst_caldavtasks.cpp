@@ -144,6 +144,26 @@ private Q_SLOTS:
         QCOMPARE(p[QLatin1String("paused")].toString().toDouble(), 750.0);
     }
 
+    // Paused, resumed and given more time here: the phone sees each.
+    void programsChangesReachThePhone()
+    {
+        const auto teaOnPhone = [] { return onThePhone().value(QStringLiteral("Tea")); };
+        clock.advance(60);
+        QVERIFY(store->pause(tea.id));
+        QTRY_VERIFY_WITH_TIMEOUT(teaOnPhone()[QLatin1String("due")].isNull(), followDeadline);
+        QCOMPARE(teaOnPhone()[QLatin1String("paused")].toString().toDouble(), 1740.0);
+        QCOMPARE(teaOnPhone()[QLatin1String("alarms")].toArray().size(), 0);
+        clock.advance(600);
+        QVERIFY(store->resume(tea.id));
+        QCOMPARE(entry(tea.id).due, clock.now() + 1740);
+        QVERIFY(store->extend(tea.id, 300));
+        QTRY_COMPARE_WITH_TIMEOUT(teaOnPhone()[QLatin1String("due")].toString(), wallClock(clock.now() + 2040),
+                                  followDeadline);
+        QVERIFY(teaOnPhone()[QLatin1String("paused")].isNull());
+        QCOMPARE(teaOnPhone()[QLatin1String("alarms")].toArray().size(), 1);
+        tea = entry(tea.id);
+    }
+
     void phonesChangesComeBack()
     {
         const QString stretchTask = *entry(stretch.id).reminderID;
@@ -184,6 +204,24 @@ private Q_SLOTS:
         QVERIFY(refreshDesktop());
         QTRY_VERIFY_WITH_TIMEOUT(entry(tea.id).id.isNull(), followDeadline);
         QCOMPARE(store->items().size(), 2);
+    }
+
+    // A repeating entry whose time has come moves on to its next occurrence,
+    // and so does its task on the phone, with the same rule.
+    void nextOccurrenceReachesThePhone()
+    {
+        const Entry before = entry(stretch.id);
+        clock.set(before.due + 1);
+        store->completeExpired();
+        const Instant next = entry(stretch.id).due;
+        QVERIFY(next > before.due);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            onThePhone().value(QStringLiteral("Stretch at weekends"))[QLatin1String("due")].toString(), wallClock(next),
+            followDeadline);
+        const QJsonObject s = onThePhone().value(QStringLiteral("Stretch at weekends"));
+        QCOMPARE(s[QLatin1String("start")].toString(), wallClock(next));
+        QCOMPARE(s[QLatin1String("rule")].toString(), QStringLiteral("FREQ=WEEKLY;BYDAY=SA,SU"));
+        QVERIFY(!entry(stretch.id).completed);
     }
 
     void cleanupTestCase()
