@@ -58,6 +58,10 @@ public:
     virtual void update(const QString& identifier, const TaskContent& content, WriteReply reply) = 0;
     // A removed task is gone from `task` at once; one already gone counts as removed.
     virtual void remove(const QString& identifier, WriteReply reply) = 0;
+    // Asks the lists kept on a server (an online account, which a phone may
+    // change too) to fetch what changed there now, rather than at the
+    // database's next round. Never waits; what changed arrives as `changed`.
+    virtual void fetchRemoteChanges() {}
 
 Q_SIGNALS:
     // Tasks were added, changed or removed, by the program or by others, or

@@ -275,6 +275,12 @@ void Timers::pullFromReminders()
     save();
 }
 
+void Timers::fetchRemoteChanges()
+{
+    if (m_syncing && m_tasks)
+        m_tasks->fetchRemoteChanges();
+}
+
 void Timers::removeMirrors(const QList<Entry>& entries)
 {
     for (const Entry& e : entries) {

@@ -177,7 +177,8 @@ private Q_SLOTS:
         QVERIFY(onPhone({QStringLiteral("redate"), teaTask, wallClock(tea.due + 1800)}));
         // A due time set on the phone resumes the paused timer.
         QVERIFY(onPhone({QStringLiteral("redate"), pastaTask, wallClock(clock.now() + 3600)}));
-        QVERIFY(refreshDesktop());
+        // As when the panel opens.
+        store->fetchRemoteChanges();
 
         Recurrence weekends = Recurrence::weekly(6, 8 * 60 + 45);
         weekends.days |= Recurrence::dayBit(7);

@@ -189,6 +189,12 @@ void DesktopTaskDatabase::remove(const QString& identifier, WriteReply reply)
     });
 }
 
+void DesktopTaskDatabase::fetchRemoteChanges()
+{
+    if (m_service)
+        m_service->fetchRemoteChanges();
+}
+
 void DesktopTaskDatabase::tasksChanged()
 {
     Q_EMIT changed();

@@ -32,6 +32,7 @@ public:
     QString create(const QString& list, const TaskContent& content, CreateReply reply) override;
     void update(const QString& identifier, const TaskContent& content, WriteReply reply) override;
     void remove(const QString& identifier, WriteReply reply) override;
+    void fetchRemoteChanges() override;
 
     // The session bus has answered whether the service is there.
     bool serviceKnown() const { return m_presence != Presence::unknown; }

@@ -54,6 +54,8 @@ public:
     virtual QString create(const QString& list, const TaskContent& content, WriteReply reply) = 0;
     virtual void update(const QString& identifier, const TaskContent& content, WriteReply reply) = 0;
     virtual void remove(const QString& identifier, WriteReply reply) = 0;
+    // Lists on a server fetch what changed there; the answer comes as changes.
+    virtual void fetchRemoteChanges() = 0;
 };
 
 // The task module's one entry point.
@@ -63,5 +65,5 @@ public:
     virtual std::unique_ptr<TaskService> create(TaskService::Listener& listener) = 0;
 };
 
-#define TaskServiceFactory_iid "org.tollvik.Reminder.TaskServiceFactory/1"
+#define TaskServiceFactory_iid "org.tollvik.Reminder.TaskServiceFactory/2"
 Q_DECLARE_INTERFACE(TaskServiceFactory, TaskServiceFactory_iid)

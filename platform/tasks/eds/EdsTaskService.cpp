@@ -112,6 +112,25 @@ void EdsTaskService::remove(const QString& identifier, WriteReply reply)
     m_writes.remove(identifier, std::move(reply));
 }
 
+void EdsTaskService::fetchRemoteChanges()
+{
+    if (m_state != State::ready)
+        return;
+    // Local lists have nothing to fetch and do not offer it.
+    for (const auto& l : m_lists)
+        if (l->client() && e_client_check_refresh_supported(E_CLIENT(l->client())))
+            e_client_refresh(E_CLIENT(l->client()), m_cancellable, &EdsTaskService::refreshed, nullptr);
+}
+
+// What the fetch brought arrives through the lists' views; a server out of
+// reach is the service's to retry at its next round.
+void EdsTaskService::refreshed(GObject* client, GAsyncResult* result, gpointer)
+{
+    GError* error = nullptr;
+    e_client_refresh_finish(E_CLIENT(client), result, &error);
+    g_clear_error(&error);
+}
+
 EdsTaskList* EdsTaskService::listNamed(const QString& identifier) const
 {
     for (const auto& l : m_lists)

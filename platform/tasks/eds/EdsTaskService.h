@@ -33,6 +33,7 @@ public:
     QString create(const QString& list, const TaskContent& content, WriteReply reply) override;
     void update(const QString& identifier, const TaskContent& content, WriteReply reply) override;
     void remove(const QString& identifier, WriteReply reply) override;
+    void fetchRemoteChanges() override;
 
 private:
     enum class State { idle, connecting, ready, lost };
@@ -69,6 +70,7 @@ private:
     static void registryReady(GObject*, GAsyncResult* result, gpointer data);
     static void clientReady(GObject*, GAsyncResult* result, gpointer data);
     static void viewReady(GObject* source, GAsyncResult* result, gpointer data);
+    static void refreshed(GObject* client, GAsyncResult* result, gpointer);
     static void sourceAdded(ESourceRegistry*, ESource* source, gpointer self);
     static void sourceRemoved(ESourceRegistry*, ESource* source, gpointer self);
     void open(ESource* source);
