@@ -42,6 +42,7 @@ struct Task {
     QString rule; // its recurrence rule as written on the task, "" for none
     std::optional<double> pausedRemaining;
     // When its earliest alarm rings, when it has one that can be placed in
-    // time (at an instant, or relative to its due or start time).
+    // time (at an instant, or relative to its due or start time). Read only
+    // for a task without a due time, the one case it gives the deadline.
     std::optional<QDateTime> alarm;
 };

@@ -215,6 +215,10 @@ Task taskOf(const QString& identifier, ICalComponent* comp)
         if (ok && std::isfinite(seconds) && seconds >= 0)
             task.pausedRemaining = seconds;
     }
+    // The alarm only gives the deadline of a task without a due time: it is
+    // not looked for otherwise, which keeps a pull of many tasks quick.
+    if (task.due)
+        return task;
     const std::optional<QDateTime> start = dateOf(comp, I_CAL_DTSTART_PROPERTY);
     for (ICalComponent* alarm : alarmsOf(comp)) {
         const std::optional<QDateTime> at = ringing(alarm, task.due, start);
