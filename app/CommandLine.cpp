@@ -268,9 +268,10 @@ int list()
     for (const QVariantMap& entry : entries) {
         const double remaining = entry.value(QStringLiteral("remaining")).toDouble();
         const bool expired = entry.value(QStringLiteral("completed")).toBool() || remaining <= 0;
-        QString countdown = expired ? L10n::text("Expired") : countdownText(remaining);
-        if (!expired && entry.value(QStringLiteral("paused")).toBool())
-            countdown = L10n::format("Paused · %@", {countdown});
+        const bool paused = !expired && entry.value(QStringLiteral("paused")).toBool();
+        const QString countdown = expired  ? L10n::text("Expired")
+                                  : paused ? pausedPhrase(remaining)
+                                           : countdownText(remaining);
         const QDateTime due = Instant::fromUnixSeconds(entry.value(QStringLiteral("due")).toDouble()).toDateTime();
         // A title is one line; breaks and tabs a script put in it would split the row.
         QString label = entry.value(QStringLiteral("label")).toString();

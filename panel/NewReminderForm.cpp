@@ -147,8 +147,11 @@ void NewReminderForm::toggle()
 {
     PanelState& s = m_panel.state();
     s.creatingReminder = !s.creatingReminder;
-    if (s.creatingReminder)
+    if (s.creatingReminder) {
         s.newReminderDue = m_panel.clock().now() + 3600.0;
+        const QDateTime due = s.newReminderDue.toDateTime().toLocalTime();
+        m_recurrence->setRule(m_recurrence->rule(due), due);
+    }
     render();
     if (s.creatingReminder)
         m_title->setFocus(Qt::OtherFocusReason);

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 int minuteOf(const QTime& t)
@@ -93,6 +94,12 @@ RecurrencePicker::RecurrencePicker(QWidget* parent)
     column->addWidget(m_daysPart);
 
     connect(m_kind, &QComboBox::activated, this, [this] {
+        // Chosen days start from the deadline's day.
+        if (m_kind->currentData().toInt() == Days &&
+            std::none_of(m_days.cbegin(), m_days.cend(), [](QAbstractButton* b) { return b->isChecked(); })) {
+            const QSignalBlocker block(m_days[m_referenceDay - 1]);
+            m_days[m_referenceDay - 1]->setChecked(true);
+        }
         showParts();
         Q_EMIT edited();
     });
@@ -117,6 +124,7 @@ void RecurrencePicker::setRule(const std::optional<Recurrence>& rule, const QDat
     const QSignalBlocker blockUntil(m_until);
     int kind = Never;
     const int dueDay = due.date().isValid() ? due.date().dayOfWeek() : 1;
+    m_referenceDay = dueDay;
     quint8 days = Recurrence::dayBit(dueDay);
     if (rule) {
         days = rule->days;

@@ -44,4 +44,5 @@ private:
     QTimeEdit* m_until;
     QWidget* m_daysPart;
     QList<QAbstractButton*> m_days; // Monday first
+    int m_referenceDay = 1;         // the deadline's day of the week
 };

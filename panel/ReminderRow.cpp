@@ -19,12 +19,12 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
@@ -99,10 +99,9 @@ QAccessibleInterface* rowHeaderAccessible(const QString& className, QObject* obj
     return new RowHeaderAccessible(static_cast<QWidget*>(object));
 }
 
-// "Paused · 12m 30s": the time a paused entry keeps, to the second.
 QString pausedText(const Entry& entry)
 {
-    return L10n::format("Paused · %@", {durationText(std::ceil(entry.pausedRemaining.value_or(0.0)))});
+    return pausedPhrase(entry.pausedRemaining.value_or(0.0));
 }
 
 QString statusText(const Entry& entry, Instant now)
@@ -182,6 +181,8 @@ ReminderRow::ReminderRow(Panel& panel, const Entry& entry, QWidget* parent)
     h->addWidget(m_chevron, 0, Qt::AlignVCenter);
     m_header->setContent(h);
     m_header->setFill(Qt::transparent, 13);
+    m_header->setAccessibleDescription(L10n::text("P pauses or resumes a timer, + gives it 5 more minutes."));
+    m_header->installEventFilter(this);
     connect(m_header, &QAbstractButton::clicked, this, [this] {
         PanelState& s = m_panel.state();
         s.expanded = s.expanded == m_entry.id ? std::nullopt : std::optional<QUuid>(m_entry.id);
@@ -191,6 +192,29 @@ ReminderRow::ReminderRow(Panel& panel, const Entry& entry, QWidget* parent)
     column->addWidget(m_header);
     refreshStatus();
     syncState();
+}
+
+bool ReminderRow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_header || event->type() != QEvent::KeyPress)
+        return GlassCard::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
+        return false;
+    Timers& store = m_panel.store();
+    const QUuid id = m_entry.id;
+    if (key->key() == Qt::Key_P) {
+        if (m_entry.paused())
+            store.resume(id);
+        else
+            store.pause(id);
+        return true;
+    }
+    if (key->key() == Qt::Key_Plus) {
+        store.extend(id, 300);
+        return true;
+    }
+    return false;
 }
 
 void ReminderRow::setEntry(const Entry& entry)

@@ -40,6 +40,10 @@ Q_SIGNALS:
     // The panel's expansion or editing state changed; the list must follow.
     void stateChanged(int animationMs);
 
+protected:
+    // Keys on the focused header: P pauses or resumes, + gives 5 more minutes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildDetails(bool editing);
     void dropDetails();

@@ -120,7 +120,7 @@ namespace {
 QString candidateLine(const Entry& e, Instant now)
 {
     QString state = e.completed  ? QStringLiteral("expired")
-                    : e.paused() ? QStringLiteral("paused, ") + countdownText(*e.pausedRemaining)
+                    : e.paused() ? pausedPhrase(*e.pausedRemaining)
                                  : countdownText(e.due - now);
     if (e.recurrence)
         state += QStringLiteral(", ") + RecurrenceText::describe(*e.recurrence);

@@ -809,6 +809,7 @@ void TestPanel::rowPausesResumesAndAddsTime()
 {
     PanelUnderTest t;
     const Entry e = t.addIn(QStringLiteral("Tea"), 600);
+    const Entry later = t.addIn(QStringLiteral("Later"), 7200);
     t.open();
     t.row(e.id)->header()->click();
     t.clickIn(t.row(e.id), "plus5Button");
@@ -825,6 +826,7 @@ void TestPanel::rowPausesResumesAndAddsTime()
     QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("Paused · 29m 30s"));
     QVERIFY(!t.find<QWidget>("pauseButton", t.row(e.id)));
     QVERIFY(!t.find<QWidget>("recurrencePicker", t.row(e.id))); // a paused timer does not repeat
+    QCOMPARE(t.rows().first()->entry().id, later.id);           // paused ones after the running ones
     t.clock.advance(3600);
     t.row(e.id)->refreshStatus();
     QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("Paused · 29m 30s"));
@@ -832,6 +834,17 @@ void TestPanel::rowPausesResumesAndAddsTime()
     t.clickIn(t.row(e.id), "resumeButton");
     QCOMPARE(t.store->items().first().due, t.clock.now() + 1830.0);
     QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("In 31m"));
+
+    // The same from the keyboard, on the row's header.
+    ShapeButton* header = t.row(e.id)->header();
+    header->setFocus();
+    QTest::keyClick(header, Qt::Key_P);
+    QCOMPARE(t.store->items().first().pausedRemaining.value(), 1830.0);
+    QTest::keyClick(header, Qt::Key_Plus, Qt::ShiftModifier);
+    QCOMPARE(t.store->items().first().pausedRemaining.value(), 2130.0);
+    QTest::keyClick(header, Qt::Key_P);
+    QCOMPARE(t.store->items().first().due, t.clock.now() + 2130.0);
+    QVERIFY(header->hasFocus());
 }
 
 // "Repeats" on a row: the rule shows in the status line, and deleting asks
@@ -888,7 +901,18 @@ void TestPanel::formSavesARecurringReminder()
     // The next reminder starts without one.
     t.form()->toggle();
     QCOMPARE(kind->currentText(), QStringLiteral("Does not repeat"));
-    Q_UNUSED(panel);
+    // Chosen days start from the deadline's day.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(kind, Qt::Key_Down);
+    QCOMPARE(kind->currentText(), QStringLiteral("On chosen days"));
+    const int day = panel.state().newReminderDue.toDateTime().toLocalTime().date().dayOfWeek();
+    auto* dayButton = t.find<QAbstractButton>(qPrintable(QStringLiteral("recurrenceDay%1").arg(day)));
+    QVERIFY(dayButton && dayButton->isChecked() && dayButton->isVisible());
+    Recurrence chosen = Recurrence::daily(0);
+    chosen.days = Recurrence::dayBit(day);
+    const QTime at = panel.state().newReminderDue.toDateTime().toLocalTime().time();
+    chosen.minuteOfDay = at.hour() * 60 + at.minute();
+    QCOMPARE(t.form()->recurrencePicker()->rule(panel.state().newReminderDue.toDateTime().toLocalTime()), chosen);
 }
 
 QTEST_MAIN(TestPanel)

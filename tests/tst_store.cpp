@@ -267,6 +267,23 @@ private Q_SLOTS:
         QTest::newRow("raw control character") << entry("1", "a\tb") << false;
         QTest::newRow("cut short") << entry("1", "x").chopped(2) << false;
         QTest::newRow("garbage after") << entry("1", "x") + "x" << false;
+        auto steered = [&](const QByteArray& members) {
+            return head + "1,\"duration\":300," + id + members + ",\"title\":\"x\"}]";
+        };
+        QTest::newRow("paused") << steered(",\"pausedRemaining\":449.5") << true;
+        QTest::newRow("paused, less than nothing") << steered(",\"pausedRemaining\":-1") << false;
+        QTest::newRow("daily") << steered(",\"recurrence\":{\"days\":[1,2,3,4,5,6,7],\"minute\":540}") << true;
+        QTest::newRow("every 2 h in a window")
+            << steered(",\"recurrence\":{\"days\":[1,5],\"hours\":2,\"minute\":480,\"until\":1200}") << true;
+        QTest::newRow("a day twice") << steered(",\"recurrence\":{\"days\":[3,3],\"minute\":0}") << true;
+        QTest::newRow("paused and repeating")
+            << steered(",\"pausedRemaining\":1,\"recurrence\":{\"days\":[7],\"minute\":1439}") << true;
+        QTest::newRow("no day") << steered(",\"recurrence\":{\"days\":[],\"minute\":540}") << false;
+        QTest::newRow("minute as a fraction") << steered(",\"recurrence\":{\"days\":[1],\"minute\":5.5}") << false;
+        QTest::newRow("day 8") << steered(",\"recurrence\":{\"days\":[8],\"minute\":5}") << false;
+        QTest::newRow("window backwards")
+            << steered(",\"recurrence\":{\"days\":[1],\"hours\":2,\"minute\":600,\"until\":60}") << false;
+        QTest::newRow("recurrence reordered") << steered(",\"recurrence\":{\"minute\":5,\"days\":[1]}") << false;
     }
     void compactReaderLeavesOtherFormsToTheGeneralReader()
     {
@@ -567,6 +584,7 @@ private Q_SLOTS:
         }());
         QVERIFY(!entries[3].pausedRemaining && !entries[3].recurrence);
         QCOMPARE(EntryCodec::encode(entries).value(), now);
+        QCOMPARE(CompactEntryReader::read(now).value(), entries); // the quick way too
 
         QJsonArray older = QJsonDocument::fromJson(now).array();
         for (QJsonValueRef v : older) {

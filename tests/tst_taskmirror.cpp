@@ -650,6 +650,24 @@ private Q_SLOTS:
         QCOMPARE(store.items().at(1).reminderID, QStringLiteral("b"));
         QVERIFY(!store.items().at(2).reminderID);
     }
+
+    // A paused timer whose old deadline passes is not ended by reading its
+    // task back; completing the task still ends it.
+    void pausedEntryOutlivesItsTasksDeadline()
+    {
+        Fixture f;
+        f.switchOn();
+        const Entry e = f.store.add(QStringLiteral("Tea"), std::nullopt, 300);
+        Fixture::settle();
+        QVERIFY(f.store.pause(e.id));
+        Fixture::settle();
+        f.clock.advance(3600);
+        f.store.pullFromReminders();
+        QVERIFY(f.entry(0).paused() && !f.entry(0).completed);
+        f.tasks.tasks[*f.entry(0).reminderID].completed = true;
+        f.store.pullFromReminders();
+        QVERIFY(f.entry(0).completed);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTaskMirror)

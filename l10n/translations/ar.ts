@@ -839,5 +839,9 @@ Commands:
         <source>All</source>
         <translation>الكل</translation>
     </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>P يوقف المؤقت مؤقتًا أو يستأنفه، و+ يمنحه 5 دقائق إضافية.</translation>
+    </message>
 </context>
 </TS>

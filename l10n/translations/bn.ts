@@ -839,5 +839,9 @@ Commands:
         <source>All</source>
         <translation>সবগুলো</translation>
     </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>P টাইমার থামায় বা আবার চালায়, + তাকে আরও ৫ মিনিট দেয়।</translation>
+    </message>
 </context>
 </TS>

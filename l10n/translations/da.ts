@@ -839,5 +839,9 @@ Kommandoer:
         <source>All</source>
         <translation>Alle</translation>
     </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>P sætter en timer på pause eller genoptager den, + giver den 5 minutter mere.</translation>
+    </message>
 </context>
 </TS>

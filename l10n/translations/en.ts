@@ -839,5 +839,9 @@ Commands:
         <source>All</source>
         <translation>All</translation>
     </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>P pauses or resumes a timer, + gives it 5 more minutes.</translation>
+    </message>
 </context>
 </TS>

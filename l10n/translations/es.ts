@@ -839,5 +839,9 @@ Comandos:
         <source>All</source>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>P pausa o reanuda un temporizador, + le da 5 minutos más.</translation>
+    </message>
 </context>
 </TS>

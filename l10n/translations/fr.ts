@@ -839,5 +839,9 @@ Commandes :
         <source>All</source>
         <translation>Tous</translation>
     </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>P met en pause ou relance un minuteur, + lui donne 5 minutes de plus.</translation>
+    </message>
 </context>
 </TS>

@@ -839,5 +839,9 @@ Commands:
         <source>All</source>
         <translation>सभी</translation>
     </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>P टाइमर को रोकता या फिर शुरू करता है, + उसे 5 मिनट और देता है।</translation>
+    </message>
 </context>
 </TS>

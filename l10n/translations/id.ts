@@ -839,5 +839,9 @@ Perintah:
         <source>All</source>
         <translation>Semua</translation>
     </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>P menjeda atau melanjutkan timer, + menambah 5 menit.</translation>
+    </message>
 </context>
 </TS>

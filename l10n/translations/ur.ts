@@ -839,5 +839,9 @@ Commands:
         <source>All</source>
         <translation>سب</translation>
     </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>P ٹائمر کو روکتا یا دوبارہ چلاتا ہے، + اسے 5 منٹ مزید دیتا ہے۔</translation>
+    </message>
 </context>
 </TS>

@@ -839,5 +839,9 @@ Commands:
         <source>All</source>
         <translation>全部</translation>
     </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>按 P 暂停或继续计时器，按 + 增加 5 分钟。</translation>
+    </message>
 </context>
 </TS>

@@ -149,6 +149,23 @@ def main():
     check(cli("resume", "Tea").returncode == 0 and not entries()["tea"]["paused"],
           "resume by name picks the paused one of the two")
 
+    # The D-Bus methods check what a peer sends just as well.
+    proxy = dbus.SessionBus().get_object(NAME, "/org/tollvik/Reminder")
+    before = steady(entries())
+    for method, args in [("Extend", ("Clock", float("nan"))), ("Extend", ("Clock", 0.5)),
+                         ("Extend", ("Clock", 1e300)), ("AddRepeating", (60.0, "x", "fortnight")),
+                         ("AddRepeating", (float("inf"), "x", "day")), ("Pause", ("",)), ("Resume", ("Clock",))]:
+        try:
+            getattr(proxy, method)(*args, dbus_interface=NAME, timeout=30)
+            refused = ""
+        except dbus.DBusException as error:
+            refused = error.get_dbus_name()
+        check(refused == "org.freedesktop.DBus.Error.InvalidArgs", "%s%r is refused: %s" % (method, args, refused))
+    check(steady(entries()) == before, "refused calls changed nothing")
+    clock_id = proxy.Pause("Clock", dbus_interface=NAME)
+    check(clock_id == entries()["Clock"]["id"] and entries()["Clock"]["paused"], "Pause answers with the id")
+    proxy.Resume(clock_id, dbus_interface=NAME)
+
     # A daily reminder due in a minute: once it has come, tomorrow at the same time.
     result = cli("add", "1m", "Pills", "--every", "day")
     check(result.returncode == 0, "add 1m Pills --every day (%s)" % result.stderr.strip())
