@@ -13,6 +13,9 @@ Usage: task-app.py list                  prints every task as JSON
        task-app.py rule UID RRULE           sets the recurrence rule ("" removes it)
        task-app.py pause UID SECONDS        as a second machine running the
                                            program pauses a timer
+       task-app.py unmark UID TITLE         renames the task as a client that keeps
+                                           only the properties it knows: the
+                                           program's mark on its alarm is dropped
        task-app.py refresh                  fetches what changed on the list's
                                            server (a list of an online account)
 Lists and commands name the default task list, or the list whose source UID
@@ -127,6 +130,18 @@ def main(args):
         paused = ICalGLib.Property.new_x(args[2])
         paused.set_x_name("X-TOLLVIK-PAUSED")
         comp.add_property(paused)
+    elif command == "unmark":
+        comp.set_summary(args[2])
+        alarm = comp.get_first_component(ICalGLib.ComponentKind.VALARM_COMPONENT)
+        while alarm:
+            prop = alarm.get_first_property(ICalGLib.PropertyKind.X_PROPERTY)
+            while prop:
+                if prop.get_x_name() == "X-TOLLVIK-ALARM":
+                    alarm.remove_property(prop)
+                    prop = alarm.get_first_property(ICalGLib.PropertyKind.X_PROPERTY)
+                else:
+                    prop = alarm.get_next_property(ICalGLib.PropertyKind.X_PROPERTY)
+            alarm = comp.get_next_component(ICalGLib.ComponentKind.VALARM_COMPONENT)
     elif command == "replace":
         text = comp.as_ical_string()
         kept = [line for line in text.splitlines() if not line.startswith(("SUMMARY", "DUE"))]

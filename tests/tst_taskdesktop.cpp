@@ -209,6 +209,14 @@ private Q_SLOTS:
         QCOMPARE(task[QLatin1String("start")].toString(), wallClock(walk.due));
         QCOMPARE(task[QLatin1String("due")].toString(), wallClock(walk.due));
         QCOMPARE(task[QLatin1String("alarms")].toArray().size(), 1);
+        // A client that drops the program's mark from the alarm: the
+        // program's next write still leaves one alarm at the due time.
+        QVERIFY(inApp({QStringLiteral("unmark"), walkTask, QStringLiteral("Walk, unmarked")}));
+        QTRY_COMPARE_WITH_TIMEOUT(entry(QStringLiteral("Walk, unmarked")).id, walk.id, followDeadline);
+        store->rename(walk.id, QStringLiteral("Long walk"));
+        QTRY_COMPARE_WITH_TIMEOUT(tasksInApp().value(walkTask)[QLatin1String("summary")].toString(),
+                                  QStringLiteral("Long walk"), followDeadline);
+        QCOMPARE(tasksInApp().value(walkTask)[QLatin1String("alarms")].toArray().size(), 1);
 
         QVERIFY(inApp({QStringLiteral("pause"), pastaTask, QStringLiteral("450")}));
         QTRY_COMPARE_WITH_TIMEOUT(entry(QStringLiteral("Pasta")).pausedRemaining, std::optional(450.0), followDeadline);

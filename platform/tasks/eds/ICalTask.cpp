@@ -142,6 +142,31 @@ std::optional<QDateTime> ringing(ICalComponent* alarm, const std::optional<QDate
     return at;
 }
 
+// The program's alarm: marked so, or one just like it (at the due time) from
+// a client that dropped the mark, as some drop properties they do not know.
+bool isOwnAlarm(ICalComponent* alarm)
+{
+    if (xValue(alarm, alarmMark))
+        return true;
+    ICalProperty* prop = i_cal_component_get_first_property(alarm, I_CAL_TRIGGER_PROPERTY);
+    if (!prop)
+        return false;
+    bool atDue = false;
+    if (ICalParameter* related = i_cal_property_get_first_parameter(prop, I_CAL_RELATED_PARAMETER)) {
+        atDue = i_cal_parameter_get_related(related) == I_CAL_RELATED_END;
+        g_object_unref(related);
+    }
+    ICalTrigger* trigger = i_cal_property_get_trigger(prop);
+    ICalTime* t = trigger ? i_cal_trigger_get_time(trigger) : nullptr;
+    ICalDuration* offset = trigger ? i_cal_trigger_get_duration(trigger) : nullptr;
+    atDue = atDue && (!t || i_cal_time_is_null_time(t)) && offset && i_cal_duration_as_int(offset) == 0;
+    g_clear_object(&offset);
+    g_clear_object(&t);
+    g_clear_object(&trigger);
+    g_object_unref(prop);
+    return atDue;
+}
+
 ICalTime* floating(const QDateTime& at)
 {
     const QDateTime local = at.toLocalTime();
@@ -277,7 +302,7 @@ void write(ICalComponent* comp, const TaskContent& content)
     }
 
     for (ICalComponent* alarm : alarmsOf(comp)) {
-        if (xValue(alarm, alarmMark))
+        if (isOwnAlarm(alarm))
             i_cal_component_remove_component(comp, alarm);
         g_object_unref(alarm);
     }
