@@ -19,7 +19,11 @@ struct Recurrence {
     // Bit (dayOfWeek - 1) per day, Monday = 1 to Sunday = 7 as QDate counts them.
     static constexpr quint8 everyDay = 0x7f;
     static constexpr quint8 mondayToFriday = 0x1f;
-    static constexpr quint8 dayBit(int dayOfWeek) { return quint8(1u << (dayOfWeek - 1)); }
+    // No bit for a day that is none (an invalid date's day 0).
+    static constexpr quint8 dayBit(int dayOfWeek)
+    {
+        return dayOfWeek >= 1 && dayOfWeek <= 7 ? quint8(1u << (dayOfWeek - 1)) : quint8(0);
+    }
 
     quint8 days = everyDay;
     int minuteOfDay = 0;            // 0 to 1439: the time of each occurrence, or the first of a day with hours
