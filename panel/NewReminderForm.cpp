@@ -7,6 +7,7 @@
 #include "panel/GlassCard.h"
 #include "panel/Icons.h"
 #include "panel/Panel.h"
+#include "panel/PlainTitleValidator.h"
 #include "panel/RecurrencePicker.h"
 #include "panel/ShapeButton.h"
 #include "panel/SymbolView.h"
@@ -72,6 +73,7 @@ NewReminderForm::NewReminderForm(Panel& panel, QWidget* parent)
     f->setSpacing(10);
     m_title = new QLineEdit(m_form);
     m_title->setObjectName(QStringLiteral("newReminderTitle"));
+    PlainTitleValidator::keepPlain(m_title);
     m_title->setPlaceholderText(L10n::text("Reminder title"));
     m_title->setAccessibleName(L10n::text("Reminder title"));
     m_title->setText(m_panel.state().newReminderTitle);

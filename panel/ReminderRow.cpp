@@ -6,6 +6,7 @@
 #include "panel/Appearance.h"
 #include "panel/ClampedText.h"
 #include "panel/Panel.h"
+#include "panel/PlainTitleValidator.h"
 #include "panel/RecurrencePicker.h"
 #include "panel/ShapeButton.h"
 #include "panel/SymbolView.h"
@@ -229,7 +230,15 @@ void ReminderRow::setEntry(const Entry& entry)
 
 void ReminderRow::refreshStatus()
 {
-    const QString text = statusText(m_entry, m_panel.clock().now());
+    // An entry that fell due while nobody was there says so until the
+    // panel has been seen with it.
+    const auto& missedSoFar = m_panel.services().missed;
+    const bool missed = missedSoFar && missedSoFar(m_entry.id);
+    const QString text = missed ? L10n::text("Missed while you were away") : statusText(m_entry, m_panel.clock().now());
+    // In the primary ink, so it stands out from the grey status lines.
+    const QPalette::ColorRole role = missed ? QPalette::WindowText : Appearance::secondaryRole;
+    if (m_status->foregroundRole() != role)
+        m_status->setForegroundRole(role);
     if (m_status->text() != text)
         m_status->setText(text);
     const QString name = text + QStringLiteral(", ") + spokenTitle(m_entry);
@@ -315,6 +324,7 @@ void ReminderRow::buildDetails(bool editing)
         editor->setSpacing(8);
         m_renameField = new QLineEdit(s.name, details);
         m_renameField->setObjectName(QStringLiteral("renameField"));
+        PlainTitleValidator::keepPlain(m_renameField);
         m_renameField->setPlaceholderText(L10n::text("Title"));
         m_renameField->setAccessibleName(L10n::text("Title"));
         connect(m_renameField, &QLineEdit::textEdited, this, [this](const QString& t) { m_panel.state().name = t; });

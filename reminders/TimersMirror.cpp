@@ -136,8 +136,14 @@ void Timers::syncEntry(const QUuid& id)
         m_unsynced.insert(id);
         return;
     }
-    m_unsynced.remove(id);
     const Entry entry = m_items[i];
+    if (entry.reminderID && m_tasks->taskAway(*entry.reminderID)) {
+        // Its list is disabled for now: written once it is back, to the
+        // same task, with what the entry says then.
+        m_unsynced.insert(id);
+        return;
+    }
+    m_unsynced.remove(id);
     const std::optional<Task> existing = entry.reminderID ? m_tasks->task(*entry.reminderID) : std::nullopt;
     const TaskContent content = contentOf(entry, existing);
     const QPointer<Timers> self(this);
@@ -241,7 +247,9 @@ void Timers::pullFromReminders()
             continue;
         const std::optional<Task> task = m_tasks->task(*e.reminderID);
         if (!task) {
-            missing << e;
+            // A task whose list is only disabled is kept as it was.
+            if (!m_tasks->taskAway(*e.reminderID))
+                missing << e;
             continue;
         }
         const Entry updated = asTaskSays(e, *task, now);
@@ -309,7 +317,14 @@ void Timers::removeMirrors(const QList<Entry>& entries)
 
 void Timers::removeTask(const QString& task, bool beingCreated)
 {
-    if (!m_tasks || (!beingCreated && !m_tasks->task(task)))
+    if (!m_tasks)
+        return;
+    if (!beingCreated && m_tasks->taskAway(task)) {
+        // Removed once its list is back.
+        m_unremoved.insert(task);
+        return;
+    }
+    if (!beingCreated && !m_tasks->task(task))
         return;
     m_tasks->remove(task, [self = QPointer<Timers>(this)](const QString& error) {
         if (self && !error.isEmpty())

@@ -3,6 +3,7 @@
 
 #include "l10n/L10n.h"
 #include "reminders/Clock.h"
+#include "reminders/MissedSummary.h"
 #include "reminders/NotificationCenter.h"
 #include "reminders/Timers.h"
 #include "settings/Settings.h"
@@ -74,7 +75,8 @@ void SnoozeResponder::registerNotificationActions()
                              {QStringLiteral("hour"), L10n::text("In an hour")},
                              {QStringLiteral("tomorrow"), L10n::text("Tomorrow")}}},
                            {noticeCategory, {{openPanelAction, L10n::text("Open the panel")}}},
-                           {QStringLiteral("advance"), {{extendAction, L10n::text("+5 min")}}}});
+                           {QStringLiteral("advance"), {{extendAction, L10n::text("+5 min")}}},
+                           MissedSummary::notificationCategory()});
 }
 
 void SnoozeResponder::handleNotificationAction(const QString& entryID, const QString& action)

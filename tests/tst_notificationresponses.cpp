@@ -190,9 +190,13 @@ private Q_SLOTS:
     {
         Program p;
         QCOMPARE(p.center.authorizationRequests, 1);
-        // The snooze actions, the one of the program's own notices and more
-        // time on the advance notification.
-        QCOMPARE(p.center.categories.size(), 3);
+        // The snooze actions, the one of the program's own notices, more
+        // time on the advance notification, and those of the summary of
+        // missed deadlines.
+        QCOMPARE(p.center.categories.size(), 4);
+        QCOMPARE(p.center.categories.last().identifier, QStringLiteral("missed"));
+        QCOMPARE(p.center.categories.last().actions.size(), 2);
+        QCOMPARE(p.center.categories.last().actions[0].title, QStringLiteral("Snooze all 5 min"));
         const NotificationCategory tempo = p.center.categories.first();
         QCOMPARE(tempo.identifier, QStringLiteral("tempo"));
         QCOMPARE(tempo.actions.size(), 3);
@@ -219,7 +223,8 @@ private Q_SLOTS:
         // A change of language installs the actions again.
         p.center.categories.clear();
         p.settings->set(Keys::uiLanguage, QStringLiteral("da"));
-        QCOMPARE(p.center.categories.size(), 3);
+        QCOMPARE(p.center.categories.size(), 4);
+        QCOMPARE(p.center.categories.last().actions[0].title, QStringLiteral("Udsæt alle 5 min"));
 
         const int before = p.center.rechecks;
         p.delegate.refreshStatus(); // every tick looks at the wall clock

@@ -8,6 +8,7 @@
 #include "panel/MaintenanceSection.h"
 #include "panel/NewReminderForm.h"
 #include "panel/Panel.h"
+#include "panel/QuickTitle.h"
 #include "panel/RecurrencePicker.h"
 #include "panel/ReminderRow.h"
 #include "panel/RemindersPage.h"
@@ -15,6 +16,7 @@
 #include "settings/Settings.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -123,6 +125,8 @@ private Q_SLOTS:
     void summaryAndEmptyState();
     void rowsExpandAndCollapse();
     void renameEditsRawTitleAndTrims();
+    void titleFieldsKeepOnePlainLine_data();
+    void titleFieldsKeepOnePlainLine();
     void repeatAndDelete();
     void statusLinesFollowTheClock();
     void messageRowShowsAndDismisses();
@@ -433,6 +437,60 @@ void TestPanel::renameEditsRawTitleAndTrims()
     t.clickIn(t.row(e.id), "renameSave");
     QCOMPARE(t.store->items().first().title, QString());
     QCOMPARE(t.text("rowTitle", t.row(e.id)), QStringLiteral("Timer"));
+}
+
+// A title pasted with line breaks, tabs and control characters (a copied
+// terminal line) reads in every title field as it will be stored, on one
+// line, as from the command line; typing goes on where the paste ended.
+void TestPanel::titleFieldsKeepOnePlainLine_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("new reminder form") << "form";
+    QTest::newRow("rename field") << "rename";
+    QTest::newRow("title prompt") << "prompt";
+}
+
+void TestPanel::titleFieldsKeepOnePlainLine()
+{
+    QFETCH(QString, field);
+    PanelUnderTest t;
+    const Entry e = t.addIn(QString(), 300);
+    Panel& panel = t.open();
+    std::optional<QString> prompted;
+    std::unique_ptr<QuickTitle> prompt;
+    QLineEdit* edit = nullptr;
+    if (field == QLatin1String("form")) {
+        t.form()->toggle();
+        edit = t.form()->titleField();
+    } else if (field == QLatin1String("rename")) {
+        t.row(e.id)->header()->click();
+        t.clickIn(t.row(e.id), "renameButton");
+        edit = t.find<QLineEdit>("renameField");
+    } else {
+        prompt = std::make_unique<QuickTitle>(
+            e, [&](std::optional<QString> title) { prompted = title; }, *t.settings);
+        prompt->show();
+        edit = prompt->titleField();
+    }
+    QVERIFY(edit);
+    edit->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Tea\r\nwith\tmilk\x1b[0m\a") + QChar(0) +
+                                          QStringLiteral(" now\u2028\u202Bok"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(edit, QStringLiteral("!"));
+    const QString plain = QStringLiteral("Tea with milk[0m now \u202Bok!");
+    QCOMPARE(edit->text(), plain);
+    QTest::keyClick(edit, Qt::Key_Return);
+    if (field == QLatin1String("form")) {
+        QCOMPARE(t.store->items().size(), 2);
+        QVERIFY(std::any_of(t.store->items().begin(), t.store->items().end(),
+                            [&](const Entry& added) { return added.title == plain; }));
+    } else if (field == QLatin1String("rename")) {
+        QCOMPARE(t.store->items().first().title, plain);
+        QVERIFY(!panel.state().editing);
+    } else {
+        QCOMPARE(prompted, std::optional<QString>(plain));
+    }
 }
 
 void TestPanel::repeatAndDelete()

@@ -25,6 +25,15 @@ struct Fixture {
         store.setSyncEnabled(true);
         QVERIFY(store.syncing());
     }
+    // On, with Tea, Bread and Call mirrored.
+    void mirrorThree()
+    {
+        switchOn();
+        store.add(QStringLiteral("Tea"), std::nullopt, 3600);
+        store.add(QStringLiteral("Bread"), std::nullopt, 600);
+        store.add(QStringLiteral("Call"), std::nullopt, 900);
+        settle();
+    }
     Entry entry(qsizetype i) const { return store.items().at(i); }
     Task taskOf(qsizetype i) const { return tasks.tasks.value(*entry(i).reminderID); }
     // Lets the database's queued answers, and the store's answers to its
@@ -421,11 +430,7 @@ private Q_SLOTS:
     void deletedTaskDeletesTheEntry()
     {
         Fixture f;
-        f.switchOn();
-        f.store.add(QStringLiteral("Tea"), std::nullopt, 3600);
-        f.store.add(QStringLiteral("Bread"), std::nullopt, 600);
-        f.store.add(QStringLiteral("Call"), std::nullopt, 900);
-        Fixture::settle();
+        f.mirrorThree();
         const Entry gone = f.entry(1);
         f.tasks.appDelete(*gone.reminderID);
         Fixture::settle();
@@ -436,6 +441,91 @@ private Q_SLOTS:
         QVERIFY(!f.center.pending.contains(n.deadline));
         QVERIFY(f.center.removedDelivered.last().contains(n.deadline));
         QCOMPARE(EntryCodec::decode(f.settings->value(Keys::entries).value())->size(), 2);
+    }
+
+    // A list disabled in the desktop's tasks app (or its account switched
+    // off) is away, not deleted: its entries are kept, what changes on
+    // either side meanwhile waits, and each is done once it is back. Only a
+    // deleted list takes its entries along.
+    void disabledListKeepsItsEntries()
+    {
+        Fixture f;
+        f.mirrorThree();
+        const QList<Entry> before = f.store.items();
+        const QString tea = *before[0].reminderID;
+        const QString bread = *before[1].reminderID;
+        const QString call = *before[2].reminderID;
+        f.tasks.asked.clear();
+
+        f.tasks.appSetListAway(QStringLiteral("personal"), true);
+        Fixture::settle();
+        QCOMPARE(f.store.items(), before);
+        f.tasks.appRename(tea, QStringLiteral("Green tea"));
+        f.store.rename(before[1].id, QStringLiteral("Rye bread"));
+        f.store.remove({before[2].id});
+        Fixture::settle();
+        QCOMPARE(f.entry(0), before[0]);
+        QCOMPARE(f.entry(1).reminderID, bread);
+        QCOMPARE(f.tasks.asked, QStringList());
+        QCOMPARE(f.tasks.creates, 3);
+        QCOMPARE(f.store.message(), QString());
+
+        f.tasks.appSetListAway(QStringLiteral("personal"), false);
+        Fixture::settle();
+        QCOMPARE(f.entry(0).title, QStringLiteral("Green tea"));
+        QCOMPARE(f.tasks.tasks.value(bread).title, QStringLiteral("Rye bread"));
+        QCOMPARE(f.entry(1).title, QStringLiteral("Rye bread"));
+        QVERIFY(!f.tasks.tasks.contains(call));
+        QCOMPARE(f.tasks.creates, 3);
+
+        f.tasks.appSetListAway(QStringLiteral("personal"), true);
+        Fixture::settle();
+        QCOMPARE(f.store.items().size(), 2);
+        f.tasks.appDeleteList(QStringLiteral("personal"));
+        Fixture::settle();
+        QVERIFY(f.store.items().isEmpty());
+        QCOMPARE(EntryCodec::decode(f.settings->value(Keys::entries).value())->size(), 0);
+    }
+
+    // What waits for a disabled list is written whole once it is back: a
+    // timer paused meanwhile loses its due time and keeps its time left, a
+    // rule set meanwhile arrives with it, and one resumed meanwhile is
+    // written as it is then.
+    void changesWaitingForAListAreWrittenWhole()
+    {
+        Fixture f;
+        f.mirrorThree();
+        const QList<Entry> before = f.store.items();
+        f.tasks.appSetListAway(QStringLiteral("personal"), true);
+        Fixture::settle();
+        f.clock.advance(100);
+        QVERIFY(f.store.pause(before[0].id));
+        const QTime breadAt = before[1].due.toDateTime().toLocalTime().time();
+        const Recurrence weekdays = Recurrence::weekdays(breadAt.hour() * 60 + breadAt.minute());
+        QVERIFY(f.store.setRecurrence(before[1].id, weekdays));
+        QVERIFY(f.store.pause(before[2].id));
+        f.clock.advance(50);
+        QVERIFY(f.store.resume(before[2].id));
+        Fixture::settle();
+        QCOMPARE(f.tasks.asked, QStringList());
+        // Still as they were: nothing read back from the list while it is away.
+        QVERIFY(f.entry(0).paused() && f.entry(1).recurrence);
+
+        f.tasks.appSetListAway(QStringLiteral("personal"), false);
+        Fixture::settle();
+        const Task tea = f.taskOf(0);
+        QVERIFY(!tea.due && !tea.alarm);
+        QCOMPARE(tea.pausedRemaining, f.entry(0).pausedRemaining);
+        QCOMPARE(f.taskOf(1).rule, QStringLiteral("FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR"));
+        QCOMPARE(f.taskOf(1).due, FakeTaskDatabase::toSecond(f.entry(1).due.toDateTime()));
+        QCOMPARE(f.taskOf(2).due, FakeTaskDatabase::toSecond(f.entry(2).due.toDateTime()));
+        QVERIFY(!f.taskOf(2).pausedRemaining);
+        // Read back, the entries stay as they are here.
+        QVERIFY(f.entry(0).paused());
+        QCOMPARE(f.entry(1).recurrence, std::optional(weekdays));
+        QVERIFY(f.entry(2).running());
+        QCOMPARE(f.tasks.creates, 3);
+        QCOMPARE(f.store.message(), QString());
     }
 
     void deletingHereDeletesTheTaskOnlyWhileOn()

@@ -696,6 +696,74 @@ Commands:
         <translation>أجاب التطبيق قيد التشغيل بصيغة غير معروفة (%@)</translation>
     </message>
     <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>حان موعد %@ تذكيرات أثناء غيابك</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>و%@ أخرى</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>منذ %@</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>تأجيل الكل ٥ دقائق</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>فات أثناء غيابك</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>فتح اللوحة أو إغلاقها</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>تشغيل المؤقت الأخير مجددًا</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ ليس مفتاحًا في لوحة المفاتيح هذه. اختر اختصارًا آخر.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>يستخدم برنامج آخر %@ بالفعل. اختر اختصارًا آخر.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>انقر على اختصار واضغط المفاتيح الجديدة. تعمل الاختصارات في كل البرامج.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>إيقاف: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>لم يُجب سطح المكتب. الاختصار لا يعمل.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>لم يقبل سطح المكتب %@ اختصارًا.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>لا يوفّر سطح المكتب هذا اختصارات تعمل في كل البرامج.</translation>
+    </message>
+    <message>
         <source>Every %@ h</source>
         <translation>كل %@ ساعة</translation>
     </message>
@@ -842,6 +910,18 @@ Commands:
     <message>
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P يوقف المؤقت مؤقتًا أو يستأنفه، و+ يمنحه 5 دقائق إضافية.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>تعذّر فتح ملف الإعدادات %@ (%@). تُستخدم القيم الافتراضية، ولن يُحفظ شيء حتى يمكن فتحه.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>تعذّرت قراءة ملف الإعدادات %@ ونقله جانبًا. تُستخدم القيم الافتراضية، ولن يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>انقر لعرض التذكيرات أو ضبط مؤقت</translation>
     </message>
 </context>
 </TS>

@@ -696,6 +696,74 @@ Commands:
         <translation>চলমান অ্যাপ অজানা রূপে সাড়া দিয়েছে (%@)</translation>
     </message>
     <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>আপনার অনুপস্থিতিতে %@টি রিমাইন্ডারের সময় হয়েছিল</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>এবং আরও %@টি</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@ আগে</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>সবগুলো ৫ মিনিট পিছিয়ে দিন</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>খুলুন</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>আপনার অনুপস্থিতিতে ছুটে গেছে</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>প্যানেল খুলুন বা বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>শেষ টাইমারটি আবার চালু করুন</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ এই কীবোর্ডের কোনো কী নয়। অন্য একটি শর্টকাট বেছে নিন।</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>অন্য একটি প্রোগ্রাম ইতিমধ্যে %@ ব্যবহার করছে। অন্য একটি শর্টকাট বেছে নিন।</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>কীবোর্ড</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>একটি শর্টকাটে ক্লিক করে নতুন কীগুলো চাপুন। শর্টকাটগুলো সব প্রোগ্রামে কাজ করে।</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>বন্ধ করুন: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>ডেস্কটপ সাড়া দেয়নি। শর্টকাটটি কাজ করছে না।</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>ডেস্কটপ %@ শর্টকাট হিসেবে গ্রহণ করেনি।</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>এই ডেস্কটপ এমন শর্টকাট দেয় না যা সব প্রোগ্রামে কাজ করে।</translation>
+    </message>
+    <message>
         <source>Every %@ h</source>
         <translation>প্রতি %@ ঘণ্টা</translation>
     </message>
@@ -842,6 +910,18 @@ Commands:
     <message>
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P টাইমার থামায় বা আবার চালায়, + তাকে আরও ৫ মিনিট দেয়।</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>সেটিংস ফাইল %@ খোলা যায়নি (%@)। ডিফল্ট মান ব্যবহার করা হচ্ছে, এবং ফাইলটি খোলা না যাওয়া পর্যন্ত কিছুই সংরক্ষণ করা হবে না।</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>সেটিংস ফাইল %@ পড়া বা সরিয়ে রাখা যায়নি। ডিফল্ট মান ব্যবহার করা হচ্ছে, এবং কিছুই সংরক্ষণ করা হবে না।</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>রিমাইন্ডার দেখতে বা টাইমার সেট করতে ক্লিক করুন</translation>
     </message>
 </context>
 </TS>

@@ -696,6 +696,74 @@ Kommandoer:
         <translation>det kørende program svarede i en ukendt form (%@)</translation>
     </message>
     <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ påmindelser forfaldt, mens du var væk</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>og %@ mere</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>for %@ siden</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Udsæt alle 5 min</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åbn</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Overset, mens du var væk</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Åbn eller luk panelet</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Start den seneste timer igen</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ findes ikke på dette tastatur. Vælg en anden genvej.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Et andet program bruger allerede %@. Vælg en anden genvej.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>TASTATUR</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Klik på en genvej, og tryk på de nye taster. Genvejene virker i alle programmer.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Slå fra</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Slå fra: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>Skrivebordet svarede ikke. Genvejen virker ikke.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>Skrivebordet accepterede ikke %@ som genvej.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>Dette skrivebord har ingen genveje, der virker i alle programmer.</translation>
+    </message>
+    <message>
         <source>Every %@ h</source>
         <translation>Hver %@. t</translation>
     </message>
@@ -842,6 +910,18 @@ Kommandoer:
     <message>
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P sætter en timer på pause eller genoptager den, + giver den 5 minutter mere.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>Indstillingsfilen %@ kunne ikke åbnes (%@). Standardværdierne bruges, og intet gemmes, før den kan åbnes.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>Indstillingsfilen %@ kunne hverken læses eller flyttes til side. Standardværdierne bruges, og intet gemmes.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Klik for at se påmindelser eller sætte en timer</translation>
     </message>
 </context>
 </TS>

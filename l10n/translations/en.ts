@@ -696,6 +696,74 @@ Commands:
         <translation>the running program answered in an unknown form (%@)</translation>
     </message>
     <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ reminders were due while you were away</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>and %@ more</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@ ago</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Snooze all 5 min</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Missed while you were away</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Open or close the panel</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Start the last timer again</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ is not a key this keyboard has. Choose another shortcut.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Another program already uses %@. Choose another shortcut.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>KEYBOARD</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Click a shortcut and press the new keys. The shortcuts work in every program.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Turn off</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Turn off: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>The desktop did not answer. The shortcut does not work.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>The desktop did not accept %@ as a shortcut.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>This desktop offers no shortcuts that work in every program.</translation>
+    </message>
+    <message>
         <source>Every %@ h</source>
         <translation>Every %@ h</translation>
     </message>
@@ -842,6 +910,18 @@ Commands:
     <message>
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P pauses or resumes a timer, + gives it 5 more minutes.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Click to view reminders or set a timer</translation>
     </message>
 </context>
 </TS>

@@ -696,6 +696,74 @@ Comandos:
         <translation>la app en ejecución respondió de una forma desconocida (%@)</translation>
     </message>
     <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ recordatorios vencieron mientras no estabas</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>y %@ más</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>hace %@</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Posponer todos 5 min</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Perdido mientras no estabas</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Abrir o cerrar el panel</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Volver a iniciar el último temporizador</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ no es una tecla de este teclado. Elige otro atajo.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Otro programa ya usa %@. Elige otro atajo.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>TECLADO</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Haz clic en un atajo y pulsa las nuevas teclas. Los atajos funcionan en todos los programas.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Desactivar: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>El escritorio no respondió. El atajo no funciona.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>El escritorio no aceptó %@ como atajo.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>Este escritorio no ofrece atajos que funcionen en todos los programas.</translation>
+    </message>
+    <message>
         <source>Every %@ h</source>
         <translation>Cada %@ h</translation>
     </message>
@@ -842,6 +910,18 @@ Comandos:
     <message>
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P pausa o reanuda un temporizador, + le da 5 minutos más.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>No se pudo abrir el archivo de ajustes %@ (%@). Se usan los valores predeterminados y no se guardará nada hasta que se pueda abrir.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>No se pudo leer ni apartar el archivo de ajustes %@. Se usan los valores predeterminados y no se guardará nada.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Haz clic para ver los recordatorios o poner un temporizador</translation>
     </message>
 </context>
 </TS>

@@ -696,6 +696,74 @@ Commandes :
         <translation>l’app en cours d’exécution a répondu sous une forme inconnue (%@)</translation>
     </message>
     <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ rappels sont arrivés à échéance pendant votre absence</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>et %@ de plus</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>il y a %@</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Tout reporter de 5 min</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Manqué pendant votre absence</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Ouvrir ou fermer le panneau</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Relancer le dernier minuteur</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ n’est pas une touche de ce clavier. Choisissez un autre raccourci.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Un autre programme utilise déjà %@. Choisissez un autre raccourci.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>CLAVIER</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Cliquez sur un raccourci et appuyez sur les nouvelles touches. Les raccourcis fonctionnent dans tous les programmes.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Désactiver : %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>Le bureau n’a pas répondu. Le raccourci ne fonctionne pas.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>Le bureau n’a pas accepté %@ comme raccourci.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>Ce bureau n’offre pas de raccourcis qui fonctionnent dans tous les programmes.</translation>
+    </message>
+    <message>
         <source>Every %@ h</source>
         <translation>Toutes les %@ h</translation>
     </message>
@@ -842,6 +910,18 @@ Commandes :
     <message>
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P met en pause ou relance un minuteur, + lui donne 5 minutes de plus.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>Impossible d’ouvrir le fichier de réglages %@ (%@). Les valeurs par défaut sont utilisées, et rien n’est enregistré tant qu’il ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>Impossible de lire ou de mettre de côté le fichier de réglages %@. Les valeurs par défaut sont utilisées, et rien n’est enregistré.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Cliquez pour voir les rappels ou régler un minuteur</translation>
     </message>
 </context>
 </TS>

@@ -696,6 +696,74 @@ Commands:
         <translation>चल रहे ऐप ने अज्ञात रूप में जवाब दिया (%@)</translation>
     </message>
     <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>आपकी अनुपस्थिति में %@ रिमाइंडर का समय हो गया</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>और %@ अन्य</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@ पहले</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>सभी को 5 मिनट टालें</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>आपकी अनुपस्थिति में छूट गया</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>पैनल खोलें या बंद करें</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>पिछला टाइमर फिर से शुरू करें</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ इस कीबोर्ड की कुंजी नहीं है। कोई दूसरा शॉर्टकट चुनें।</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>कोई दूसरा प्रोग्राम पहले से %@ का उपयोग कर रहा है। कोई दूसरा शॉर्टकट चुनें।</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>कीबोर्ड</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>किसी शॉर्टकट पर क्लिक करें और नई कुंजियाँ दबाएँ। शॉर्टकट हर प्रोग्राम में काम करते हैं।</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>बंद करें: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>डेस्कटॉप ने जवाब नहीं दिया। शॉर्टकट काम नहीं करता।</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>डेस्कटॉप ने %@ को शॉर्टकट के रूप में स्वीकार नहीं किया।</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>यह डेस्कटॉप ऐसे शॉर्टकट नहीं देता जो हर प्रोग्राम में काम करें।</translation>
+    </message>
+    <message>
         <source>Every %@ h</source>
         <translation>हर %@ घंटे</translation>
     </message>
@@ -842,6 +910,18 @@ Commands:
     <message>
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P टाइमर को रोकता या फिर शुरू करता है, + उसे 5 मिनट और देता है।</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>सेटिंग्स फ़ाइल %@ खोली नहीं जा सकी (%@)। डिफ़ॉल्ट इस्तेमाल हो रहे हैं, और जब तक वह खुल न सके, कुछ भी सहेजा नहीं जाएगा।</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>सेटिंग्स फ़ाइल %@ न पढ़ी जा सकी, न अलग रखी जा सकी। डिफ़ॉल्ट इस्तेमाल हो रहे हैं, और कुछ भी सहेजा नहीं जाएगा।</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>रिमाइंडर देखने या टाइमर लगाने के लिए क्लिक करें</translation>
     </message>
 </context>
 </TS>

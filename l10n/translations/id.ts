@@ -696,6 +696,74 @@ Perintah:
         <translation>aplikasi yang sedang berjalan merespons dalam bentuk yang tidak dikenal (%@)</translation>
     </message>
     <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ pengingat jatuh tempo saat Anda tidak ada</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>dan %@ lainnya</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@ yang lalu</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Tunda semua 5 mnt</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Terlewat saat Anda tidak ada</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Buka atau tutup panel</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Mulai lagi timer terakhir</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ tidak ada di keyboard ini. Pilih pintasan lain.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Program lain sudah memakai %@. Pilih pintasan lain.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>KEYBOARD</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Klik pintasan lalu tekan tombol yang baru. Pintasan berfungsi di semua program.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Matikan</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Matikan: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>Desktop tidak menjawab. Pintasan tidak berfungsi.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>Desktop tidak menerima %@ sebagai pintasan.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>Desktop ini tidak menyediakan pintasan yang berfungsi di semua program.</translation>
+    </message>
+    <message>
         <source>Every %@ h</source>
         <translation>Setiap %@ jam</translation>
     </message>
@@ -842,6 +910,18 @@ Perintah:
     <message>
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P menjeda atau melanjutkan timer, + menambah 5 menit.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>Berkas pengaturan %@ tidak dapat dibuka (%@). Nilai bawaan yang dipakai, dan tidak ada yang disimpan sampai berkas itu dapat dibuka.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>Berkas pengaturan %@ tidak dapat dibaca maupun dipindahkan. Nilai bawaan yang dipakai, dan tidak ada yang disimpan.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Klik untuk melihat pengingat atau memasang timer</translation>
     </message>
 </context>
 </TS>

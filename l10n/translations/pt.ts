@@ -696,6 +696,74 @@ Comandos:
         <translation>o app em execução respondeu de uma forma desconhecida (%@)</translation>
     </message>
     <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ lembretes venceram enquanto você estava ausente</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>e mais %@</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>há %@</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Adiar todos 5 min</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Perdido enquanto você estava ausente</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Abrir ou fechar o painel</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Iniciar de novo o último timer</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ não é uma tecla deste teclado. Escolha outro atalho.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Outro programa já usa %@. Escolha outro atalho.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>TECLADO</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Clique em um atalho e pressione as novas teclas. Os atalhos funcionam em todos os programas.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Desativar: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>A área de trabalho não respondeu. O atalho não funciona.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>A área de trabalho não aceitou %@ como atalho.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>Esta área de trabalho não oferece atalhos que funcionem em todos os programas.</translation>
+    </message>
+    <message>
         <source>Every %@ h</source>
         <translation>A cada %@ h</translation>
     </message>
@@ -842,6 +910,18 @@ Comandos:
     <message>
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P pausa ou retoma um temporizador, + dá-lhe mais 5 minutos.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>Não foi possível abrir o arquivo de ajustes %@ (%@). Os valores padrão estão em uso, e nada é salvo até que ele possa ser aberto.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>Não foi possível ler nem pôr de lado o arquivo de ajustes %@. Os valores padrão estão em uso, e nada é salvo.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Clique para ver os lembretes ou definir um timer</translation>
     </message>
 </context>
 </TS>

@@ -696,6 +696,74 @@ Commands:
         <translation>چلتی ہوئی ایپ نے نامعلوم صورت میں جواب دیا (%@)</translation>
     </message>
     <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>آپ کی غیر موجودگی میں %@ یاد دہانیوں کا وقت ہو گیا</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>اور %@ مزید</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@ پہلے</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>سب کو 5 منٹ ملتوی کریں</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>کھولیں</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>آپ کی غیر موجودگی میں چھوٹ گیا</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>پینل کھولیں یا بند کریں</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>آخری ٹائمر دوبارہ شروع کریں</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ اس کی بورڈ کی کلید نہیں ہے۔ کوئی اور شارٹ کٹ منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>کوئی اور پروگرام پہلے سے %@ استعمال کر رہا ہے۔ کوئی اور شارٹ کٹ منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>کی بورڈ</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>کسی شارٹ کٹ پر کلک کریں اور نئی کلیدیں دبائیں۔ شارٹ کٹ ہر پروگرام میں کام کرتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>بند کریں</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>بند کریں: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>ڈیسک ٹاپ نے جواب نہیں دیا۔ شارٹ کٹ کام نہیں کرتا۔</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>ڈیسک ٹاپ نے %@ کو شارٹ کٹ کے طور پر قبول نہیں کیا۔</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>یہ ڈیسک ٹاپ ایسے شارٹ کٹ نہیں دیتا جو ہر پروگرام میں کام کریں۔</translation>
+    </message>
+    <message>
         <source>Every %@ h</source>
         <translation>ہر %@ گھنٹے</translation>
     </message>
@@ -842,6 +910,18 @@ Commands:
     <message>
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>P ٹائمر کو روکتا یا دوبارہ چلاتا ہے، + اسے 5 منٹ مزید دیتا ہے۔</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>ترتیبات کی فائل %@ کھولی نہیں جا سکی (%@)۔ ڈیفالٹ استعمال ہو رہے ہیں، اور جب تک یہ کھل نہ سکے کچھ محفوظ نہیں ہوگا۔</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>ترتیبات کی فائل %@ نہ پڑھی جا سکی اور نہ الگ رکھی جا سکی۔ ڈیفالٹ استعمال ہو رہے ہیں، اور کچھ محفوظ نہیں ہوگا۔</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>یاددہانیاں دیکھنے یا ٹائمر لگانے کے لیے کلک کریں</translation>
     </message>
 </context>
 </TS>

@@ -696,6 +696,74 @@ Commands:
         <translation>正在运行的应用以未知格式作出响应（%@）</translation>
     </message>
     <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>你离开期间有 %@ 个提醒到期</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>以及另外 %@ 个</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@前</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>全部推迟 5 分钟</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>你离开期间错过</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>打开或关闭面板</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>再次启动上一个计时器</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>此键盘没有 %@ 键。请选择其他快捷键。</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>另一个程序已在使用 %@。请选择其他快捷键。</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>点击快捷键，然后按下新的按键。快捷键在所有程序中都有效。</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>关闭：%@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>桌面没有响应。快捷键无法使用。</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>桌面不接受 %@ 作为快捷键。</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>此桌面不提供在所有程序中都有效的快捷键。</translation>
+    </message>
+    <message>
         <source>Every %@ h</source>
         <translation>每 %@ 小时</translation>
     </message>
@@ -842,6 +910,18 @@ Commands:
     <message>
         <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
         <translation>按 P 暂停或继续计时器，按 + 增加 5 分钟。</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>无法打开设置文件 %@（%@）。已改用默认值，在能打开该文件之前不会保存任何内容。</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>无法读取设置文件 %@，也无法将其移到一旁。已改用默认值，不会保存任何内容。</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>点按查看提醒或设置计时器</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@ import sys
 import time
 import uuid
 
-from desktop import check, keep, run, start_program, wait_until
+from desktop import check, keep, panel_shown, run, start_program, wait_until
 from atspi import find_all, pyatspi, showing, finish
 import atspi
 
@@ -39,14 +39,6 @@ def save_entries():
     os.makedirs(CONFIG, exist_ok=True)
     with open(os.path.join(CONFIG, "settings.json"), "w") as f:
         json.dump({"entries": {"data": data}}, f)
-
-
-def panel_shown(pid):
-    for w in run("xdotool", "search", "--all", "--pid", str(pid), "--name", "^Tollvik Reminder panel",
-                 check=False).split():
-        if "IsViewable" in run("xwininfo", "-id", w, check=False):
-            return w
-    return None
 
 
 save_entries()
