@@ -221,6 +221,10 @@ void Delegate::makePanelContent()
     // given to the views may outlive it in a content deleted later.
     QPointer<Delegate> self(this);
     m_presenter->setMainContentFactory([this, self]() -> QWidget* {
+        // Someone looks at the list: what changed on a phone since the task
+        // service's last round (an hour apart for some accounts) is fetched,
+        // and shows in the open list as it arrives.
+        m_store->fetchRemoteChanges();
         auto pullPressed = [self](QPoint p) {
             if (self)
                 self->m_gesture->beginPress(true, p);

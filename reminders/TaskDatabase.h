@@ -54,8 +54,8 @@ public:
         Q_UNUSED(identifier);
         return false;
     }
-    // The due time is written as a wall-clock time without a time zone, to
-    // the second. Each reply comes later, never within the call. Writes the
+    // The content's due time is written as a wall-clock time without a time
+    // zone, to the second, with an alarm then. Each reply comes later, never within the call. Writes the
     // service could not take (it stopped, or went away) are kept and sent
     // again when it answers; a reply may therefore come much later, or not
     // at all when the program ends first.
@@ -63,11 +63,15 @@ public:
     // is asked, or "" when none is known yet (the reply names it). A removal
     // of that identifier asked for before the reply is done after the
     // creation, whatever became of it: the task ends absent.
-    virtual QString create(const QString& list, const QString& title, const QDateTime& due, CreateReply reply) = 0;
+    virtual QString create(const QString& list, const TaskContent& content, CreateReply reply) = 0;
     // An update shows in `task` at once.
-    virtual void update(const QString& identifier, const QString& title, const QDateTime& due, WriteReply reply) = 0;
+    virtual void update(const QString& identifier, const TaskContent& content, WriteReply reply) = 0;
     // A removed task is gone from `task` at once; one already gone counts as removed.
     virtual void remove(const QString& identifier, WriteReply reply) = 0;
+    // Asks the lists kept on a server (an online account, which a phone may
+    // change too) to fetch what changed there now, rather than at the
+    // database's next round. Never waits; what changed arrives as `changed`.
+    virtual void fetchRemoteChanges() {}
 
 Q_SIGNALS:
     // Tasks were added, changed or removed, by the program or by others, or

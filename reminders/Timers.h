@@ -88,6 +88,9 @@ public:
     // Takes over what changed in the mirrored tasks: titles, deadlines,
     // completion, and deletion, which deletes the entry.
     void pullFromReminders();
+    // While mirroring, asks task lists kept on a server to fetch what changed
+    // there (on a phone); the changes then come back as any others.
+    void fetchRemoteChanges();
 
     // Steering an entry while it runs. Each returns false, changing nothing,
     // when the entry is unknown or the change does not apply to it (see

@@ -3,6 +3,7 @@
 // database: writing titles and deadlines, reading back what others changed.
 #include "l10n/L10n.h"
 #include "reminders/Clock.h"
+#include "reminders/RecurrenceRule.h"
 #include "reminders/TaskDatabase.h"
 #include "reminders/Timers.h"
 #include "settings/Settings.h"
@@ -15,6 +16,62 @@ namespace {
 QDateTime wallClockTime(Instant due)
 {
     return due.toDateTime().toLocalTime();
+}
+
+// What the entry's task is to say: a paused timer has no deadline (nothing
+// rings, nothing shows overdue) but keeps its remaining seconds.
+TaskContent contentOf(const Entry& entry, const std::optional<Task>& task)
+{
+    TaskContent content;
+    content.title = displayTitle(entry);
+    if (!entry.paused())
+        content.due = wallClockTime(entry.due);
+    content.pausedRemaining = entry.pausedRemaining;
+    if (entry.recurrence)
+        content.rule = RecurrenceRule::text(*entry.recurrence);
+    else if (task && !task->rule.isEmpty() && !RecurrenceRule::parse(task->rule, wallClockTime(entry.due)))
+        // A rule another client wrote that the program cannot follow stays.
+        content.rule = std::nullopt;
+    return content;
+}
+
+// The entry as its task describes it, `now` telling whether its deadline
+// has come.
+Entry asTaskSays(const Entry& e, const Task& task, Instant now)
+{
+    Entry updated = e;
+    if (task.title != displayTitle(e))
+        updated.title = task.title;
+    // The deadline the task gives: its due time, else when its alarm rings
+    // (a client that sets a reminder time alone).
+    std::optional<QDateTime> deadline;
+    if (task.due && task.due->isValid())
+        deadline = task.due;
+    else if (!task.pausedRemaining && task.alarm && task.alarm->isValid())
+        deadline = task.alarm;
+    if (deadline) {
+        updated.due = Instant::fromDateTime(*deadline);
+        // A deadline set elsewhere resumes a paused timer.
+        updated.pausedRemaining.reset();
+    } else if (task.pausedRemaining) {
+        // Paused on another machine.
+        if (!e.paused() || std::abs(*e.pausedRemaining - *task.pausedRemaining) >= 1.0)
+            updated.pausedRemaining = task.pausedRemaining;
+    }
+    if (!task.rule.isEmpty()) {
+        // A rule whose time of day is the due time's follows a moved due time.
+        const bool moved = std::abs(updated.due - e.due) >= 1.0;
+        if (const auto rule = RecurrenceRule::parse(task.rule, wallClockTime(updated.due)))
+            if (!e.recurrence || moved || RecurrenceRule::text(*rule) != RecurrenceRule::text(*e.recurrence))
+                updated.recurrence = rule;
+        // One the program cannot follow leaves the entry's own as it was.
+    } else {
+        updated.recurrence.reset();
+    }
+    // A paused timer does not expire, nor does a recurring entry, which the
+    // clock moves on to its next occurrence.
+    updated.completed = task.completed || (!updated.paused() && !updated.recurrence && updated.due <= now);
+    return updated;
 }
 } // namespace
 
@@ -82,16 +139,16 @@ void Timers::syncEntry(const QUuid& id)
     const Entry entry = m_items[i];
     if (entry.reminderID && m_tasks->taskAway(*entry.reminderID)) {
         // Its list is disabled for now: written once it is back, to the
-        // same task.
+        // same task, with what the entry says then.
         m_unsynced.insert(id);
         return;
     }
     m_unsynced.remove(id);
-    const QString title = displayTitle(entry);
-    const QDateTime due = wallClockTime(entry.due);
+    const std::optional<Task> existing = entry.reminderID ? m_tasks->task(*entry.reminderID) : std::nullopt;
+    const TaskContent content = contentOf(entry, existing);
     const QPointer<Timers> self(this);
-    if (entry.reminderID && m_tasks->task(*entry.reminderID)) {
-        m_tasks->update(*entry.reminderID, title, due, [self](const QString& error) {
+    if (existing) {
+        m_tasks->update(*entry.reminderID, content, [self](const QString& error) {
             if (self && !error.isEmpty())
                 self->setMessage(error);
         });
@@ -110,7 +167,7 @@ void Timers::syncEntry(const QUuid& id)
         return;
     }
     Creation& creation = m_creating[id];
-    creation.task = m_tasks->create(list, title, due, [self, id](const QString& task, const QString& error) {
+    creation.task = m_tasks->create(list, content, [self, id](const QString& task, const QString& error) {
         if (self)
             self->taskCreated(id, task, error);
     });
@@ -195,20 +252,16 @@ void Timers::pullFromReminders()
                 missing << e;
             continue;
         }
-        Instant newDue = e.due;
-        if (task->due && task->due->isValid())
-            newDue = Instant::fromDateTime(*task->due);
-        // A paused entry's deadline is on hold: only completing its task ends it.
-        const bool done = task->completed || (newDue <= now && !e.paused());
+        const Entry updated = asTaskSays(e, *task, now);
         // The second's fraction the task does not keep is no change: the
         // program's own writes come back this way.
-        if (std::abs(e.due - newDue) < 1.0 && task->title == displayTitle(e) && done == e.completed)
+        Entry same = updated;
+        if (std::abs(same.due - e.due) < 1.0)
+            same.due = e.due;
+        if (same == e)
             continue;
-        if (task->title != displayTitle(e))
-            e.title = task->title;
-        e.due = newDue;
-        e.completed = done;
-        (done ? finished : rescheduled) << e;
+        e = updated;
+        (e.running() ? rescheduled : finished) << e;
         changed = true;
     }
     if (changed)
@@ -228,6 +281,12 @@ void Timers::pullFromReminders()
     m_items.removeIf([&](const Entry& e) { return gone.contains(e.id); });
     Q_EMIT itemsChanged();
     save();
+}
+
+void Timers::fetchRemoteChanges()
+{
+    if (m_syncing && m_tasks)
+        m_tasks->fetchRemoteChanges();
 }
 
 void Timers::removeMirrors(const QList<Entry>& entries)

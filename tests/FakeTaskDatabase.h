@@ -46,18 +46,20 @@ public:
     {
         return tasks.contains(identifier) && awayLists.contains(listOf.value(identifier));
     }
-    QString create(const QString& list, const QString& title, const QDateTime& due, CreateReply reply) override
+    QString create(const QString& list, const TaskContent& content, CreateReply reply) override
     {
         ++creates;
         const QString error = saveError;
         // Chosen here, as the real one does, so that it can be removed
         // before the answer.
         const QString identifier = QStringLiteral("task-%1").arg(creates);
-        later([this, identifier, list, title, due, error, reply = std::move(reply)] {
+        later([this, identifier, list, content, error, reply = std::move(reply)] {
             const QString failure = error.isEmpty() ? answerError : error;
             if (error.isEmpty() && (failure.isEmpty() || tookItAnyway)) {
                 ++created;
-                tasks.insert(identifier, Task{identifier, title, toSecond(due), false});
+                Task task{identifier, {}, {}, false, {}, {}, {}};
+                write(task, content);
+                tasks.insert(identifier, task);
                 listOf.insert(identifier, list);
                 Q_EMIT changed();
             }
@@ -65,14 +67,13 @@ public:
         });
         return identifier;
     }
-    void update(const QString& identifier, const QString& title, const QDateTime& due, WriteReply reply) override
+    void update(const QString& identifier, const TaskContent& content, WriteReply reply) override
     {
         const QString error = saveError;
         if (error.isEmpty()) {
             ++updates;
             asked << QStringLiteral("update ") + identifier;
-            tasks[identifier].title = title;
-            tasks[identifier].due = toSecond(due);
+            write(tasks[identifier], content);
             Q_EMIT changed();
         }
         later([error, reply = std::move(reply)] { reply(error); });
@@ -135,6 +136,30 @@ public:
     {
         awayLists.remove(list);
         tasks.removeIf([&](const auto& task) { return listOf.value(task.key()) == list; });
+        Q_EMIT changed();
+    }
+
+    // As the real one writes: the due time to the second, with an alarm
+    // then; a rule left out stays as it was.
+    static void write(Task& task, const TaskContent& content)
+    {
+        task.title = content.title;
+        task.due = content.due ? std::optional(toSecond(*content.due)) : std::nullopt;
+        task.alarm = task.due;
+        if (content.rule)
+            task.rule = *content.rule;
+        task.pausedRemaining = content.pausedRemaining;
+    }
+    void appRule(const QString& identifier, const QString& rule)
+    {
+        tasks[identifier].rule = rule;
+        Q_EMIT changed();
+    }
+    void appPause(const QString& identifier, std::optional<double> remaining)
+    {
+        tasks[identifier].pausedRemaining = remaining;
+        tasks[identifier].due.reset();
+        tasks[identifier].alarm.reset();
         Q_EMIT changed();
     }
 

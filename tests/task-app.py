@@ -11,12 +11,23 @@ Usage: task-app.py [--list UID] list     prints every task as JSON
        task-app.py complete UID | uncomplete UID | delete UID
        task-app.py replace UID ICAL-LINES  puts raw properties in place of
                                            SUMMARY and DUE (malformed input)
+       task-app.py rule UID RRULE           sets the recurrence rule ("" removes it)
+       task-app.py pause UID SECONDS        as a second machine running the
+                                           program pauses a timer
+       task-app.py unmark UID TITLE         renames the task as a client that keeps
+                                           only the properties it knows: the
+                                           program's mark on its alarm is dropped
+       task-app.py refresh                  fetches what changed on the list's
+                                           server (a list of an online account)
        task-app.py lists                 prints every task list as JSON
        task-app.py add-list NAME         prints the new list's UID
        task-app.py rename-list UID NAME
        task-app.py disable UID | enable UID | remove-list UID
+Task commands name the list given with --list, else the one whose source UID
+is in $TASK_APP_LIST, else the default task list.
 """
 import json
+import os
 import sys
 
 import gi
@@ -30,6 +41,7 @@ NO_WAIT = 0xFFFFFFFF  # do not wait for remote lists to come online
 
 
 def client(registry, uid=None):
+    uid = uid or os.environ.get("TASK_APP_LIST")
     source = registry.ref_source(uid) if uid else registry.ref_default_task_list()
     return ECal.Client.connect_sync(source, ECal.ClientSourceType.TASKS, NO_WAIT, None)
 
@@ -67,6 +79,39 @@ def task(c, uid):
     return comp
 
 
+def value(comp, kind):
+    prop = comp.get_first_property(kind)
+    return prop.get_value_as_string() if prop else None
+
+
+def x_value(comp, name):
+    prop = comp.get_first_property(ICalGLib.PropertyKind.X_PROPERTY)
+    while prop:
+        if prop.get_x_name() == name:
+            return prop.get_x()
+        prop = comp.get_next_property(ICalGLib.PropertyKind.X_PROPERTY)
+    return None
+
+
+def alarms(comp):
+    """Each alarm as its ACTION and its TRIGGER line ("TRIGGER;RELATED=END:PT0S")."""
+    out = []
+    alarm = comp.get_first_component(ICalGLib.ComponentKind.VALARM_COMPONENT)
+    while alarm:
+        trigger = alarm.get_first_property(ICalGLib.PropertyKind.TRIGGER_PROPERTY)
+        out.append({"action": value(alarm, ICalGLib.PropertyKind.ACTION_PROPERTY),
+                    "trigger": trigger.as_ical_string().strip() if trigger else None})
+        alarm = comp.get_next_component(ICalGLib.ComponentKind.VALARM_COMPONENT)
+    return out
+
+
+def remove_all(comp, kind):
+    prop = comp.get_first_property(kind)
+    while prop:
+        comp.remove_property(prop)
+        prop = comp.get_first_property(kind)
+
+
 def save(c, comp):
     c.modify_object_sync(comp, ECal.ObjModType.ALL, ECal.OperationFlags.NONE, None)
 
@@ -89,8 +134,15 @@ def main(args):
             due = prop.get_value_as_string() if prop else None
             status = comp.get_first_property(ICalGLib.PropertyKind.STATUS_PROPERTY)
             out.append({"uid": comp.get_uid(), "summary": comp.get_summary(), "due": due,
-                        "completed": bool(status) and status.get_value_as_string() == "COMPLETED"})
+                        "completed": bool(status) and status.get_value_as_string() == "COMPLETED",
+                        "rule": value(comp, ICalGLib.PropertyKind.RRULE_PROPERTY),
+                        "start": value(comp, ICalGLib.PropertyKind.DTSTART_PROPERTY),
+                        "paused": x_value(comp, "X-TOLLVIK-PAUSED"),
+                        "alarms": alarms(comp)})
         print(json.dumps(out))
+        return
+    if command == "refresh":
+        c.refresh_sync(None)
         return
     uid = args[1]
     if command == "delete":
@@ -100,8 +152,7 @@ def main(args):
     if command == "rename":
         comp.set_summary(args[2])
     elif command == "redate":
-        prop = comp.get_first_property(ICalGLib.PropertyKind.DUE_PROPERTY)
-        comp.remove_property(prop)
+        remove_all(comp, ICalGLib.PropertyKind.DUE_PROPERTY)
         comp.add_property(ICalGLib.Property.new_due(ICalGLib.Time.new_from_string(args[2])))
     elif command in ("complete", "uncomplete"):
         old = comp.get_first_property(ICalGLib.PropertyKind.STATUS_PROPERTY)
@@ -109,6 +160,27 @@ def main(args):
             comp.remove_property(old)
         comp.add_property(ICalGLib.Property.new_status(ICalGLib.PropertyStatus.COMPLETED if command == "complete"
                                                        else ICalGLib.PropertyStatus.NEEDSACTION))
+    elif command == "rule":
+        remove_all(comp, ICalGLib.PropertyKind.RRULE_PROPERTY)
+        if args[2]:
+            comp.add_property(ICalGLib.Property.new_rrule(ICalGLib.Recurrence.new_from_string(args[2])))
+    elif command == "pause":
+        remove_all(comp, ICalGLib.PropertyKind.DUE_PROPERTY)
+        paused = ICalGLib.Property.new_x(args[2])
+        paused.set_x_name("X-TOLLVIK-PAUSED")
+        comp.add_property(paused)
+    elif command == "unmark":
+        comp.set_summary(args[2])
+        alarm = comp.get_first_component(ICalGLib.ComponentKind.VALARM_COMPONENT)
+        while alarm:
+            prop = alarm.get_first_property(ICalGLib.PropertyKind.X_PROPERTY)
+            while prop:
+                if prop.get_x_name() == "X-TOLLVIK-ALARM":
+                    alarm.remove_property(prop)
+                    prop = alarm.get_first_property(ICalGLib.PropertyKind.X_PROPERTY)
+                else:
+                    prop = alarm.get_next_property(ICalGLib.PropertyKind.X_PROPERTY)
+            alarm = comp.get_next_component(ICalGLib.ComponentKind.VALARM_COMPONENT)
     elif command == "replace":
         text = comp.as_ical_string()
         kept = [line for line in text.splitlines() if not line.startswith(("SUMMARY", "DUE"))]

@@ -197,6 +197,64 @@ private Q_SLOTS:
         QVERIFY(entry(QStringLiteral("Bread")).id.isNull());
     }
 
+    // A rule set in the task app comes back, and the program writes it on
+    // with a start at the due time and its alarm, which the task app sees;
+    // a timer paused on another machine is paused here and written without
+    // a due time or the program's alarm, and a due time resumes it.
+    void recurrenceAndPauseTravelBothWays()
+    {
+        const Entry walk = store->add(QStringLiteral("Walk"), std::nullopt, 5400);
+        const Entry pasta = store->add(QStringLiteral("Pasta"), std::nullopt, 600);
+        QTRY_VERIFY_WITH_TIMEOUT(entry(QStringLiteral("Walk")).reminderID && entry(QStringLiteral("Pasta")).reminderID,
+                                 followDeadline);
+        const QString walkTask = *entry(QStringLiteral("Walk")).reminderID;
+        const QString pastaTask = *entry(QStringLiteral("Pasta")).reminderID;
+        QJsonObject task = tasksInApp().value(walkTask);
+        const QJsonArray alarms = task[QLatin1String("alarms")].toArray();
+        QCOMPARE(alarms.size(), 1);
+        QCOMPARE(alarms.at(0)[QLatin1String("action")].toString(), QStringLiteral("DISPLAY"));
+        QCOMPARE(alarms.at(0)[QLatin1String("trigger")].toString(), QStringLiteral("TRIGGER;RELATED=END:PT0S"));
+
+        QVERIFY(inApp({QStringLiteral("rule"), walkTask, QStringLiteral("FREQ=WEEKLY;BYDAY=MO,WE,FR")}));
+        const QTime at = walk.due.toDateTime().toLocalTime().time();
+        Recurrence expected = Recurrence::daily(at.hour() * 60 + at.minute());
+        expected.days = Recurrence::dayBit(1) | Recurrence::dayBit(3) | Recurrence::dayBit(5);
+        QTRY_COMPARE_WITH_TIMEOUT(entry(QStringLiteral("Walk")).recurrence, std::optional(expected), followDeadline);
+        store->rename(walk.id, QStringLiteral("Evening walk"));
+        QTRY_COMPARE_WITH_TIMEOUT(tasksInApp().value(walkTask)[QLatin1String("summary")].toString(),
+                                  QStringLiteral("Evening walk"), followDeadline);
+        task = tasksInApp().value(walkTask);
+        QCOMPARE(task[QLatin1String("rule")].toString(), QStringLiteral("FREQ=WEEKLY;BYDAY=MO,WE,FR"));
+        QCOMPARE(task[QLatin1String("start")].toString(), wallClock(walk.due));
+        QCOMPARE(task[QLatin1String("due")].toString(), wallClock(walk.due));
+        QCOMPARE(task[QLatin1String("alarms")].toArray().size(), 1);
+        // A client that drops the program's mark from the alarm: the
+        // program's next write still leaves one alarm at the due time.
+        QVERIFY(inApp({QStringLiteral("unmark"), walkTask, QStringLiteral("Walk, unmarked")}));
+        QTRY_COMPARE_WITH_TIMEOUT(entry(QStringLiteral("Walk, unmarked")).id, walk.id, followDeadline);
+        store->rename(walk.id, QStringLiteral("Long walk"));
+        QTRY_COMPARE_WITH_TIMEOUT(tasksInApp().value(walkTask)[QLatin1String("summary")].toString(),
+                                  QStringLiteral("Long walk"), followDeadline);
+        QCOMPARE(tasksInApp().value(walkTask)[QLatin1String("alarms")].toArray().size(), 1);
+
+        QVERIFY(inApp({QStringLiteral("pause"), pastaTask, QStringLiteral("450")}));
+        QTRY_COMPARE_WITH_TIMEOUT(entry(QStringLiteral("Pasta")).pausedRemaining, std::optional(450.0), followDeadline);
+        QVERIFY(!center.pending.contains(NotificationIdentifiers(pasta).deadline));
+        store->rename(pasta.id, QStringLiteral("Pasta, paused"));
+        QTRY_COMPARE_WITH_TIMEOUT(tasksInApp().value(pastaTask)[QLatin1String("summary")].toString(),
+                                  QStringLiteral("Pasta, paused"), followDeadline);
+        task = tasksInApp().value(pastaTask);
+        QVERIFY(task[QLatin1String("due")].isNull());
+        QCOMPARE(task[QLatin1String("paused")].toString().toDouble(), 450.0);
+        QCOMPARE(task[QLatin1String("alarms")].toArray().size(), 0);
+        const Instant resumeAt = clock.now() + 900;
+        QVERIFY(inApp({QStringLiteral("redate"), pastaTask, wallClock(resumeAt)}));
+        QTRY_VERIFY_WITH_TIMEOUT(!entry(QStringLiteral("Pasta, paused")).paused(), followDeadline);
+        QVERIFY(std::abs(entry(QStringLiteral("Pasta, paused")).due - resumeAt) < 1);
+        QVERIFY(center.pending.contains(NotificationIdentifiers(pasta).deadline));
+        store->remove({walk.id, pasta.id});
+    }
+
     void malformedTasksAreRead()
     {
         const Entry odd = entry(QStringLiteral("Odd"));

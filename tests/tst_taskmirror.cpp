@@ -276,6 +276,141 @@ private Q_SLOTS:
         }
     }
 
+    // Repeating and paused entries saved earlier: the repeating one's task
+    // carries its rule and an alarm at its due time; the paused one's has no
+    // due time and no alarm of the program's (nothing may ring or show it
+    // overdue elsewhere), but its remaining seconds.
+    void repeatingAndPausedEntriesAreWrittenSo()
+    {
+        TestSettings settings;
+        ManualClock clock{Instant::fromDateTime(QDateTime(QDate(2027, 1, 13), QTime(7, 0, 0, 250), Qt::UTC))};
+        Entry every;
+        every.id = QUuid::createUuid();
+        every.title = QStringLiteral("Water");
+        every.due = Instant::fromDateTime(QDateTime(QDate(2027, 1, 13), QTime(8, 0), Qt::UTC));
+        every.recurrence = Recurrence::everyHours(2, 8 * 60, 20 * 60);
+        Entry paused;
+        paused.id = QUuid::createUuid();
+        paused.title = QStringLiteral("Pasta");
+        paused.due = clock.now() + 300;
+        paused.pausedRemaining = 750.5;
+        settings->set(Keys::entries, *EntryCodec::encode({every, paused}));
+        FakeTaskDatabase tasks;
+        Timers store(*settings, clock);
+        store.setTaskDatabase(&tasks);
+        store.setSyncEnabled(true);
+        Fixture::settle();
+        const Task water = tasks.tasks.value(store.items().at(0).reminderID.value_or(QString()));
+        QCOMPARE(water.rule, QStringLiteral("FREQ=DAILY;BYHOUR=8,10,12,14,16,18,20;BYMINUTE=0"));
+        QCOMPARE(water.due, QDateTime(QDate(2027, 1, 13), QTime(8, 0)));
+        QCOMPARE(water.alarm, water.due);
+        const Task pasta = tasks.tasks.value(store.items().at(1).reminderID.value_or(QString()));
+        QVERIFY(!pasta.due);
+        QVERIFY(!pasta.alarm);
+        QCOMPARE(pasta.pausedRemaining, 750.5);
+        QCOMPARE(pasta.rule, QString());
+        // Read back, both are what they were.
+        Fixture::settle();
+        QCOMPARE(store.items().at(0).recurrence, every.recurrence);
+        QCOMPARE(store.items().at(0).due, every.due);
+        QCOMPARE(store.items().at(1).pausedRemaining, paused.pausedRemaining);
+        QCOMPARE(store.items().at(1).due, paused.due);
+    }
+
+    // A timer paused on another machine is paused here, rings nowhere and
+    // does not expire; a due time set elsewhere resumes it.
+    void pauseComesBack()
+    {
+        Fixture f;
+        f.switchOn();
+        f.store.add(QStringLiteral("Tea"), std::nullopt, 3600);
+        Fixture::settle();
+        const QString task = *f.entry(0).reminderID;
+        const NotificationIdentifiers n(f.entry(0));
+        QVERIFY(f.center.pending.contains(n.deadline));
+        f.tasks.appPause(task, 750);
+        Fixture::settle();
+        QCOMPARE(f.entry(0).pausedRemaining, 750.0);
+        QVERIFY(!f.center.pending.contains(n.deadline));
+        // Long past its old deadline, it is still paused, not expired.
+        f.clock.advance(7200);
+        f.tasks.appRename(task, QStringLiteral("Green tea"));
+        Fixture::settle();
+        QCOMPARE(f.entry(0).title, QStringLiteral("Green tea"));
+        QVERIFY(f.entry(0).paused());
+        QVERIFY(!f.entry(0).completed);
+        QVERIFY(!f.taskOf(0).due);
+        f.tasks.appPause(task, 120);
+        Fixture::settle();
+        QCOMPARE(f.entry(0).pausedRemaining, 120.0);
+        const QDateTime resumeAt = FakeTaskDatabase::toSecond((f.clock.now() + 600).toDateTime());
+        f.tasks.appRedate(task, resumeAt);
+        Fixture::settle();
+        QVERIFY(!f.entry(0).paused());
+        QCOMPARE(f.entry(0).due, Instant::fromDateTime(resumeAt));
+        QVERIFY(f.center.pending.contains(n.deadline));
+    }
+
+    // A rule set, changed or removed in another client comes back; the
+    // program's writes keep it; a rule the program cannot follow changes
+    // nothing here and stays on the task.
+    void recurrenceComesBack()
+    {
+        Fixture f;
+        f.switchOn();
+        // 9:30 local, a quarter second in.
+        const QDateTime nineThirty(f.clock.now().toDateTime().toLocalTime().date().addDays(1), QTime(9, 30));
+        f.store.add(QStringLiteral("Stand-up"), Instant::fromDateTime(nineThirty) + 0.25, 3600);
+        Fixture::settle();
+        const QString task = *f.entry(0).reminderID;
+        const QUuid id = f.entry(0).id;
+        f.tasks.appRule(task, QStringLiteral("FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR"));
+        Fixture::settle();
+        QCOMPARE(f.entry(0).recurrence, std::optional(Recurrence::weekdays(9 * 60 + 30)));
+        f.store.rename(id, QStringLiteral("Daily stand-up"));
+        Fixture::settle();
+        QCOMPARE(f.taskOf(0).rule, QStringLiteral("FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR"));
+        // Moved an hour on there: the occurrences follow.
+        f.tasks.appRedate(task, nineThirty.addSecs(3600));
+        Fixture::settle();
+        QCOMPARE(f.entry(0).recurrence, std::optional(Recurrence::weekdays(10 * 60 + 30)));
+        // Its deadline passing does not expire a repeating entry.
+        f.clock.set(Instant::fromDateTime(nineThirty.addSecs(7200)));
+        f.tasks.appRename(task, QStringLiteral("Stand-up"));
+        Fixture::settle();
+        QVERIFY(!f.entry(0).completed);
+        f.tasks.appRule(task, QStringLiteral("FREQ=WEEKLY;INTERVAL=2;BYDAY=MO"));
+        Fixture::settle();
+        QCOMPARE(f.entry(0).recurrence, std::optional(Recurrence::weekdays(10 * 60 + 30)));
+        f.tasks.appRule(task, QString());
+        Fixture::settle();
+        QVERIFY(!f.entry(0).recurrence);
+        QVERIFY(f.entry(0).completed);
+        f.tasks.appRule(task, QStringLiteral("FREQ=MONTHLY;BYMONTHDAY=13"));
+        Fixture::settle();
+        f.store.rename(id, QStringLiteral("Monthly"));
+        Fixture::settle();
+        QCOMPARE(f.taskOf(0).title, QStringLiteral("Monthly"));
+        QCOMPARE(f.taskOf(0).rule, QStringLiteral("FREQ=MONTHLY;BYMONTHDAY=13"));
+        QVERIFY(!f.entry(0).recurrence);
+    }
+
+    // A client that sets a reminder time alone (an alarm, no due time).
+    void alarmWithoutDueGivesTheDeadline()
+    {
+        Fixture f;
+        f.switchOn();
+        f.store.add(QStringLiteral("Tea"), std::nullopt, 3600);
+        Fixture::settle();
+        const QString task = *f.entry(0).reminderID;
+        const QDateTime at = FakeTaskDatabase::toSecond((f.clock.now() + 5400).toDateTime());
+        f.tasks.tasks[task].due.reset();
+        f.tasks.tasks[task].alarm = at;
+        f.tasks.appRename(task, QStringLiteral("Tea"));
+        Fixture::settle();
+        QCOMPARE(f.entry(0).due, Instant::fromDateTime(at));
+    }
+
     void uncompletingRevivesAnEntryStillAhead()
     {
         Fixture f;
@@ -350,6 +485,47 @@ private Q_SLOTS:
         Fixture::settle();
         QVERIFY(f.store.items().isEmpty());
         QCOMPARE(EntryCodec::decode(f.settings->value(Keys::entries).value())->size(), 0);
+    }
+
+    // What waits for a disabled list is written whole once it is back: a
+    // timer paused meanwhile loses its due time and keeps its time left, a
+    // rule set meanwhile arrives with it, and one resumed meanwhile is
+    // written as it is then.
+    void changesWaitingForAListAreWrittenWhole()
+    {
+        Fixture f;
+        f.mirrorThree();
+        const QList<Entry> before = f.store.items();
+        f.tasks.appSetListAway(QStringLiteral("personal"), true);
+        Fixture::settle();
+        f.clock.advance(100);
+        QVERIFY(f.store.pause(before[0].id));
+        const QTime breadAt = before[1].due.toDateTime().toLocalTime().time();
+        const Recurrence weekdays = Recurrence::weekdays(breadAt.hour() * 60 + breadAt.minute());
+        QVERIFY(f.store.setRecurrence(before[1].id, weekdays));
+        QVERIFY(f.store.pause(before[2].id));
+        f.clock.advance(50);
+        QVERIFY(f.store.resume(before[2].id));
+        Fixture::settle();
+        QCOMPARE(f.tasks.asked, QStringList());
+        // Still as they were: nothing read back from the list while it is away.
+        QVERIFY(f.entry(0).paused() && f.entry(1).recurrence);
+
+        f.tasks.appSetListAway(QStringLiteral("personal"), false);
+        Fixture::settle();
+        const Task tea = f.taskOf(0);
+        QVERIFY(!tea.due && !tea.alarm);
+        QCOMPARE(tea.pausedRemaining, f.entry(0).pausedRemaining);
+        QCOMPARE(f.taskOf(1).rule, QStringLiteral("FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR"));
+        QCOMPARE(f.taskOf(1).due, FakeTaskDatabase::toSecond(f.entry(1).due.toDateTime()));
+        QCOMPARE(f.taskOf(2).due, FakeTaskDatabase::toSecond(f.entry(2).due.toDateTime()));
+        QVERIFY(!f.taskOf(2).pausedRemaining);
+        // Read back, the entries stay as they are here.
+        QVERIFY(f.entry(0).paused());
+        QCOMPARE(f.entry(1).recurrence, std::optional(weekdays));
+        QVERIFY(f.entry(2).running());
+        QCOMPARE(f.tasks.creates, 3);
+        QCOMPARE(f.store.message(), QString());
     }
 
     void deletingHereDeletesTheTaskOnlyWhileOn()

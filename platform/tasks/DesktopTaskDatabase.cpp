@@ -161,25 +161,24 @@ bool DesktopTaskDatabase::taskAway(const QString& identifier) const
     return m_service && m_service->taskAway(identifier);
 }
 
-QString DesktopTaskDatabase::create(const QString& list, const QString& title, const QDateTime& due, CreateReply reply)
+QString DesktopTaskDatabase::create(const QString& list, const TaskContent& content, CreateReply reply)
 {
     if (!m_service) {
         later([reply = std::move(reply)] { reply(QString(), unreachable()); });
         return QString();
     }
-    return m_service->create(list, title, due, [reply = std::move(reply)](const TaskService::Written& written) {
+    return m_service->create(list, content, [reply = std::move(reply)](const TaskService::Written& written) {
         reply(written.identifier, written.unreachable ? unreachable() : written.error);
     });
 }
 
-void DesktopTaskDatabase::update(const QString& identifier, const QString& title, const QDateTime& due,
-                                 WriteReply reply)
+void DesktopTaskDatabase::update(const QString& identifier, const TaskContent& content, WriteReply reply)
 {
     if (!m_service) {
         later([reply = std::move(reply)] { reply(unreachable()); });
         return;
     }
-    m_service->update(identifier, title, due, [reply = std::move(reply)](const TaskService::Written& written) {
+    m_service->update(identifier, content, [reply = std::move(reply)](const TaskService::Written& written) {
         reply(written.unreachable ? unreachable() : written.error);
     });
 }
@@ -193,6 +192,12 @@ void DesktopTaskDatabase::remove(const QString& identifier, WriteReply reply)
     m_service->remove(identifier, [reply = std::move(reply)](const TaskService::Written& written) {
         reply(written.unreachable ? unreachable() : written.error);
     });
+}
+
+void DesktopTaskDatabase::fetchRemoteChanges()
+{
+    if (m_service)
+        m_service->fetchRemoteChanges();
 }
 
 void DesktopTaskDatabase::tasksChanged()

@@ -30,9 +30,10 @@ public:
     QString defaultListIdentifier() const override;
     std::optional<Task> task(const QString& identifier) const override;
     bool taskAway(const QString& identifier) const override;
-    QString create(const QString& list, const QString& title, const QDateTime& due, CreateReply reply) override;
-    void update(const QString& identifier, const QString& title, const QDateTime& due, WriteReply reply) override;
+    QString create(const QString& list, const TaskContent& content, CreateReply reply) override;
+    void update(const QString& identifier, const TaskContent& content, WriteReply reply) override;
     void remove(const QString& identifier, WriteReply reply) override;
+    void fetchRemoteChanges() override;
 
     // The session bus has answered whether the service is there.
     bool serviceKnown() const { return m_presence != Presence::unknown; }

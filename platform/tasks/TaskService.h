@@ -58,9 +58,11 @@ public:
     // (it stopped, or timed out) are sent again once it answers. A creation
     // returns the identifier the task gets; removing it before the reply
     // undoes the creation, whether or not the service took it.
-    virtual QString create(const QString& list, const QString& title, const QDateTime& due, WriteReply reply) = 0;
-    virtual void update(const QString& identifier, const QString& title, const QDateTime& due, WriteReply reply) = 0;
+    virtual QString create(const QString& list, const TaskContent& content, WriteReply reply) = 0;
+    virtual void update(const QString& identifier, const TaskContent& content, WriteReply reply) = 0;
     virtual void remove(const QString& identifier, WriteReply reply) = 0;
+    // Lists on a server fetch what changed there; the answer comes as changes.
+    virtual void fetchRemoteChanges() = 0;
 };
 
 // The task module's one entry point.
@@ -70,5 +72,5 @@ public:
     virtual std::unique_ptr<TaskService> create(TaskService::Listener& listener) = 0;
 };
 
-#define TaskServiceFactory_iid "org.tollvik.Reminder.TaskServiceFactory/3"
+#define TaskServiceFactory_iid "org.tollvik.Reminder.TaskServiceFactory/4"
 Q_DECLARE_INTERFACE(TaskServiceFactory, TaskServiceFactory_iid)

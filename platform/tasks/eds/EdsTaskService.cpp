@@ -98,14 +98,14 @@ std::optional<Task> EdsTaskService::task(const QString& identifier) const
     return ICalTask::taskOf(identifier, list->task(identifier));
 }
 
-QString EdsTaskService::create(const QString& list, const QString& title, const QDateTime& due, WriteReply reply)
+QString EdsTaskService::create(const QString& list, const TaskContent& content, WriteReply reply)
 {
-    return m_writes.create(list, title, due, std::move(reply));
+    return m_writes.create(list, content, std::move(reply));
 }
 
-void EdsTaskService::update(const QString& identifier, const QString& title, const QDateTime& due, WriteReply reply)
+void EdsTaskService::update(const QString& identifier, const TaskContent& content, WriteReply reply)
 {
-    m_writes.update(identifier, title, due, std::move(reply));
+    m_writes.update(identifier, content, std::move(reply));
 }
 
 void EdsTaskService::remove(const QString& identifier, WriteReply reply)
@@ -127,6 +127,25 @@ bool EdsTaskService::taskAway(const QString& identifier) const
     // was seen in another list, which it has left since.
     return unknown && !m_seen.contains(identifier) &&
            std::none_of(m_lists.begin(), m_lists.end(), [&](const auto& l) { return l->seen().contains(identifier); });
+}
+
+void EdsTaskService::fetchRemoteChanges()
+{
+    if (m_state != State::ready)
+        return;
+    // Local lists have nothing to fetch and do not offer it.
+    for (const auto& l : m_lists)
+        if (l->client() && e_client_check_refresh_supported(E_CLIENT(l->client())))
+            e_client_refresh(E_CLIENT(l->client()), m_cancellable, &EdsTaskService::refreshed, nullptr);
+}
+
+// What the fetch brought arrives through the lists' views; a server out of
+// reach is the service's to retry at its next round.
+void EdsTaskService::refreshed(GObject* client, GAsyncResult* result, gpointer)
+{
+    GError* error = nullptr;
+    e_client_refresh_finish(E_CLIENT(client), result, &error);
+    g_clear_error(&error);
 }
 
 EdsTaskList* EdsTaskService::listNamed(const QString& identifier) const

@@ -34,9 +34,10 @@ public:
     QString defaultListIdentifier() const override;
     std::optional<Task> task(const QString& identifier) const override;
     bool taskAway(const QString& identifier) const override;
-    QString create(const QString& list, const QString& title, const QDateTime& due, WriteReply reply) override;
-    void update(const QString& identifier, const QString& title, const QDateTime& due, WriteReply reply) override;
+    QString create(const QString& list, const TaskContent& content, WriteReply reply) override;
+    void update(const QString& identifier, const TaskContent& content, WriteReply reply) override;
     void remove(const QString& identifier, WriteReply reply) override;
+    void fetchRemoteChanges() override;
 
 private:
     enum class State { idle, connecting, ready, lost };
@@ -74,6 +75,7 @@ private:
     static void registryReady(GObject*, GAsyncResult* result, gpointer data);
     static void clientReady(GObject*, GAsyncResult* result, gpointer data);
     static void viewReady(GObject* source, GAsyncResult* result, gpointer data);
+    static void refreshed(GObject* client, GAsyncResult* result, gpointer);
     static void sourceAdded(ESourceRegistry*, ESource* source, gpointer self);
     static void sourceRemoved(ESourceRegistry*, ESource* source, gpointer self);
     static void sourceEnabledOrDisabled(ESourceRegistry*, ESource* source, gpointer self);

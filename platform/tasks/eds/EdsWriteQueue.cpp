@@ -60,34 +60,31 @@ EdsWriteQueue::EdsWriteQueue(Host& host)
 
 EdsWriteQueue::~EdsWriteQueue() = default;
 
-QString EdsWriteQueue::create(const QString& list, const QString& title, const QDateTime& due,
-                              TaskService::WriteReply reply)
+QString EdsWriteQueue::create(const QString& list, const TaskContent& content, TaskService::WriteReply reply)
 {
     const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    Write write{Write::Kind::create, list, uid, title, due, {}};
+    Write write{Write::Kind::create, list, uid, content, {}};
     write.replies.push_back(std::move(reply));
     m_queue.push_back(std::move(write));
     flushSoon();
     return uid;
 }
 
-void EdsWriteQueue::update(const QString& uid, const QString& title, const QDateTime& due,
-                           TaskService::WriteReply reply)
+void EdsWriteQueue::update(const QString& uid, const TaskContent& content, TaskService::WriteReply reply)
 {
     // A change not sent yet takes this one along.
     for (auto it = m_queue.rbegin(); it != m_queue.rend(); ++it) {
         if (it->uid != uid)
             continue;
         if (it->kind == Write::Kind::modify) {
-            it->title = title;
-            it->due = due;
+            it->content = content;
             it->replies.push_back(std::move(reply));
             showLocally(*it);
             return;
         }
         break;
     }
-    Write write{Write::Kind::modify, QString(), uid, title, due, {}};
+    Write write{Write::Kind::modify, QString(), uid, content, {}};
     write.replies.push_back(std::move(reply));
     showLocally(write);
     m_queue.push_back(std::move(write));
@@ -102,7 +99,7 @@ void EdsWriteQueue::remove(const QString& uid, TaskService::WriteReply reply)
     }
     // After its creation, when that is under way or may have been done by a
     // service that went away: whatever the service did, the task ends gone.
-    Write write{Write::Kind::remove, QString(), uid, QString(), QDateTime(), {}};
+    Write write{Write::Kind::remove, QString(), uid, {}, {}};
     write.replies.push_back(std::move(reply));
     m_removing.insert(uid);
     m_queue.push_back(std::move(write));
@@ -134,7 +131,7 @@ void EdsWriteQueue::showLocally(const Write& write)
     if (write.kind != Write::Kind::modify)
         return;
     if (EdsTaskList* list = m_host.holding(write.uid))
-        ICalTask::write(list->task(write.uid), write.title, write.due);
+        ICalTask::write(list->task(write.uid), write.content);
 }
 
 void EdsWriteQueue::showPending()
@@ -239,13 +236,13 @@ void EdsWriteQueue::send(EdsTaskList* list)
         if (kind == Write::Kind::create) {
             ICalComponent* comp = i_cal_component_new_vtodo();
             i_cal_component_set_uid(comp, it->uid.toUtf8().constData());
-            ICalTask::write(comp, it->title, it->due);
+            ICalTask::write(comp, it->content);
             call->sent = g_slist_prepend(call->sent, comp);
         } else if (kind == Write::Kind::modify) {
             // The task as the list last knew it (other properties the task
             // app set stay), with this change.
             ICalComponent* comp = i_cal_component_clone(list->task(it->uid));
-            ICalTask::write(comp, it->title, it->due);
+            ICalTask::write(comp, it->content);
             call->sent = g_slist_prepend(call->sent, comp);
         } else {
             call->ids = true;

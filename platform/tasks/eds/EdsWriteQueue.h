@@ -43,9 +43,9 @@ public:
     ~EdsWriteQueue();
 
     // Returns the UID the task gets.
-    QString create(const QString& list, const QString& title, const QDateTime& due, TaskService::WriteReply reply);
+    QString create(const QString& list, const TaskContent& content, TaskService::WriteReply reply);
     // Shows in the list's copy of the task at once.
-    void update(const QString& uid, const QString& title, const QDateTime& due, TaskService::WriteReply reply);
+    void update(const QString& uid, const TaskContent& content, TaskService::WriteReply reply);
     // Gone from the lookups at once. Done after the task's creation when
     // that is under way, or was sent and may have been done by a service
     // that went away; a creation not sent yet is withdrawn instead.
@@ -73,8 +73,7 @@ private:
         enum class Kind { create, modify, remove } kind;
         QString list; // a creation's
         QString uid;
-        QString title;
-        QDateTime due;
+        TaskContent content;
         std::vector<TaskService::WriteReply> replies;
         bool alone = false; // sent in a call of its own after its batch failed
         // Sent at least once: the service may have done it even when its
