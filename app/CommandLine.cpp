@@ -4,9 +4,11 @@
 #include "l10n/L10n.h"
 #include "platform/SingleInstance.h"
 #include "platform/UpdateConfiguration.h"
+#include "reminders/Clock.h"
 #include "reminders/Instant.h"
+#include "reminders/PhraseReader.h"
+#include "reminders/PhraseText.h"
 #include "reminders/TimeText.h"
-#include "reminders/TimerLength.h"
 #include "settings/Settings.h"
 
 #include <QCommandLineParser>
@@ -51,26 +53,6 @@ int refuse(const QString& text)
 int fail(const QString& text)
 {
     return complain(text, unreachable);
-}
-
-QString problemText(TimerLength::Problem problem, const QString& given)
-{
-    switch (problem) {
-    case TimerLength::Problem::None:
-        break;
-    case TimerLength::Problem::Empty:
-        return L10n::text("add needs a length, such as 25m, 90s, 1h30m or at 17:30");
-    case TimerLength::Problem::Malformed:
-        return L10n::format("\"%@\" is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m",
-                            {given});
-    case TimerLength::Problem::NotPositive:
-        return L10n::format("\"%@\" is no time at all: a timer runs at least one second", {given});
-    case TimerLength::Problem::TooLong:
-        return L10n::format("\"%@\" is longer than a year", {given});
-    case TimerLength::Problem::BadClockTime:
-        return L10n::format("\"%@\" is not a time of day: write at 17:30 (hours 0 to 23, minutes 00 to 59)", {given});
-    }
-    return {};
 }
 
 QDBusMessage call(const QDBusConnection& bus, const QString& method, const QVariantList& arguments = {})
@@ -170,29 +152,20 @@ int send(const QString& method, QDBusMessage& reply)
 
 int add(const QStringList& words)
 {
-    // A clock time is two words: "at 17:30".
-    const bool clockTime = words.value(0) == QLatin1String("at");
-    const qsizetype lengthWords = clockTime ? 2 : 1;
-    const QString given = words.mid(0, lengthWords).join(QLatin1Char(' '));
-    TimerLength::Result length = TimerLength::parse(given, QDateTime::currentDateTime());
-    if (length.problem != TimerLength::Problem::None)
-        return refuse(problemText(length.problem, given));
-    // The rest is the title, also when the shell split it, on one line as
-    // the running program would store it.
-    const QString title = TimerLength::plainTitle(words.mid(lengthWords).join(QLatin1Char(' ')));
-    if (!TimerLength::titleFits(title))
-        return refuse(
-            L10n::format("the title is longer than %@ characters", {QString::number(TimerLength::maximumTitleLength)}));
+    if (words.isEmpty())
+        return refuse(L10n::text("add needs a time, such as: add 25m Tea, add Tea in 20 min, add tomorrow 9 Call Mum"));
+    // The shell may have split the text: "add tomorrow 9 call Mum".
+    const QString text = words.join(QLatin1Char(' '));
+    // Read here first, so that bad input starts no program.
+    const PhraseReader::Reading reading = PhraseReader(SystemClock::instance(), PhraseText::languages()).read(text);
+    if (reading.problem != PhraseReader::Problem::None)
+        return refuse(PhraseText::problem(reading));
     if (const int status = reach(); status != done)
         return status;
-    // Starting the program takes a moment: a clock time is counted again, so
-    // the deadline falls on the minute.
-    if (clockTime)
-        length = TimerLength::parse(given, QDateTime::currentDateTime());
-    if (length.problem != TimerLength::Problem::None)
-        return refuse(problemText(length.problem, given));
+    // The running program reads it again: starting it takes a moment, and a
+    // clock time falls on the minute from its clock.
     QDBusMessage reply;
-    return ask(QStringLiteral("AddTimer"), {length.seconds, title}, reply);
+    return ask(QStringLiteral("AddText"), {text}, reply);
 }
 
 // One line an entry: the countdown, the local due time and the title, apart
@@ -248,7 +221,10 @@ int run(const QStringList& arguments)
                    "Commands:\n"
                    "  add LENGTH [TITLE]  add a timer; LENGTH is 25m, 90s, 1h30m or at 17:30\n"
                    "  list                list the entries with their countdowns\n"
-                   "  show                open the panel"));
+                   "  show                open the panel") +
+        QLatin1Char('\n') +
+        L10n::text("add also takes the time in words, before or after the title, in the interface language, the "
+                   "desktop's or English: add Tea in 20 min, add tomorrow 9 Call Mum, add Friday 14:00 Dentist"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"), L10n::text("add, list or show"),

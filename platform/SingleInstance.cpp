@@ -2,6 +2,8 @@
 #include "platform/SingleInstance.h"
 
 #include "reminders/Clock.h"
+#include "reminders/PhraseReader.h"
+#include "reminders/PhraseText.h"
 #include "reminders/TimerLength.h"
 #include "reminders/Timers.h"
 
@@ -80,6 +82,24 @@ QString SingleInstance::AddTimer(double seconds, const QString& given)
         return {};
     }
     const Entry entry = m_store->add(title, std::nullopt, seconds);
+    Q_EMIT timerAdded();
+    return entry.idText();
+}
+
+QString SingleInstance::AddText(const QString& text)
+{
+    if (!m_store) {
+        refuse(QDBusError::errorString(QDBusError::Failed), QStringLiteral("the program is still starting"));
+        return {};
+    }
+    const PhraseReader reader(m_store->clock(), PhraseText::languages());
+    const PhraseReader::Reading reading = reader.read(text);
+    if (reading.problem != PhraseReader::Problem::None) {
+        refuse(QDBusError::errorString(QDBusError::InvalidArgs), PhraseText::problem(reading));
+        return {};
+    }
+    const Entry entry =
+        m_store->add(reading.title, reading.length ? std::nullopt : std::optional(reading.due), reading.seconds);
     Q_EMIT timerAdded();
     return entry.idText();
 }

@@ -680,6 +680,7 @@ PhraseReader::Reading PhraseReader::read(QStringView given) const
         if (c->found() && c->problem != Problem::None) {
             reading.problem = c->problem;
             reading.culprit = culprit(*c);
+            reading.length = c->seconds.has_value();
             return reading;
         }
     }

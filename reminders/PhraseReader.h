@@ -52,7 +52,8 @@ public:
         QString title;       // the rest of the line, as typed, on one line
         Instant due;         // when the entry is due
         double seconds = 0;  // from now to due
-        bool length = false; // a length ("in 20 min") rather than a moment
+        bool length = false; // a length ("in 20 min") rather than a moment,
+                             // also for a problem with one
     };
 
     // The first language decides the order of day and month in numeric

@@ -388,10 +388,6 @@
         <translation>No se pudo crear este recordatorio: su hora está fuera de rango.</translation>
     </message>
     <message>
-        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
-        <translation>add necesita una duración, como 25m, 90s, 1h30m o at 17:30</translation>
-    </message>
-    <message>
         <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
         <translation>«%@» no es una duración: escribe horas, minutos y segundos, como 25m, 90s o 1h30m</translation>
     </message>
@@ -698,6 +694,58 @@ Comandos:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>la app en ejecución respondió de una forma desconocida (%@)</translation>
+    </message>
+    <message>
+        <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>Escribe una hora y un título, por ejemplo «Té en 20 min» o «mañana a las 9 Llamar a mamá»</translation>
+    </message>
+    <message>
+        <source>No time found in &quot;%@&quot;: write, for example, &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>No se encontró ninguna hora en «%@»: escribe, por ejemplo, «Té en 20 min» o «mañana a las 9 Llamar a mamá»</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a date</source>
+        <translation>«%@» no es una fecha</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is more than a year away</source>
+        <translation>«%@» está a más de un año</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; gives the time a second time</source>
+        <translation>«%@» indica la hora por segunda vez</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; has already passed</source>
+        <translation>«%@» ya ha pasado</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>hoy %@</translation>
+    </message>
+    <message>
+        <source>tomorrow %@</source>
+        <translation>mañana %@</translation>
+    </message>
+    <message>
+        <source>%@ — %@, in %@</source>
+        <translation>%@ — %@, en %@</translation>
+    </message>
+    <message>
+        <source>Tea in 20 min, tomorrow 9 Call Mum</source>
+        <translation>Té en 20 min, mañana a las 9 Llamar a mamá</translation>
+    </message>
+    <message>
+        <source>New entry in words</source>
+        <translation>Nueva entrada en palabras</translation>
+    </message>
+    <message>
+        <source>add needs a time, such as: add 25m Tea, add Tea in 20 min, add tomorrow 9 Call Mum</source>
+        <translation>add necesita una hora, por ejemplo: add 25m Té, add Té en 20 min, add mañana a las 9 Llamar a mamá</translation>
+    </message>
+    <message>
+        <source>add also takes the time in words, before or after the title, in the interface language, the desktop&apos;s or English: add Tea in 20 min, add tomorrow 9 Call Mum, add Friday 14:00 Dentist</source>
+        <translation>add también entiende la hora escrita en palabras, antes o después del título, en el idioma de la interfaz, el del escritorio o en inglés: add Té en 20 min, add mañana a las 9 Llamar a mamá, add viernes 14:00 Dentista</translation>
     </message>
 </context>
 </TS>
