@@ -150,22 +150,41 @@ int send(const QString& method, QDBusMessage& reply)
     return status == done ? ask(method, {}, reply) : status;
 }
 
+// Whether the program runs now (without starting it).
+bool running()
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnectionInterface* names = bus.isConnected() ? bus.interface() : nullptr;
+    return names && names->isServiceRegistered(QString::fromLatin1(SingleInstance::serviceName)).value();
+}
+
 int add(const QStringList& words)
 {
     if (words.isEmpty())
         return refuse(L10n::text("add needs a time, such as: add 25m Tea, add Tea in 20 min, add tomorrow 9 Call Mum"));
     // The shell may have split the text: "add tomorrow 9 call Mum".
     const QString text = words.join(QLatin1Char(' '));
-    // Read here first, so that bad input starts no program.
-    const PhraseReader::Reading reading = PhraseReader(SystemClock::instance(), PhraseText::languages()).read(text);
+    // Read in the desktop's language (and English) here, so that bad input
+    // starts no program.
+    const PhraseReader reader(SystemClock::instance(), PhraseText::languages());
+    PhraseReader::Reading reading = reader.read(text);
+    QDBusMessage reply;
+    if (reading.problem == PhraseReader::Problem::NoTime && running()) {
+        // The running program also reads the interface language it was
+        // set to, which this process does not know: let it try.
+        return ask(QStringLiteral("AddText"), {text}, reply);
+    }
     if (reading.problem != PhraseReader::Problem::None)
         return refuse(PhraseText::problem(reading));
     if (const int status = reach(); status != done)
         return status;
-    // The running program reads it again: starting it takes a moment, and a
-    // clock time falls on the minute from its clock.
-    QDBusMessage reply;
-    return ask(QStringLiteral("AddText"), {text}, reply);
+    // Starting the program takes a moment: a moment in time is counted
+    // again, so the deadline falls on the minute.
+    if (!reading.length)
+        reading = reader.read(text);
+    if (reading.problem != PhraseReader::Problem::None)
+        return refuse(PhraseText::problem(reading));
+    return ask(QStringLiteral("AddTimer"), {reading.seconds, reading.title}, reply);
 }
 
 // One line an entry: the countdown, the local due time and the title, apart

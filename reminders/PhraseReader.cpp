@@ -31,7 +31,8 @@ struct Clause {
     int weekday = 0;
     int dayOfMonth = 0;
     int month = 0;
-    int year = 0; // 0: none written
+    int year = 0;      // 0: none written
+    bool weak = false; // a short weekday name that may be a word ("sun")
     bool hasTime = false;
     int hour = 0;
     int minute = 0;
@@ -425,6 +426,9 @@ private:
             c = dayCore(at); // "the" may itself be a day word elsewhere
         if (!c)
             return std::nullopt;
+        // "Fri 14:00" and "fri." are days; "in the sun" and "el mar" are not.
+        if (c->weak && !(c->end < size() && (m_text[c->end] == u'.' || digitAt(skipSpaces(c->end)))))
+            return std::nullopt;
         c->widen(at);
         if (c->problem == Problem::None)
             c->end = optionalWord(c->end, {Sense::DayAfter});
@@ -456,6 +460,7 @@ private:
         default:
             c.day = Day::Weekday;
             c.weekday = m.value;
+            c.weak = m.weak;
         }
         return c;
     }

@@ -72,25 +72,35 @@ PhraseVocabulary::PhraseVocabulary(QLocale::Language language)
             if (word.front().isMark())
                 attached.append(word.toString());
     }
-    auto addName = [&](Sense sense, const QString& name, int value) {
-        QString word = normalized(name);
-        add(sense, word, value);
-        if (word.endsWith(QLatin1Char('.')))
-            add(sense, word.chopped(1), value);
+    auto latin = [](const QString& word) {
+        return std::all_of(word.begin(), word.end(), [](QChar c) { return c.script() == QChar::Script_Latin; });
+    };
+    // A weak name is a day only where something says so (see Match::weak).
+    auto addName = [&](Sense sense, const QString& name, int value, bool weak) {
+        const QString word = normalized(name);
+        const bool dotted = word.endsWith(QLatin1Char('.'));
+        add(sense, word, value, weak && !dotted);
+        if (dotted)
+            add(sense, word.chopped(1), value, weak);
         if (sense == Sense::Weekday)
             for (const QString& suffix : std::as_const(attached))
                 add(sense, word + suffix, value);
     };
     for (int day = 1; day <= 7; ++day) {
         for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
-            addName(Sense::Weekday, locale.dayName(day, format), day);
-            addName(Sense::Weekday, locale.standaloneDayName(day, format), day);
+            const QString longName = normalized(locale.dayName(day, QLocale::LongFormat));
+            for (const QString& name : {locale.dayName(day, format), locale.standaloneDayName(day, format)}) {
+                QString bare = normalized(name);
+                if (bare.endsWith(QLatin1Char('.')))
+                    bare.chop(1);
+                addName(Sense::Weekday, name, day, bare != longName && latin(bare));
+            }
         }
     }
     for (int month = 1; month <= 12; ++month) {
         for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
-            addName(Sense::Month, locale.monthName(month, format), month);
-            addName(Sense::Month, locale.standaloneMonthName(month, format), month);
+            addName(Sense::Month, locale.monthName(month, format), month, false);
+            addName(Sense::Month, locale.standaloneMonthName(month, format), month, false);
         }
     }
     if (!locale.amText().isEmpty())
@@ -141,7 +151,7 @@ void PhraseVocabulary::addUnits(const QLocale& locale)
     }
 }
 
-void PhraseVocabulary::add(Sense sense, const QString& word, int value)
+void PhraseVocabulary::add(Sense sense, const QString& word, int value, bool weak)
 {
     if (word.isEmpty())
         return;
@@ -149,7 +159,7 @@ void PhraseVocabulary::add(Sense sense, const QString& word, int value)
     for (const Word& known : words)
         if (known.text == word && known.sense == sense)
             return;
-    words.push_back({word, sense, value});
+    words.push_back({word, sense, value, weak});
     std::stable_sort(words.begin(), words.end(),
                      [](const Word& a, const Word& b) { return a.text.size() > b.text.size(); });
 }
@@ -177,7 +187,7 @@ PhraseVocabulary::Match PhraseVocabulary::longest(QStringView text, qsizetype at
             value = 60;
         else if (word.sense == Sense::Second)
             value = 1;
-        return {word.text.size(), word.sense, value};
+        return {word.text.size(), word.sense, value, word.weak};
     }
     return {};
 }

@@ -25,6 +25,9 @@ public:
         qsizetype length = 0; // 0: nothing matched
         Sense sense = Sense::One;
         int value = 0; // weekday 1-7, month 1-12, unit in seconds
+        // A short name in Latin letters ("sun", "man", "sex") that is also
+        // an everyday word: only a day where something says so.
+        bool weak = false;
     };
 
     // The vocabulary of the language; built once, used on the main thread.
@@ -47,13 +50,14 @@ public:
 
 private:
     explicit PhraseVocabulary(QLocale::Language language);
-    void add(Sense sense, const QString& word, int value = 0);
+    void add(Sense sense, const QString& word, int value = 0, bool weak = false);
     void addUnits(const QLocale& locale);
 
     struct Word {
         QString text;
         Sense sense;
         int value;
+        bool weak;
     };
     // By first character, longest first.
     QHash<QChar, std::vector<Word>> m_words;

@@ -105,6 +105,11 @@ private Q_SLOTS:
         at("Rent 2026-11-01", "2026-11-01 09:00", "Rent");
         at("Tea today 22:00", "2026-10-24 22:00", "Tea");
         at("Meet at the station at 8 pm", "2026-10-25 20:00", "Meet at the station");
+        // A short weekday name is a day only where something says so.
+        at("Fri 14:00 dentist", "2026-10-30 14:00", "dentist");
+        at("dentist on sat 10:00", "2026-10-31 10:00", "dentist");
+        bad("a short name alone", QStringLiteral("dentist on sat"), Problem::NoTime, "dentist on sat");
+        at("Have fun in the sun at 3", "2026-10-25 03:00", "Have fun in the sun");
 
         bad("at 25:00", QStringLiteral("at 25:00"), Problem::BadTime, "at 25:00");
         bad("minute 60", QStringLiteral("Tea at 17:60"), Problem::BadTime, "at 17:60");
@@ -154,6 +159,7 @@ private Q_SLOTS:
         at("24.12. gaver", "2026-12-24 09:00", "gaver");
         at("i overmorgen fly", "2026-10-26 09:00", "fly");
         bad("kl. 25", QStringLiteral("kl. 25 te"), Problem::BadTime, "kl. 25");
+        at("Call the man at 9", "2026-10-25 09:00", "Call the man"); // "man." is Monday
 
         language = QStringLiteral("es");
         after("Té en 20 min", 1200, "Té");
