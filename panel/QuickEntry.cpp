@@ -55,6 +55,11 @@ void QuickEntry::showReading()
         said = reading.problem == PhraseReader::Problem::None ? PhraseText::understood(reading, m_panel.clock().now())
                                                               : PhraseText::problem(reading);
     }
+    say(said);
+}
+
+void QuickEntry::say(const QString& said)
+{
     if (said == m_preview->text() && m_preview->isVisibleTo(this) == !said.isEmpty())
         return;
     const bool resized = m_preview->isVisibleTo(this) == said.isEmpty();
@@ -69,7 +74,8 @@ void QuickEntry::submit()
 {
     const PhraseReader::Reading reading = readLine(m_panel, m_field->text());
     if (reading.problem != PhraseReader::Problem::None) {
-        showReading();
+        // Also on an empty line: it says what it takes.
+        say(PhraseText::problem(reading));
         return;
     }
     m_panel.store().add(reading.title, reading.length ? std::nullopt : std::optional(reading.due), reading.seconds);

@@ -29,6 +29,8 @@ protected:
 
 private:
     void showReading();
+    // Shows `said` under the line (nothing when it is empty).
+    void say(const QString& said);
 
     Panel& m_panel;
     QLineEdit* m_field;

@@ -836,6 +836,15 @@ void TestPanel::quickEntryAddsWhatItReads()
         QVERIFY2(entry->preview()->text().contains(bad.mid(4)), qPrintable(entry->preview()->text()));
     }
 
+    // Enter on an empty line says what the line takes.
+    field->clear();
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(t.store->items().size(), 1);
+    QVERIFY2(entry->preview()->isVisibleTo(&panel) &&
+                 entry->preview()->text().contains(QStringLiteral("Tea in 20 min")),
+             qPrintable(entry->preview()->text()));
+    QTest::keyClicks(field, QStringLiteral("x"));
+
     QSignalSpy closing(&panel, &Panel::closeRequested);
     QTest::keyClick(field, Qt::Key_Escape);
     QVERIFY(field->text().isEmpty());
