@@ -141,6 +141,10 @@ private Q_SLOTS:
         now = QStringLiteral("2026-10-25 01:30");
         at("at 3:30 Feed", "2026-10-25 03:30", "Feed");
         after("in 2 hours Feed", 7200, "Feed");
+        // The night the clocks go forward, 02:30 does not exist: the clock shows 03:30 then.
+        now = QStringLiteral("2026-03-28 21:40");
+        at("tomorrow 02:30 Feed", "2026-03-29 03:30", "Feed");
+        at("tomorrow 9 Run", "2026-03-29 09:00", "Run");
 
         // A locale on the 24-hour clock with the day first.
         language = QStringLiteral("en_GB");
