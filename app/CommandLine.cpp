@@ -8,7 +8,9 @@
 #include "reminders/Instant.h"
 #include "reminders/PhraseReader.h"
 #include "reminders/PhraseText.h"
+#include "reminders/RecurrenceText.h"
 #include "reminders/TimeText.h"
+#include "reminders/TimerLength.h"
 #include "settings/Settings.h"
 
 #include <QCommandLineParser>
@@ -53,6 +55,26 @@ int refuse(const QString& text)
 int fail(const QString& text)
 {
     return complain(text, unreachable);
+}
+
+QString problemText(TimerLength::Problem problem, const QString& given)
+{
+    switch (problem) {
+    case TimerLength::Problem::None:
+        break;
+    case TimerLength::Problem::Empty:
+        return L10n::text("add needs a length, such as 25m, 90s, 1h30m or at 17:30");
+    case TimerLength::Problem::Malformed:
+        return L10n::format("\"%@\" is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m",
+                            {given});
+    case TimerLength::Problem::NotPositive:
+        return L10n::format("\"%@\" is no time at all: a timer runs at least one second", {given});
+    case TimerLength::Problem::TooLong:
+        return L10n::format("\"%@\" is longer than a year", {given});
+    case TimerLength::Problem::BadClockTime:
+        return L10n::format("\"%@\" is not a time of day: write at 17:30 (hours 0 to 23, minutes 00 to 59)", {given});
+    }
+    return {};
 }
 
 QDBusMessage call(const QDBusConnection& bus, const QString& method, const QVariantList& arguments = {})
@@ -150,6 +172,27 @@ int send(const QString& method, QDBusMessage& reply)
     return status == done ? ask(method, {}, reply) : status;
 }
 
+// Takes "--every RULE" (or "--every=RULE") out of the words of add; false
+// when it is there without a rule.
+bool takeEvery(QStringList& words, std::optional<QString>& every)
+{
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (words[i].startsWith(QLatin1String("--every="))) {
+            every = words[i].mid(8);
+            words.remove(i);
+            return !every->isEmpty();
+        }
+        if (words[i] == QLatin1String("--every")) {
+            if (i + 1 >= words.size())
+                return false;
+            every = words[i + 1];
+            words.remove(i, 2);
+            return true;
+        }
+    }
+    return true;
+}
+
 // Whether the program runs now (without starting it).
 bool running()
 {
@@ -158,8 +201,11 @@ bool running()
     return names && names->isServiceRegistered(QString::fromLatin1(SingleInstance::serviceName)).value();
 }
 
-int add(const QStringList& words)
+int add(QStringList words)
 {
+    std::optional<QString> every;
+    if (!takeEvery(words, every))
+        return refuse(L10n::format("--every needs a rule: %@", {QLatin1String(RecurrenceText::forms)}));
     if (words.isEmpty())
         return refuse(L10n::text("add needs a time, such as: add 25m Tea, add Tea in 20 min, add tomorrow 9 Call Mum"));
     // The shell may have split the text: "add tomorrow 9 call Mum".
@@ -169,13 +215,16 @@ int add(const QStringList& words)
     const PhraseReader reader(SystemClock::instance(), PhraseText::languages());
     PhraseReader::Reading reading = reader.read(text);
     QDBusMessage reply;
-    if (reading.problem == PhraseReader::Problem::NoTime && running()) {
+    if (reading.problem == PhraseReader::Problem::NoTime && !every && running()) {
         // The running program also reads the interface language it was
         // set to, which this process does not know: let it try.
         return ask(QStringLiteral("AddText"), {text}, reply);
     }
     if (reading.problem != PhraseReader::Problem::None)
         return refuse(PhraseText::problem(reading));
+    if (every && !RecurrenceText::parse(*every, reading.due.toDateTime().toLocalTime()))
+        return refuse(
+            L10n::format("\"%@\" is not a recurrence: write %@", {*every, QLatin1String(RecurrenceText::forms)}));
     if (const int status = reach(); status != done)
         return status;
     // Starting the program takes a moment: a moment in time is counted
@@ -184,7 +233,37 @@ int add(const QStringList& words)
         reading = reader.read(text);
     if (reading.problem != PhraseReader::Problem::None)
         return refuse(PhraseText::problem(reading));
+    if (every)
+        return ask(QStringLiteral("AddRepeating"), {reading.seconds, reading.title, *every}, reply);
     return ask(QStringLiteral("AddTimer"), {reading.seconds, reading.title}, reply);
+}
+
+// pause, resume and extend: NAME|ID is every word up to the length, so a
+// title with spaces needs no quotes. The running program picks the entry,
+// and refuses a name that fits several, listing them.
+int steer(const QString& command, const QStringList& words)
+{
+    const bool extend = command == QLatin1String("extend");
+    const qsizetype nameWords = extend ? words.size() - 1 : words.size();
+    const QString name = words.mid(0, nameWords).join(QLatin1Char(' '));
+    if (nameWords < 1 || name.trimmed().isEmpty())
+        return refuse(extend ? L10n::text("extend needs a name or id and a length, such as extend Tea 5m")
+                             : L10n::format("%@ needs the name or id of an entry", {command}));
+    QVariantList arguments{name};
+    if (extend) {
+        const QString given = words.last();
+        const TimerLength::Result length = TimerLength::parse(given, QDateTime::currentDateTime());
+        if (length.problem != TimerLength::Problem::None)
+            return refuse(problemText(length.problem, given));
+        arguments << length.seconds;
+    }
+    if (const int status = reach(); status != done)
+        return status;
+    QDBusMessage reply;
+    const QString method = extend                              ? QStringLiteral("Extend")
+                           : command == QLatin1String("pause") ? QStringLiteral("Pause")
+                                                               : QStringLiteral("Resume");
+    return ask(method, arguments, reply);
 }
 
 // One line an entry: the countdown, the local due time and the title, apart
@@ -202,7 +281,10 @@ int list()
     for (const QVariantMap& entry : entries) {
         const double remaining = entry.value(QStringLiteral("remaining")).toDouble();
         const bool expired = entry.value(QStringLiteral("completed")).toBool() || remaining <= 0;
-        const QString countdown = expired ? L10n::text("Expired") : countdownText(remaining);
+        const bool paused = !expired && entry.value(QStringLiteral("paused")).toBool();
+        const QString countdown = expired  ? L10n::text("Expired")
+                                  : paused ? pausedPhrase(remaining)
+                                           : countdownText(remaining);
         const QDateTime due = Instant::fromUnixSeconds(entry.value(QStringLiteral("due")).toDouble()).toDateTime();
         // A title is one line; breaks and tabs a script put in it would split the row.
         QString label = entry.value(QStringLiteral("label")).toString();
@@ -210,8 +292,12 @@ int list()
             if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
                 c = QLatin1Char(' ');
         }
+        // How it comes again, when it does, is a fourth column.
+        QString repeats = entry.value(QStringLiteral("repeats")).toString();
+        if (!repeats.isEmpty())
+            repeats.prepend(QLatin1Char('\t'));
         say(stdout, countdown + QLatin1Char('\t') + due.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
-                        QLatin1Char('\t') + label);
+                        QLatin1Char('\t') + label + repeats);
     }
     return done;
 }
@@ -240,13 +326,23 @@ int run(const QStringList& arguments)
                    "Commands:\n"
                    "  add LENGTH [TITLE]  add a timer; LENGTH is 25m, 90s, 1h30m or at 17:30\n"
                    "  list                list the entries with their countdowns\n"
-                   "  show                open the panel") +
+                   "  show                open the panel"));
+    // Added apart from the text above, so that its translations stay whole.
+    parser.setApplicationDescription(
+        parser.applicationDescription() + QLatin1Char('\n') +
+        L10n::text("  add LENGTH [TITLE] --every RULE\n"
+                   "                      a reminder that comes again; RULE is day, weekday, week,\n"
+                   "                      mon,thu, 2h or 2h,8:00-20:00\n"
+                   "  pause NAME|ID       pause a running timer; it keeps its time\n"
+                   "  resume NAME|ID      run a paused timer again\n"
+                   "  extend NAME|ID LENGTH\n"
+                   "                      give an entry more time, such as extend Tea 5m") +
         QLatin1Char('\n') +
         L10n::text("add also takes the time in words, before or after the title, in the interface language, the "
                    "desktop's or English: add Tea in 20 min, add tomorrow 9 Call Mum, add Friday 14:00 Dentist"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), L10n::text("add, list or show"),
+    parser.addPositionalArgument(QStringLiteral("command"), L10n::text("add, list, show, pause, resume or extend"),
                                  QStringLiteral("[command [arguments...]]"));
     // Whatever follows the command is its own ("add -5m" is a bad length, not an option).
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
@@ -261,6 +357,8 @@ int run(const QStringList& arguments)
     const QString command = words.value(0);
     if (command == QLatin1String("add"))
         return add(words.mid(1));
+    if (command == QLatin1String("pause") || command == QLatin1String("resume") || command == QLatin1String("extend"))
+        return steer(command, words.mid(1));
     if (command == QLatin1String("list") || command == QLatin1String("show")) {
         if (words.size() > 1)
             return refuse(L10n::format("%@ takes no arguments", {command}));

@@ -8,8 +8,12 @@
 #include "panel/QuickTitle.h"
 #include "platform/LoginItem.h"
 #include "platform/PointerSource.h"
+#include "platform/SessionLock.h"
 #include "platform/TrayItem.h"
+#include "platform/shortcuts/GlobalShortcuts.h"
 #include "reminders/Clock.h"
+#include "reminders/LoadFailureText.h"
+#include "reminders/MissedSummary.h"
 #include "reminders/NotificationCenter.h"
 #include "reminders/TimeText.h"
 #include "reminders/Timers.h"
@@ -44,6 +48,7 @@ Delegate::Delegate(Settings& settings, const Clock& clock, ShellServices service
                               [this] { m_menuOpenedAt = m_services.pointer.read().position; },
                               [this] { refreshStatus(); }, [] { QCoreApplication::quit(); }}))
     , m_trayPresence(std::make_unique<TrayPresence>())
+    , m_missed(std::make_unique<MissedSummary>(*m_store, clock))
     , m_loginItem(LoginItem::forThisSession())
 {
     connectShell();
@@ -55,6 +60,20 @@ Delegate::~Delegate() = default;
 void Delegate::setNotificationCenter(NotificationCenter* center)
 {
     m_store->setNotificationCenter(center);
+    if (center)
+        center->setDueGate([missed = QPointer<MissedSummary>(m_missed.get())](const QList<NotificationRequest>& due) {
+            return missed ? missed->admit(due) : due;
+        });
+}
+
+void Delegate::setSessionLock(SessionLock* lock)
+{
+    m_sessionLock = lock;
+}
+
+void Delegate::setGlobalShortcuts(GlobalShortcuts* shortcuts)
+{
+    m_shortcuts = shortcuts;
 }
 
 void Delegate::setTaskDatabase(TaskDatabase* tasks)
@@ -69,8 +88,18 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
     m_status = std::move(statusItem);
     m_iconThemePath = StatusImages::symbolicIconThemePath();
     applyStatusContent();
-    if (m_status)
+    if (m_status) {
         m_status->setMenu(m_statusMenu.get());
+        // A tray tells whether it passes a drag on once the icon is in it,
+        // some only at the first click: the tool tip follows.
+        auto followDrag = [this] {
+            if (m_status && m_status->reportsDrag() != m_toolTipTellsDrag)
+                applyStatusContent();
+        };
+        connect(m_status.get(), &TrayItem::dockedChanged, this, followDrag);
+        connect(m_status.get(), &TrayItem::released, this, followDrag);
+        connect(m_status.get(), &TrayItem::activated, this, followDrag);
+    }
     // The presenter first: it notes where the host activated the item
     // before the gesture acts on that activation.
     m_presenter->setStatusItem(m_status.get());
@@ -79,12 +108,32 @@ void Delegate::applicationDidFinishLaunching(std::unique_ptr<TrayItem> statusIte
     m_presenter->installOutsideClickMonitor(m_services.outsidePresses);
     m_gesture->installLocalMonitor();
     m_snooze->start();
+    if (NotificationCenter* center = m_store->center())
+        connect(center, &NotificationCenter::responded, m_missed.get(), &MissedSummary::handleResponse,
+                Qt::QueuedConnection);
+    connect(m_missed.get(), &MissedSummary::snoozed, this, &Delegate::refreshStatus);
+    connect(m_missed.get(), &MissedSummary::panelRequested, m_presenter.get(), &PanelPresenter::requestPanel);
+    // The missed entries are marked in the list until a panel showing it closes.
+    connect(&m_presenter->panel(), &AnchoredPanel::hidden, m_missed.get(), [this] {
+        if (!m_presenter->lastActiveTitle())
+            m_missed->markSeen();
+    });
+    if (m_sessionLock) {
+        connect(m_sessionLock, &SessionLock::lockedChanged, m_missed.get(), &MissedSummary::setLocked);
+        m_sessionLock->start();
+    }
+    if (m_shortcuts) {
+        connect(m_shortcuts, &GlobalShortcuts::activated, this, &Delegate::shortcutActivated);
+        applyShortcuts();
+    }
     connect(m_trayPresence.get(), &TrayPresence::absentChanged, this, &Delegate::trayAbsenceChanged);
     m_trayPresence->watch(m_status.get());
     // The tool tip follows the interface language.
     connect(&m_settings, &Settings::changed, this, [this](const QString& key) {
         if (key == QLatin1String(Keys::uiLanguage.name))
             applyStatusContent();
+        if (key == QLatin1String(Keys::panelShortcut.name) || key == QLatin1String(Keys::repeatShortcut.name))
+            applyShortcuts();
     });
     reportStartupProblems();
     prepareReminderServices();
@@ -208,6 +257,11 @@ PanelServices Delegate::panelServices()
     services.checkForUpdates = [] { ReminderUpdates::shared().checkForUpdates(); };
     // Asked when the panel is built: a tray learns only at the first click
     // that it passes no drag (a click forwarded after the fact).
+    services.missed = [self](const QUuid& id) { return self && self->m_missed->isUnseen(id); };
+    if (m_shortcuts)
+        services.shortcutProblem = [self](const QString& id) {
+            return self && self->m_shortcuts ? self->m_shortcuts->problem(id) : QString();
+        };
     services.bellTakesDrag = [self] {
         return self && self->m_status && !self->m_trayPresence->absent() && self->m_status->reportsDrag();
     };
@@ -223,11 +277,8 @@ void Delegate::reportStartupProblems()
             L10n::text("Your saved reminders could not be read nor kept aside, so changes are not saved yet."));
     else if (const QString kept = m_store->unreadableEntriesBackup(); !kept.isEmpty())
         m_store->setMessage(L10n::format("Your saved reminders could not be read. They were kept in %@.", {kept}));
-    else if (const QString moved = m_settings.movedAsidePath(); !moved.isEmpty())
-        m_store->setMessage(L10n::format(
-            "The settings could not be read and the defaults are used. The old file was kept as %@.", {moved}));
-    else if (!m_settings.loadProblem().isEmpty())
-        m_store->setMessage(m_settings.loadProblem());
+    else if (const QString problem = loadFailureText(m_settings.loadFailure()); !problem.isEmpty())
+        m_store->setMessage(problem);
 }
 
 namespace {
@@ -296,6 +347,8 @@ void Delegate::refreshStatus()
     m_store->planAhead();
     if (NotificationCenter* center = m_store->center())
         center->recheckDue();
+    // What fell due while nobody was there goes out together.
+    m_missed->release();
     m_store->completeExpired();
     const std::optional<Instant> next = m_store->nextDeadline();
     if (m_settings.value(Keys::countdown) && next) {
@@ -324,7 +377,11 @@ void Delegate::applyStatusContent()
     if (!m_status)
         return;
     TrayContent content;
-    content.toolTip = L10n::text("Click to view reminders · Drag down to set a timer");
+    // Where the tray passes no drag from the bell, the panel's quick timers
+    // and its pull card are the way to a timer.
+    m_toolTipTellsDrag = m_status->reportsDrag();
+    content.toolTip = m_toolTipTellsDrag ? L10n::text("Click to view reminders · Drag down to set a timer")
+                                         : L10n::text("Click to view reminders or set a timer");
     content.accessibleName = QStringLiteral("Tollvik Reminder");
     content.iconName = StatusImages::symbolicIconName;
     content.iconThemePath = m_iconThemePath;
@@ -344,4 +401,39 @@ void Delegate::applyStatusContent()
         content.paint = [](QSize box, qreal dpr) { return StatusImages::bellIcon(box, dpr); };
     }
     m_status->setContent(content);
+}
+
+void Delegate::applyShortcuts()
+{
+    if (!m_shortcuts)
+        return;
+    m_shortcuts->bind(GlobalShortcuts::panelShortcut, L10n::text("Open or close the panel"),
+                      m_settings.value(Keys::panelShortcut));
+    m_shortcuts->bind(GlobalShortcuts::repeatShortcut, L10n::text("Start the last timer again"),
+                      m_settings.value(Keys::repeatShortcut));
+}
+
+void Delegate::shortcutActivated(const QString& id)
+{
+    if (id == GlobalShortcuts::panelShortcut)
+        togglePanel();
+    else if (id == GlobalShortcuts::repeatShortcut)
+        repeatLastTimer();
+}
+
+void Delegate::togglePanel()
+{
+    if (m_presenter->panel().isVisible())
+        m_presenter->hidePanel();
+    else
+        m_presenter->showPanel();
+}
+
+void Delegate::repeatLastTimer()
+{
+    if (m_store->items().isEmpty())
+        return;
+    const Entry last = m_store->items().constLast();
+    m_store->add(last.title, std::nullopt, last.duration);
+    refreshStatus();
 }

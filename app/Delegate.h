@@ -14,10 +14,13 @@ class Clock;
 class DesktopGeometry;
 class Gesture;
 class LoginItem;
+class MissedSummary;
 class NotificationCenter;
 class OutsidePressMonitor;
 class PanelPresenter;
 class PointerSource;
+class SessionLock;
+class GlobalShortcuts;
 class Settings;
 class SnoozeResponder;
 class StatusMenu;
@@ -50,6 +53,12 @@ public:
     // The desktop's task database entries are mirrored into; none on a
     // desktop without one. Set before start-up.
     void setTaskDatabase(TaskDatabase* tasks);
+    // What tells whether the session is locked (deadlines meanwhile come in
+    // one summary at the unlock); none: never locked. Set before start-up.
+    void setSessionLock(SessionLock* lock);
+    // The desktop's global keyboard shortcuts; none: no shortcuts. Set
+    // before start-up.
+    void setGlobalShortcuts(GlobalShortcuts* shortcuts);
 
     // Start-up, in order. The tray item is created by the caller (the
     // platform decides which backend); without one nothing is shown.
@@ -68,6 +77,7 @@ public:
     PanelPresenter& presenter() const { return *m_presenter; }
     SnoozeResponder& snoozeResponder() const { return *m_snooze; }
     TrayPresence& trayPresence() const { return *m_trayPresence; }
+    MissedSummary& missedSummary() const { return *m_missed; }
 
 Q_SIGNALS:
     // After each tick of the one-second clock: the open panel follows it.
@@ -82,6 +92,12 @@ private:
     void reportStartupProblems();
     // No tray shows the bell (or one does again).
     void trayAbsenceChanged(bool absent);
+    // The keyboard shortcuts: binds them as the settings say, and acts on them.
+    void applyShortcuts();
+    void shortcutActivated(const QString& id);
+    void togglePanel();
+    // Starts the most recently added entry's length again, with its title.
+    void repeatLastTimer();
 
     Settings& m_settings;
     const Clock& m_clock;
@@ -96,6 +112,9 @@ private:
     std::unique_ptr<StatusMenu> m_statusMenu;
     std::optional<QPoint> m_menuOpenedAt;
     std::unique_ptr<TrayPresence> m_trayPresence;
+    std::unique_ptr<MissedSummary> m_missed;
+    SessionLock* m_sessionLock = nullptr;
+    GlobalShortcuts* m_shortcuts = nullptr;
     // The notice that no tray shows the bell was given in this run.
     bool m_noTrayNoticeGiven = false;
     // Read and changed only from the settings page, never at start-up.
@@ -104,6 +123,8 @@ private:
     bool m_reminderServicesPrepared = false;
     // Where tray hosts find the symbolic bell when it is not installed.
     QString m_iconThemePath;
+    // The tool tip names the drag on the bell: the tray passes it on.
+    bool m_toolTipTellsDrag = false;
     // The countdown the tray shows, absent while it shows the bell.
     std::optional<QString> m_currentCountdownLabel;
 };

@@ -4,6 +4,7 @@
 #include "platform/ApplicationId.h"
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/QtPointerSource.h"
+#include "platform/SessionLock.h"
 #include "platform/SingleInstance.h"
 #include "platform/SwayDesktopGeometry.h"
 #include "platform/TrayFactory.h"
@@ -11,6 +12,7 @@
 #include "platform/X11DesktopGeometry.h"
 #include "platform/X11PointerSource.h"
 #include "platform/XInputPressMonitor.h"
+#include "platform/shortcuts/DesktopShortcuts.h"
 #include "platform/tasks/DesktopTaskDatabase.h"
 #include "reminders/Clock.h"
 #include "settings/Settings.h"
@@ -79,9 +81,15 @@ int main(int argc, char** argv)
     // and its libraries are loaded only once mirroring needs them.
     DesktopTaskDatabase tasks;
     delegate.setTaskDatabase(&tasks);
+    SessionLock sessionLock;
+    delegate.setSessionLock(&sessionLock);
+    // The desktop's shortcut portal where it has one, else a key grab on X11.
+    DesktopShortcuts shortcuts;
+    delegate.setGlobalShortcuts(&shortcuts);
     QObject::connect(&instance, &SingleInstance::showPanelRequested, &delegate.presenter(),
                      &PanelPresenter::requestPanel);
     QObject::connect(&instance, &SingleInstance::timerAdded, &delegate, &Delegate::refreshStatus);
+    QObject::connect(&instance, &SingleInstance::entryChanged, &delegate, &Delegate::refreshStatus);
     instance.serve(&delegate.store());
     delegate.applicationDidFinishLaunching(createTrayItem());
     return app.exec();

@@ -7,12 +7,15 @@
 #include "panel/GlassCard.h"
 #include "panel/Icons.h"
 #include "panel/Panel.h"
+#include "panel/PlainTitleValidator.h"
+#include "panel/RecurrencePicker.h"
 #include "panel/ShapeButton.h"
 #include "panel/SymbolView.h"
 #include "panel/Text.h"
 #include "reminders/Clock.h"
 #include "reminders/Timers.h"
 
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,6 +73,7 @@ NewReminderForm::NewReminderForm(Panel& panel, QWidget* parent)
     f->setSpacing(10);
     m_title = new QLineEdit(m_form);
     m_title->setObjectName(QStringLiteral("newReminderTitle"));
+    PlainTitleValidator::keepPlain(m_title);
     m_title->setPlaceholderText(L10n::text("Reminder title"));
     m_title->setAccessibleName(L10n::text("Reminder title"));
     m_title->setText(m_panel.state().newReminderTitle);
@@ -96,6 +100,17 @@ NewReminderForm::NewReminderForm(Panel& panel, QWidget* parent)
     });
     deadline->addWidget(m_picker, 1);
     f->addLayout(deadline);
+
+    auto* repeats = new QHBoxLayout;
+    repeats->setSpacing(8);
+    QLabel* repeatsLabel = Text::label(L10n::text("Repeats"), Appearance::font(12));
+    repeats->addWidget(repeatsLabel, 0, Qt::AlignTop);
+    m_recurrence = new RecurrencePicker(m_form);
+    m_recurrence->setObjectName(QStringLiteral("newReminderRecurrence"));
+    repeatsLabel->setBuddy(m_recurrence->kindPicker());
+    connect(m_recurrence, &RecurrencePicker::edited, this, [this] { Q_EMIT sizeChanging(0); });
+    repeats->addWidget(m_recurrence, 1);
+    f->addLayout(repeats);
 
     m_save = new QPushButton(Icons::icon(QStringLiteral("checkmark"), Appearance::charcoal()),
                              L10n::text("Save reminder"), m_form);
@@ -134,8 +149,11 @@ void NewReminderForm::toggle()
 {
     PanelState& s = m_panel.state();
     s.creatingReminder = !s.creatingReminder;
-    if (s.creatingReminder)
+    if (s.creatingReminder) {
         s.newReminderDue = m_panel.clock().now() + 3600.0;
+        const QDateTime due = s.newReminderDue.toDateTime().toLocalTime();
+        m_recurrence->setRule(m_recurrence->rule(due), due);
+    }
     render();
     if (s.creatingReminder)
         m_title->setFocus(Qt::OtherFocusReason);
@@ -160,7 +178,12 @@ void NewReminderForm::save()
     const QString title = s.newReminderTitle;
     s.newReminderTitle.clear();
     s.creatingReminder = false;
-    m_panel.store().add(title, due, due - now);
+    const Entry added = m_panel.store().add(title, due, due - now);
+    // The picker's single times ring at the deadline's time of day.
+    if (const std::optional<Recurrence> rule = m_recurrence->rule(due.toDateTime().toLocalTime());
+        rule && !added.id.isNull())
+        m_panel.store().setRecurrence(added.id, rule);
+    m_recurrence->setRule(std::nullopt, QDateTime());
     render();
     m_button->setFocus(Qt::OtherFocusReason);
     Q_EMIT sizeChanging(closeMs);

@@ -10,9 +10,11 @@ class QPushButton;
 class ShapeButton;
 class SymbolView;
 class QLabel;
+class RecurrencePicker;
 
 // The wide "New reminder" button and, while it is open, the form below it:
-// a title, a deadline that cannot lie in the past, and "Save reminder".
+// a title, a deadline that cannot lie in the past, how it repeats, and
+// "Save reminder".
 class NewReminderForm : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +31,7 @@ public:
     QLineEdit* titleField() const { return m_title; }
     QDateTimeEdit* deadlinePicker() const { return m_picker; }
     QPushButton* saveButton() const { return m_save; }
+    RecurrencePicker* recurrencePicker() const { return m_recurrence; }
 
 Q_SIGNALS:
     void sizeChanging(int animationMs);
@@ -45,4 +48,5 @@ private:
     QLineEdit* m_title;
     QDateTimeEdit* m_picker;
     QPushButton* m_save;
+    RecurrencePicker* m_recurrence;
 };

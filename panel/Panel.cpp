@@ -384,6 +384,7 @@ void Panel::tick()
 {
     if (auto* reminders = qobject_cast<RemindersPage*>(m_page))
         reminders->refreshStatusLines();
+    Q_EMIT ticked();
 }
 
 void Panel::finishAnimation()

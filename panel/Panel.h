@@ -85,6 +85,8 @@ Q_SIGNALS:
     void closeRequested();
     // The interface language changed while this panel was up.
     void languageChanged();
+    // After each tick of the program's clock (tick()).
+    void ticked();
 
 protected:
     bool event(QEvent* event) override;

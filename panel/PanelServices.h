@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QUuid>
 #include <functional>
 
 // The operations of services the settings page drives that live outside the
@@ -31,4 +32,10 @@ struct PanelServices {
     // desktop's tray passes them on); empty counts as yes. Where it does
     // not, the panel offers the other ways to set a timer instead.
     std::function<bool()> bellTakesDrag;
+    // Whether the entry fell due while nobody was there and the panel has
+    // not shown it since; empty: none did.
+    std::function<bool(const QUuid& id)> missed;
+    // Why a keyboard shortcut (GlobalShortcuts' identifiers) does not work,
+    // "" when it does; empty: this desktop offers no shortcuts.
+    std::function<QString(const QString& id)> shortcutProblem;
 };

@@ -3,6 +3,7 @@
 
 #include "l10n/L10n.h"
 #include "panel/Appearance.h"
+#include "panel/PlainTitleValidator.h"
 #include "panel/SymbolView.h"
 #include "panel/Text.h"
 #include "reminders/TimeText.h"
@@ -50,6 +51,7 @@ QuickTitle::QuickTitle(const Entry& entry, Finish finish, Settings& settings, QW
 
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("titleField"));
+    PlainTitleValidator::keepPlain(m_field);
     connect(m_field, &QLineEdit::returnPressed, this, &QuickTitle::saveTitle);
     root->addWidget(m_field);
 

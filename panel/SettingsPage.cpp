@@ -8,6 +8,7 @@
 #include "panel/Layouts.h"
 #include "panel/Panel.h"
 #include "panel/SectionHeader.h"
+#include "panel/ShortcutsSection.h"
 #include "panel/Text.h"
 #include "reminders/Timers.h"
 #include "settings/Settings.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -67,10 +69,22 @@ SettingsPage::SettingsPage(Panel& panel, QWidget* parent)
     l->addWidget(divider(this));
     l->addWidget(buildGeneral());
     l->addWidget(divider(this));
+    // Only where the desktop lets the program have shortcuts.
+    if (m_panel.services().shortcutProblem) {
+        l->addWidget(new ShortcutsSection(m_panel, this));
+        l->addWidget(divider(this));
+    }
     l->addWidget(buildUpdates());
 
     connect(&m_panel.settings(), &Settings::changed, this, &SettingsPage::refresh);
     connect(&m_panel.store(), &Timers::syncingChanged, this, &SettingsPage::refresh);
+    // Lists added, removed, renamed, enabled or disabled in the desktop's
+    // tasks app show in the picker at once.
+    if (TaskDatabase* tasks = m_panel.store().taskDatabase())
+        connect(tasks, &TaskDatabase::listsChanged, this, [this] {
+            if (showsLists())
+                refreshLists();
+        });
     refresh();
 }
 
@@ -232,16 +246,32 @@ QWidget* SettingsPage::buildUpdates()
     return section;
 }
 
+bool SettingsPage::showsLists() const
+{
+    // Without the task service the toggle never shows on, whatever was saved.
+    return m_panel.store().syncing() && bool(m_panel.services().setSyncEnabled);
+}
+
 void SettingsPage::refreshLists()
 {
     QSignalBlocker block(m_list);
-    m_list->clear();
-    m_list->addItem(L10n::text("Default list"), QString());
     // The lists are read again at every rendering: they change outside the program.
+    QList<std::pair<QString, QString>> choices{{L10n::text("Default list"), QString()}};
     if (m_panel.services().writableTaskLists)
         for (const TaskList& list : m_panel.services().writableTaskLists())
-            m_list->addItem(list.title, list.identifier);
-    m_list->setCurrentIndex(m_list->findData(m_panel.settings().value(Keys::reminderList)));
+            choices.append({list.title, list.identifier});
+    // Rebuilt only when they changed: an open picker stays as it is.
+    bool same = m_list->count() == choices.size();
+    for (int i = 0; same && i < m_list->count(); ++i)
+        same = m_list->itemText(i) == choices[i].first && m_list->itemData(i).toString() == choices[i].second;
+    if (!same) {
+        m_list->clear();
+        for (const auto& [title, identifier] : std::as_const(choices))
+            m_list->addItem(title, identifier);
+    }
+    // A chosen list that is gone or disabled: new tasks go to the default
+    // list, which the picker then shows; the choice is kept for its return.
+    m_list->setCurrentIndex(std::max(0, m_list->findData(m_panel.settings().value(Keys::reminderList))));
 }
 
 void SettingsPage::refresh()
@@ -257,8 +287,7 @@ void SettingsPage::refresh()
         if (scales[i] == scale)
             scaleIndex = i;
     m_scale->setCurrentIndex(scaleIndex);
-    // Without the task service the toggle never shows on, whatever was saved.
-    const bool syncing = m_panel.store().syncing() && bool(m_panel.services().setSyncEnabled);
+    const bool syncing = showsLists();
     m_sync->setChecked(syncing);
     m_listRow->setVisible(syncing);
     if (syncing)

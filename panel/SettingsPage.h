@@ -25,6 +25,8 @@ private:
     QWidget* buildGeneral();
     QWidget* buildUpdates();
     void refresh();
+    // Mirroring is on, and with it the list picker shown.
+    bool showsLists() const;
     void refreshLists();
 
     Panel& m_panel;

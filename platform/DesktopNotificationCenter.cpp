@@ -157,7 +157,7 @@ void DesktopNotificationCenter::recheckDue()
 
 void DesktopNotificationCenter::fireDue(Instant now)
 {
-    for (const NotificationRequest& request : m_pending.takeDue(now))
+    for (const NotificationRequest& request : passDueGate(m_pending.takeDue(now)))
         deliver(request);
     armTimer();
 }

@@ -8,6 +8,10 @@
 #include <QList>
 #include <QObject>
 #include <QVariantMap>
+#include <functional>
+#include <optional>
+
+struct Entry;
 
 class Timers;
 
@@ -51,16 +55,43 @@ public Q_SLOTS:
     Q_SCRIPTABLE QString AddText(const QString& text);
     // Every entry, in the store's order: "id", "title", "label" (the title as
     // shown, "Timer" for an empty one), "due" (Unix seconds), "remaining"
-    // (seconds, negative once past) and "completed".
+    // (seconds, negative once past; while paused the seconds kept),
+    // "completed", "paused" and "repeats" (how the entry comes again, as its
+    // row says it, or "").
     Q_SCRIPTABLE QList<QVariantMap> List();
+
+    // The commands on one entry take its NAME or ID (see EntryLookup) and
+    // return its id. A name that fits several entries is narrowed to those
+    // the command applies to; if that leaves more than one, or none fits,
+    // the call is refused with InvalidArgs naming the candidates, and
+    // nothing changes. So is a command that does not apply to the entry.
+    // Pauses a running timer: it keeps its remaining time.
+    Q_SCRIPTABLE QString Pause(const QString& nameOrId);
+    // Runs a paused timer again, due its remaining time from now.
+    Q_SCRIPTABLE QString Resume(const QString& nameOrId);
+    // `seconds` more (1 s to a year) for a running or paused entry.
+    Q_SCRIPTABLE QString Extend(const QString& nameOrId, double seconds);
+    // As AddTimer, with a recurrence whose first occurrence is the new
+    // timer's deadline: `every` in the forms of RecurrenceText::parse.
+    Q_SCRIPTABLE QString AddRepeating(double seconds, const QString& title, const QString& every);
 
 Q_SIGNALS:
     void showPanelRequested();
     void timerAdded();
+    // A command changed an entry: the tray's countdown may have changed.
+    void entryChanged();
 
 private:
     // Answers a D-Bus caller with an error.
     void refuse(const QString& name, const QString& message);
+    // Checks the arguments of AddTimer; false (the caller answered) when they are refused.
+    bool acceptTimer(double seconds, const QString& title);
+    // The entry a command names, among those `applies` to; nothing (the
+    // caller answered) when none or several fit.
+    std::optional<Entry> target(const QString& nameOrId, const std::function<bool(const Entry&)>& applies);
+    // Runs a command on the entry a name gives; its id, or "" when refused.
+    QString steer(const QString& nameOrId, const std::function<bool(const Entry&)>& applies,
+                  const std::function<bool(const Entry&)>& change, const char* refusal);
 
     QDBusConnection m_bus;
     QString m_problem;

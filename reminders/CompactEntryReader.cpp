@@ -167,6 +167,45 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// A whole number within [low, high]; anything else is the general reader's.
+bool wholeNumber(Cursor& in, int low, int high, int& value)
+{
+    double d = 0;
+    if (!in.number(d) || d != std::floor(d) || d < low || d > high)
+        return false;
+    value = int(d);
+    return true;
+}
+
+// {"days":[1,2],"hours":2,"minute":480,"until":1200} as EntryCodec writes it.
+bool readRecurrence(Cursor& in, Recurrence& r)
+{
+    if (!in.literal("{\"days\":["))
+        return false;
+    r.days = 0;
+    if (!in.literal("]")) {
+        do {
+            int day = 0;
+            if (!wholeNumber(in, 1, 7, day))
+                return false;
+            r.days |= Recurrence::dayBit(day);
+        } while (in.literal(","));
+        if (!in.literal("]"))
+            return false;
+    }
+    if (in.literal(",\"hours\":") && !wholeNumber(in, 1, 23, r.hours))
+        return false;
+    if (!in.literal(",\"minute\":") || !wholeNumber(in, 0, 1439, r.minuteOfDay))
+        return false;
+    if (in.literal(",\"until\":")) {
+        int until = 0;
+        if (!wholeNumber(in, 0, 1439, until))
+            return false;
+        r.untilMinute = until;
+    }
+    return in.literal("}") && r.isValid();
+}
+
 std::optional<Entry> readEntry(Cursor& in)
 {
     Entry e;
@@ -186,6 +225,18 @@ std::optional<Entry> readEntry(Cursor& in)
         return std::nullopt;
     e.id = *uuid;
     e.due = Instant(due);
+    if (in.literal(",\"pausedRemaining\":")) {
+        double remaining = 0;
+        if (!in.number(remaining) || remaining < 0)
+            return std::nullopt;
+        e.pausedRemaining = remaining;
+    }
+    if (in.literal(",\"recurrence\":")) {
+        Recurrence r;
+        if (!readRecurrence(in, r))
+            return std::nullopt;
+        e.recurrence = r;
+    }
     if (in.literal(",\"reminderID\":")) {
         if (!in.string(text, unescaped))
             return std::nullopt;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "reminders/Instant.h"
+#include "reminders/Recurrence.h"
 
 #include <QString>
 #include <QUuid>
@@ -15,9 +16,18 @@ struct Entry {
     Instant due;
     bool completed = false;            // the deadline has passed ("Expired")
     std::optional<QString> reminderID; // the mirrored task, once there is one
+    // Present while a timer is paused: the seconds it had left when paused.
+    // It neither counts down nor rings; resuming makes it due that long
+    // after the resume. `due` keeps the deadline it had when paused.
+    std::optional<double> pausedRemaining;
+    // Present on a reminder that comes again: `due` is its next occurrence.
+    std::optional<Recurrence> recurrence;
 
     // The canonical upper-case text of id; also the base of notification identifiers.
     QString idText() const;
+    bool paused() const { return pausedRemaining.has_value(); }
+    // Neither expired nor paused: counting down to `due`.
+    bool running() const { return !completed && !paused(); }
 
     bool operator==(const Entry&) const = default;
 };

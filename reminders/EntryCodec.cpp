@@ -106,6 +106,35 @@ bool appendNumber(QByteArray& out, double value)
     return true;
 }
 
+// {"days":[1,2,3,4,5],"hours":2,"minute":480,"until":1200}: the ISO
+// numbers of the days (Monday 1), the step in hours and the last time of day
+// only when there is a step, times as minutes after midnight.
+void appendRecurrence(QByteArray& out, const Recurrence& r)
+{
+    out += "{\"days\":[";
+    bool first = true;
+    for (int day = 1; day <= 7; ++day) {
+        if (!(r.days & Recurrence::dayBit(day)))
+            continue;
+        if (!first)
+            out += ',';
+        out += char('0' + day);
+        first = false;
+    }
+    out += ']';
+    if (r.hours > 0) {
+        out += ",\"hours\":";
+        out += QByteArray::number(r.hours);
+    }
+    out += ",\"minute\":";
+    out += QByteArray::number(r.minuteOfDay);
+    if (r.untilMinute) {
+        out += ",\"until\":";
+        out += QByteArray::number(*r.untilMinute);
+    }
+    out += '}';
+}
+
 } // namespace
 
 std::optional<QByteArray> encode(const QList<Entry>& entries)
@@ -127,6 +156,15 @@ std::optional<QByteArray> encode(const QList<Entry>& entries)
             return std::nullopt;
         out += ",\"id\":";
         appendId(out, e.id);
+        if (e.pausedRemaining) {
+            out += ",\"pausedRemaining\":";
+            if (!appendNumber(out, *e.pausedRemaining))
+                return std::nullopt;
+        }
+        if (e.recurrence) {
+            out += ",\"recurrence\":";
+            appendRecurrence(out, *e.recurrence);
+        }
         if (e.reminderID) {
             out += ",\"reminderID\":";
             appendString(out, *e.reminderID);
@@ -150,6 +188,55 @@ QString savable(QString text)
     return QString::fromUtf8(text.toUtf8());
 }
 
+// A whole number within [low, high], or nothing.
+std::optional<int> wholeNumber(const QJsonValue& value, int low, int high)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double d = value.toDouble();
+    if (d != std::floor(d) || d < low || d > high)
+        return std::nullopt;
+    return int(d);
+}
+
+std::optional<Recurrence> decodeRecurrence(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject o = value.toObject();
+    const QJsonValue days = o.value(QStringLiteral("days"));
+    if (!days.isArray())
+        return std::nullopt;
+    Recurrence r;
+    r.days = 0;
+    for (const QJsonValue& day : days.toArray()) {
+        const std::optional<int> d = wholeNumber(day, 1, 7);
+        if (!d)
+            return std::nullopt;
+        r.days |= Recurrence::dayBit(*d);
+    }
+    const std::optional<int> minute = wholeNumber(o.value(QStringLiteral("minute")), 0, 1439);
+    if (!minute)
+        return std::nullopt;
+    r.minuteOfDay = *minute;
+    const QJsonValue hours = o.value(QStringLiteral("hours"));
+    if (!hours.isUndefined()) {
+        const std::optional<int> h = wholeNumber(hours, 1, 23);
+        if (!h)
+            return std::nullopt;
+        r.hours = *h;
+    }
+    const QJsonValue until = o.value(QStringLiteral("until"));
+    if (!until.isUndefined()) {
+        r.untilMinute = wholeNumber(until, 0, 1439);
+        if (!r.untilMinute)
+            return std::nullopt;
+    }
+    if (!r.isValid())
+        return std::nullopt;
+    return r;
+}
+
 std::optional<Entry> decodeOne(const QJsonValue& value)
 {
     if (!value.isObject())
@@ -165,6 +252,16 @@ std::optional<Entry> decodeOne(const QJsonValue& value)
         return std::nullopt;
     if (!reminderID.isUndefined() && !reminderID.isNull() && !reminderID.isString())
         return std::nullopt;
+    // The members added later are optional like "reminderID": absent or null
+    // means none, any other type makes the element unreadable.
+    const QJsonValue pausedRemaining = o.value(QStringLiteral("pausedRemaining"));
+    const QJsonValue recurrence = o.value(QStringLiteral("recurrence"));
+    if (!pausedRemaining.isUndefined() && !pausedRemaining.isNull() &&
+        (!pausedRemaining.isDouble() || pausedRemaining.toDouble() < 0))
+        return std::nullopt;
+    std::optional<Recurrence> rule;
+    if (!recurrence.isUndefined() && !recurrence.isNull() && !(rule = decodeRecurrence(recurrence)))
+        return std::nullopt;
     const std::optional<QUuid> uuid = idFromText(id.toString());
     if (!uuid)
         return std::nullopt;
@@ -177,6 +274,9 @@ std::optional<Entry> decodeOne(const QJsonValue& value)
     e.completed = completed.toBool();
     if (reminderID.isString())
         e.reminderID = savable(reminderID.toString());
+    if (pausedRemaining.isDouble())
+        e.pausedRemaining = pausedRemaining.toDouble();
+    e.recurrence = rule;
     return e;
 }
 } // namespace

@@ -10,7 +10,10 @@
 // The saved form of the entries: a compact UTF-8 JSON array of objects with
 // "id" (upper-case UUID), "title", "duration" (seconds), "due" (seconds since
 // 2001-01-01T00:00:00Z, fraction kept), "completed" and, only when there is a
-// mirror, "reminderID".
+// mirror, "reminderID"; "pausedRemaining" (seconds) only while paused and
+// "recurrence" (an object, see EntryCodec.cpp) only on a reminder that comes
+// again. Those last three are optional: a list without them reads as before,
+// and a reader that knows only the others ignores them.
 namespace EntryCodec {
 // The saved bytes, or nothing when a number cannot be written in JSON (not finite).
 std::optional<QByteArray> encode(const QList<Entry>& entries);

@@ -64,10 +64,25 @@ public:
     // otherwise the request's identifier.
     static QString entryIDOf(const NotificationRequest& request);
 
+    // Of the requests that fell due together, the ones to show now; the
+    // program may hold some back to show them together later. Without a
+    // gate every one is shown.
+    using DueGate = std::function<QList<NotificationRequest>(const QList<NotificationRequest>& due)>;
+    void setDueGate(DueGate gate) { m_dueGate = std::move(gate); }
+
 Q_SIGNALS:
     // The user chose an action of the notification of `entryID`, or clicked
     // its body (defaultNotificationAction).
     void responded(const QString& entryID, const QString& action);
     // A request fell due but could not be shown; `error` is for the user.
     void deliveryFailed(const QString& error);
+
+protected:
+    QList<NotificationRequest> passDueGate(const QList<NotificationRequest>& due) const
+    {
+        return m_dueGate && !due.isEmpty() ? m_dueGate(due) : due;
+    }
+
+private:
+    DueGate m_dueGate;
 };

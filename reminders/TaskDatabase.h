@@ -44,6 +44,16 @@ public:
     virtual QString defaultListIdentifier() const = 0;
     // Includes what the program wrote and the service has not confirmed yet.
     virtual std::optional<Task> task(const QString& identifier) const = 0;
+    // A task `task` does not find may only be away: its list is disabled in
+    // the desktop's tasks app (itself or through its account) or could not
+    // be opened, and may hold it. Such a task is neither read nor written
+    // until its list is back; only a task that is not away counts as
+    // deleted.
+    virtual bool taskAway(const QString& identifier) const
+    {
+        Q_UNUSED(identifier);
+        return false;
+    }
     // The due time is written as a wall-clock time without a time zone, to
     // the second. Each reply comes later, never within the call. Writes the
     // service could not take (it stopped, or went away) are kept and sent
@@ -63,6 +73,9 @@ Q_SIGNALS:
     // Tasks were added, changed or removed, by the program or by others, or
     // the lists became readable.
     void changed();
+    // The lists were added, removed, enabled, disabled, renamed or changed
+    // whether they can be written, or became readable.
+    void listsChanged();
     // The database stopped answering; `error` is for the user. Said once
     // for each loss; it reconnects by itself when the service returns.
     void lost(const QString& error);

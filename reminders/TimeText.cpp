@@ -131,6 +131,11 @@ QString relativePhrase(const QString& interval)
     return L10n::format("In %@", {interval});
 }
 
+QString pausedPhrase(double remaining)
+{
+    return L10n::format("Paused · %@", {durationText(std::ceil(remaining))});
+}
+
 QString clockPhrase(const Instant& instant)
 {
     const QString time = QLocale::system().toString(instant.toDateTime().toLocalTime().time(), QLocale::ShortFormat);

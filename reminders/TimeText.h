@@ -24,6 +24,8 @@ QString countdownText(double seconds);
 QString durationText(double seconds);
 // "In 5m"
 QString relativePhrase(const QString& interval);
+// "Paused · 12m 30s": the seconds a paused timer keeps, rounded up to the second.
+QString pausedPhrase(double remaining);
 // "At 14:05": the time of day of the instant in the desktop's short format.
 QString clockPhrase(const Instant& instant);
 // "Jan 5, 2025 3:04 PM": the abbreviated date and the short time of the

@@ -6,6 +6,7 @@
 #include "reminders/EntryCodec.h"
 #include "reminders/NotificationCenter.h"
 #include "reminders/NotificationIdentifiers.h"
+#include "reminders/TimerControl.h"
 #include "reminders/WriteFailureText.h"
 #include "settings/Settings.h"
 
@@ -24,6 +25,8 @@
 namespace {
 // The category whose actions (the snoozes) the deadline notification offers.
 const QString deadlineCategory = QStringLiteral("tempo");
+// The category whose action (more time) the advance notification offers.
+const QString advanceCategory = QStringLiteral("advance");
 
 // The request's texts are looked up now, so it keeps the language active
 // when it was built.
@@ -36,8 +39,7 @@ NotificationRequest requestFor(const Entry& entry, const QString& identifier, bo
     request.userInfo.insert(QStringLiteral("entryID"), entry.idText());
     request.interruptionLevel = InterruptionLevel::timeSensitive;
     request.sound = true;
-    if (!advance)
-        request.categoryIdentifier = deadlineCategory;
+    request.categoryIdentifier = advance ? advanceCategory : deadlineCategory;
     request.interval = interval;
     return request;
 }
@@ -240,23 +242,91 @@ void Timers::completeExpired()
 {
     const Instant now = m_clock.now();
     bool changed = false;
+    // A recurring entry whose occurrence has come runs on towards the next one.
+    QList<Entry> advanced;
     for (Entry& e : m_items) {
-        if (!e.completed && e.due <= now) {
+        if (!e.running() || e.due > now)
+            continue;
+        if (std::optional<Entry> next = TimerControl::advanced(e, now)) {
+            e = *next;
+            advanced << e;
+        } else {
             e.completed = true;
-            changed = true;
         }
+        changed = true;
     }
     if (changed) {
         Q_EMIT itemsChanged();
         save();
     }
+    for (const Entry& e : std::as_const(advanced)) {
+        scheduleNotifications(e);
+        syncEntry(e.id);
+    }
+}
+
+bool Timers::replace(const QUuid& id, const std::optional<Entry>& changed)
+{
+    const qsizetype i = indexOf(id);
+    if (i < 0 || !changed)
+        return false;
+    m_items[i] = *changed;
+    Q_EMIT itemsChanged();
+    save();
+    scheduleNotifications(*changed);
+    syncEntry(id);
+    return true;
+}
+
+bool Timers::pause(const QUuid& id)
+{
+    const qsizetype i = indexOf(id);
+    return i >= 0 && replace(id, TimerControl::paused(m_items[i], m_clock.now()));
+}
+
+bool Timers::resume(const QUuid& id)
+{
+    const qsizetype i = indexOf(id);
+    return i >= 0 && replace(id, TimerControl::resumed(m_items[i], m_clock.now()));
+}
+
+bool Timers::extend(const QUuid& id, double seconds)
+{
+    const qsizetype i = indexOf(id);
+    return i >= 0 && replace(id, TimerControl::extended(m_items[i], seconds));
+}
+
+bool Timers::setRecurrence(const QUuid& id, const std::optional<Recurrence>& rule)
+{
+    const qsizetype i = indexOf(id);
+    if (i < 0 || m_items[i].paused() || (rule && !rule->isValid()))
+        return false;
+    Entry e = m_items[i];
+    e.recurrence = rule;
+    if (e.completed && rule) {
+        const std::optional<Entry> next = TimerControl::advanced(e, m_clock.now());
+        if (!next)
+            return false;
+        e = *next;
+    }
+    return replace(id, e);
+}
+
+bool Timers::skipOccurrence(const QUuid& id)
+{
+    const qsizetype i = indexOf(id);
+    if (i < 0 || !m_items[i].recurrence)
+        return false;
+    // The next occurrence after the coming one, not after now.
+    const Instant coming = std::max(m_items[i].due, m_clock.now());
+    return replace(id, TimerControl::advanced(m_items[i], coming));
 }
 
 std::optional<Instant> Timers::nextDeadline() const
 {
     std::optional<Instant> next;
     for (const Entry& e : m_items)
-        if (!e.completed && (!next || e.due < *next))
+        if (e.running() && (!next || e.due < *next))
             next = e.due;
     return next;
 }
@@ -276,6 +346,10 @@ void Timers::scheduleNotifications(const Entry& entry)
         return;
     const double t = entry.due - m_clock.now();
     const NotificationIdentifiers n(entry);
+    if (entry.paused()) {
+        m_center->removePending({n.deadline, n.advance, n.legacy});
+        return;
+    }
     m_center->removePending({n.legacy, n.advance});
     // The deadline request is not removed first: adding under its
     // identifier replaces it.
@@ -351,7 +425,7 @@ void Timers::planBetween(Instant from, Instant until)
     // A copy, so that nothing scheduling does to the list can disturb the loop.
     const QList<Entry> entries = m_items;
     for (const Entry& e : entries) {
-        if (e.completed || e.due <= from || e.due > until)
+        if (!e.running() || e.due <= from || e.due > until)
             continue;
         if (e.due > now)
             scheduleNotifications(e);
@@ -366,7 +440,7 @@ void Timers::notifyMissedDeadlines()
         return;
     const Instant now = m_clock.now();
     for (const Entry& e : std::as_const(m_items)) {
-        if (e.completed || e.due > now)
+        if (!e.running() || e.due > now)
             continue;
         NotificationRequest request = requestFor(e, NotificationIdentifiers(e).deadline, false, 0.0);
         request.body = L10n::format("%@ (was due %@)", {displayTitle(e), dueText(e.due, now)});

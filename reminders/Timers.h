@@ -87,6 +87,23 @@ public:
     // completion, and deletion, which deletes the entry.
     void pullFromReminders();
 
+    // Steering an entry while it runs. Each returns false, changing nothing,
+    // when the entry is unknown or the change does not apply to it (see
+    // TimerControl); otherwise it saves, plans the notifications anew and
+    // updates the mirror.
+    // A paused timer keeps its remaining time, shows no notification and
+    // counts for no deadline until it is resumed.
+    bool pause(const QUuid& id);
+    bool resume(const QUuid& id);
+    // More time for a running or paused entry.
+    bool extend(const QUuid& id, double seconds);
+    // Makes a dated entry come again, or (without a rule) not any more. An
+    // expired entry set to come again runs towards its next occurrence.
+    bool setRecurrence(const QUuid& id, const std::optional<Recurrence>& rule);
+    // Skips the coming occurrence of a recurring entry: it runs towards the
+    // one after. Deleting "this one" of a recurring entry does this.
+    bool skipOccurrence(const QUuid& id);
+
     const Clock& clock() const { return m_clock; }
     Settings& settings() const { return m_settings; }
     // Where the unreadable saved entries were kept at start-up, or "".
@@ -105,6 +122,8 @@ private:
     // that failed and they are still only in memory.
     bool keepUnreadableAside();
     qsizetype indexOf(const QUuid& id) const;
+    // Puts a changed entry in its place: saves, plans and mirrors it.
+    bool replace(const QUuid& id, const std::optional<Entry>& changed);
     void addRequest(const NotificationRequest& request);
     // Removes the pending notifications of every entry (the legacy ones, and
     // with `advance` the advance ones too), then schedules every entry that

@@ -79,8 +79,14 @@ void Timers::syncEntry(const QUuid& id)
         m_unsynced.insert(id);
         return;
     }
-    m_unsynced.remove(id);
     const Entry entry = m_items[i];
+    if (entry.reminderID && m_tasks->taskAway(*entry.reminderID)) {
+        // Its list is disabled for now: written once it is back, to the
+        // same task.
+        m_unsynced.insert(id);
+        return;
+    }
+    m_unsynced.remove(id);
     const QString title = displayTitle(entry);
     const QDateTime due = wallClockTime(entry.due);
     const QPointer<Timers> self(this);
@@ -184,13 +190,16 @@ void Timers::pullFromReminders()
             continue;
         const std::optional<Task> task = m_tasks->task(*e.reminderID);
         if (!task) {
-            missing << e;
+            // A task whose list is only disabled is kept as it was.
+            if (!m_tasks->taskAway(*e.reminderID))
+                missing << e;
             continue;
         }
         Instant newDue = e.due;
         if (task->due && task->due->isValid())
             newDue = Instant::fromDateTime(*task->due);
-        const bool done = task->completed || newDue <= now;
+        // A paused entry's deadline is on hold: only completing its task ends it.
+        const bool done = task->completed || (newDue <= now && !e.paused());
         // The second's fraction the task does not keep is no change: the
         // program's own writes come back this way.
         if (std::abs(e.due - newDue) < 1.0 && task->title == displayTitle(e) && done == e.completed)
@@ -249,7 +258,14 @@ void Timers::removeMirrors(const QList<Entry>& entries)
 
 void Timers::removeTask(const QString& task, bool beingCreated)
 {
-    if (!m_tasks || (!beingCreated && !m_tasks->task(task)))
+    if (!m_tasks)
+        return;
+    if (!beingCreated && m_tasks->taskAway(task)) {
+        // Removed once its list is back.
+        m_unremoved.insert(task);
+        return;
+    }
+    if (!beingCreated && !m_tasks->task(task))
         return;
     m_tasks->remove(task, [self = QPointer<Timers>(this)](const QString& error) {
         if (self && !error.isEmpty())

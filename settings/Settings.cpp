@@ -58,6 +58,7 @@ void Settings::load()
         // Not a damaged file but one we may not open (permissions, a folder in
         // its place): it stays where it is, and nothing is written over it.
         m_writable = false;
+        m_loadFailure = {LoadFailure::Cause::CannotOpen, m_path, file.errorString(), {}};
         m_loadProblem = QStringLiteral("The settings file %1 could not be opened (%2); the defaults are used and "
                                        "nothing will be saved until it can be opened.")
                             .arg(m_path, file.errorString());
@@ -86,13 +87,14 @@ void Settings::load()
     const QString aside =
         m_path + QStringLiteral(".corrupt-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     if (QFile::rename(m_path, aside)) {
-        m_movedAside = aside;
+        m_loadFailure = {LoadFailure::Cause::MovedAside, m_path, {}, aside};
         m_loadProblem = QStringLiteral("The settings file %1 could not be read (%2); it was moved to %3 and the "
                                        "defaults are used.")
                             .arg(m_path, problem, aside);
     } else {
         // Never write over a file we could not read: keep the defaults in memory only.
         m_writable = false;
+        m_loadFailure = {LoadFailure::Cause::NotMovedAside, m_path, {}, {}};
         m_loadProblem = QStringLiteral("The settings file %1 could not be read (%2) nor moved aside; the defaults "
                                        "are used and nothing will be saved.")
                             .arg(m_path, problem);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "settings/LoadFailure.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsText.h"
 #include "settings/WriteFailure.h"
@@ -50,7 +51,10 @@ public:
     // What went wrong when the file was read, or "" when nothing did.
     QString loadProblem() const { return m_loadProblem; }
     // Where an unreadable file was moved at start-up, or "".
-    QString movedAsidePath() const { return m_movedAside; }
+    QString movedAsidePath() const { return m_loadFailure.aside; }
+    // What went wrong when the file was read, for a message in the user's
+    // language (Cause::None when nothing did).
+    const LoadFailure& loadFailure() const { return m_loadFailure; }
     // What went wrong at the last write, or "" when it succeeded.
     QString writeProblem() const { return m_writeProblem; }
     // Why the last write failed (Cause::None when it succeeded), for a
@@ -75,7 +79,7 @@ private:
     QMap<QString, QByteArray> m_base64;
     SettingsText m_text;
     QString m_loadProblem;
-    QString m_movedAside;
+    LoadFailure m_loadFailure;
     QString m_writeProblem;
     WriteFailure m_writeFailure;
     bool m_writable = true;

@@ -38,6 +38,11 @@ inline constexpr StringKey uiLanguage{"uiLanguage", ""};
 inline constexpr BoolKey advanceAlert{"advanceAlert", true};
 // Mirror entries into the desktop's task lists.
 inline constexpr BoolKey sync{"sync", false};
+// Keyboard shortcuts for the whole desktop, as portable key sequence texts
+// ("Meta+Alt+T"); "" turns one off. One opens or closes the panel, the other
+// starts the last timer again.
+inline constexpr StringKey panelShortcut{"shortcut.panel", "Meta+Alt+T"};
+inline constexpr StringKey repeatShortcut{"shortcut.repeatTimer", ""};
 // The saved entries: UTF-8 JSON bytes.
 inline constexpr DataKey entries{"entries"};
 } // namespace Keys

@@ -74,6 +74,8 @@ public:
     bool onOwnWindow(QPoint globalPos) const;
 
     AnchoredPanel& panel();
+    // The panel shows (or last showed) the title prompt rather than the main view.
+    bool lastActiveTitle() const { return m_lastActiveTitle; }
 
     // The press's part in what the panel does (the gesture's signals).
     void pressBegan(QScreen* display, QPoint origin, bool fromHandle);

@@ -3,6 +3,7 @@
 
 #include "l10n/L10n.h"
 #include "reminders/Clock.h"
+#include "reminders/MissedSummary.h"
 #include "reminders/NotificationCenter.h"
 #include "reminders/Timers.h"
 #include "settings/Settings.h"
@@ -35,6 +36,7 @@ std::optional<double> snoozeLength(const QString& action, Instant now)
 
 const QString SnoozeResponder::noticeCategory = QStringLiteral("notice");
 const QString SnoozeResponder::openPanelAction = QStringLiteral("open");
+const QString SnoozeResponder::extendAction = QStringLiteral("plus5");
 const QString SnoozeResponder::noticePrefix = QStringLiteral("tollvik-reminder.notice.");
 
 SnoozeResponder::SnoozeResponder(Timers& store, Settings& settings, const Clock& clock, QObject* parent)
@@ -72,7 +74,9 @@ void SnoozeResponder::registerNotificationActions()
                             {{QStringLiteral("five"), L10n::text("In 5 minutes")},
                              {QStringLiteral("hour"), L10n::text("In an hour")},
                              {QStringLiteral("tomorrow"), L10n::text("Tomorrow")}}},
-                           {noticeCategory, {{openPanelAction, L10n::text("Open the panel")}}}});
+                           {noticeCategory, {{openPanelAction, L10n::text("Open the panel")}}},
+                           {QStringLiteral("advance"), {{extendAction, L10n::text("+5 min")}}},
+                           MissedSummary::notificationCategory()});
 }
 
 void SnoozeResponder::handleNotificationAction(const QString& entryID, const QString& action)
@@ -82,14 +86,22 @@ void SnoozeResponder::handleNotificationAction(const QString& entryID, const QSt
         return;
     }
     std::optional<QString> title;
+    QUuid id;
     for (const Entry& e : m_store.items()) {
         if (e.idText() == entryID) {
             title = e.title;
+            id = e.id;
             break;
         }
     }
     if (!title)
         return;
+    if (action == extendAction) {
+        // Five more minutes for the entry itself, as "+5 min" on its row.
+        if (m_store.extend(id, 300))
+            Q_EMIT snoozed();
+        return;
+    }
     const std::optional<double> length = snoozeLength(action, m_clock.now());
     if (!length) {
         // A click on the body, or an action this program does not offer.

@@ -11,7 +11,8 @@ class Timers;
 // The user's answers to deadline notifications. Each deadline notification
 // offers three snooze actions, titled in the interface language; choosing
 // one adds a new timer with the entry's title, and a click on the
-// notification's body asks for the panel.
+// notification's body asks for the panel. The advance notification offers
+// five more minutes for the entry itself.
 class SnoozeResponder : public QObject {
     Q_OBJECT
 public:
@@ -19,6 +20,8 @@ public:
     // entry), with its one action that opens the panel.
     static const QString noticeCategory;
     static const QString openPanelAction;
+    // The action of the advance notification: five more minutes for the entry.
+    static const QString extendAction;
     // Identifiers of the program's notices start with this.
     static const QString noticePrefix;
 

@@ -49,8 +49,9 @@ QList<TrayMenuItem> StatusMenu::items() const
         if (entry.completed || listed == listedEntries)
             break;
         ++listed;
-        items.append({entryPrefix + entry.idText(), displayTitle(entry) + QStringLiteral(" — ") +
-                                                        L10n::format("In %@", {countdownText(entry.due - now)})});
+        const QString state = entry.paused() ? pausedPhrase(*entry.pausedRemaining)
+                                             : L10n::format("In %@", {countdownText(entry.due - now)});
+        items.append({entryPrefix + entry.idText(), displayTitle(entry) + QStringLiteral(" — ") + state});
     }
     if (listed == 0)
         items.append({QStringLiteral("nothing"), L10n::text("Nothing scheduled yet"), false});

@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QMetaObject>
+#include <QSet>
 #include <QStringList>
 #include <utility>
 
@@ -37,9 +38,13 @@ public:
     QString defaultListIdentifier() const override { return defaultList; }
     std::optional<Task> task(const QString& identifier) const override
     {
-        if (!tasks.contains(identifier))
+        if (!tasks.contains(identifier) || taskAway(identifier))
             return std::nullopt;
         return tasks.value(identifier);
+    }
+    bool taskAway(const QString& identifier) const override
+    {
+        return tasks.contains(identifier) && awayLists.contains(listOf.value(identifier));
     }
     QString create(const QString& list, const QString& title, const QDateTime& due, CreateReply reply) override
     {
@@ -117,6 +122,21 @@ public:
         tasks.remove(identifier);
         Q_EMIT changed();
     }
+    // A list disabled (itself or through its account) or enabled again.
+    void appSetListAway(const QString& list, bool away)
+    {
+        if (away)
+            awayLists.insert(list);
+        else
+            awayLists.remove(list);
+        Q_EMIT changed();
+    }
+    void appDeleteList(const QString& list)
+    {
+        awayLists.remove(list);
+        tasks.removeIf([&](const auto& task) { return listOf.value(task.key()) == list; });
+        Q_EMIT changed();
+    }
 
     static QDateTime toSecond(const QDateTime& t)
     {
@@ -128,6 +148,7 @@ public:
     QString defaultList = QStringLiteral("personal");
     QMap<QString, Task> tasks;
     QMap<QString, QString> listOf;
+    QSet<QString> awayLists;
     bool granted = true;
     bool reachable = true;
     bool stuck = false;

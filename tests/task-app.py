@@ -2,14 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A second, independent client of Evolution Data Server that plays the
 desktop's task app in the tests: it lists, renames, re-dates, completes and
-deletes tasks in the default task list.
+deletes tasks in the default task list (or the one given with --list UID),
+and adds, renames, disables, enables and deletes task lists.
 
-Usage: task-app.py list                  prints every task as JSON
+Usage: task-app.py [--list UID] list     prints every task as JSON
        task-app.py rename UID TITLE
        task-app.py redate UID YYYYMMDDTHHMMSS   (a wall-clock time, no zone)
        task-app.py complete UID | uncomplete UID | delete UID
        task-app.py replace UID ICAL-LINES  puts raw properties in place of
                                            SUMMARY and DUE (malformed input)
+       task-app.py lists                 prints every task list as JSON
+       task-app.py add-list NAME         prints the new list's UID
+       task-app.py rename-list UID NAME
+       task-app.py disable UID | enable UID | remove-list UID
 """
 import json
 import sys
@@ -24,10 +29,37 @@ from gi.repository import ECal, EDataServer, ICalGLib  # noqa: E402
 NO_WAIT = 0xFFFFFFFF  # do not wait for remote lists to come online
 
 
-def client():
-    registry = EDataServer.SourceRegistry.new_sync(None)
-    source = registry.ref_default_task_list()
+def client(registry, uid=None):
+    source = registry.ref_source(uid) if uid else registry.ref_default_task_list()
     return ECal.Client.connect_sync(source, ECal.ClientSourceType.TASKS, NO_WAIT, None)
+
+
+def change_lists(registry, command, args):
+    """The lists' own commands, as the task app's list settings do them."""
+    if command == "lists":
+        print(json.dumps([{"uid": s.get_uid(), "name": s.get_display_name(), "enabled": s.get_enabled()}
+                          for s in registry.list_sources(EDataServer.SOURCE_EXTENSION_TASK_LIST)]))
+        return
+    if command == "add-list":
+        source = EDataServer.Source.new(None, None)
+        source.set_parent("local-stub")
+        source.set_display_name(args[0])
+        source.get_extension(EDataServer.SOURCE_EXTENSION_TASK_LIST).set_backend_name("local")
+        registry.commit_source_sync(source, None)
+        print(source.get_uid())
+        return
+    source = registry.ref_source(args[0])
+    if command == "remove-list":
+        source.remove_sync(None)
+        return
+    if command == "rename-list":
+        source.set_display_name(args[1])
+    else:
+        source.set_enabled(command == "enable")
+    source.write_sync(None)
+
+
+LIST_COMMANDS = ("lists", "add-list", "rename-list", "disable", "enable", "remove-list")
 
 
 def task(c, uid):
@@ -40,8 +72,15 @@ def save(c, comp):
 
 
 def main(args):
-    c = client()
+    registry = EDataServer.SourceRegistry.new_sync(None)
+    chosen = None
+    if args[0] == "--list":
+        chosen, args = args[1], args[2:]
     command = args[0]
+    if command in LIST_COMMANDS:
+        change_lists(registry, command, args[1:])
+        return
+    c = client(registry, chosen)
     if command == "list":
         ok, comps = c.get_object_list_sync("#t", None)
         out = []

@@ -190,7 +190,15 @@ private Q_SLOTS:
                                      names->servicePid(programName).value() == uint(m_program.processId()),
                                  10000);
         QCOMPARE(m_program.state(), QProcess::Running);
-        // The missed deadlines reach the lying server.
+        // The missed deadlines reach the lying server, in one summary; six
+        // timers of a second each walk it through the rest of its lies.
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.notifyCalls >= 1, 10000);
+        for (int i = 0; i < 6; ++i) {
+            QDBusMessage add =
+                QDBusMessage::createMethodCall(programName, programPath, programName, QStringLiteral("AddTimer"));
+            add << 1.0 << QStringLiteral("soon %1").arg(i);
+            QVERIFY(bus.send(add));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(m_server.notifyCalls >= 7, 10000);
     }
 

@@ -85,6 +85,25 @@ private Q_SLOTS:
         QCOMPARE(snoozed.title, QString());
     }
 
+    // "+5 min" on the advance notification gives the entry itself five more
+    // minutes; no new entry, and no more time once it has expired.
+    void moreTimeFromTheAdvanceNotification()
+    {
+        Program p(localTime(2026, 6, 10, 9, 0));
+        const Entry tea = p.store().add(QStringLiteral("Tea"), std::nullopt, 600);
+        p.clock.advance(300);
+        p.responder().handleNotificationAction(tea.idText(), SnoozeResponder::extendAction);
+        QCOMPARE(p.store().items().size(), 1);
+        QCOMPARE(p.store().items().at(0).due, tea.due + 300);
+        QCOMPARE(p.center.pending.value(tea.idText()).interval, 600.0);
+
+        p.clock.advance(601);
+        p.delegate.refreshStatus();
+        p.responder().handleNotificationAction(tea.idText(), SnoozeResponder::extendAction);
+        QVERIFY(p.store().items().at(0).completed);
+        QCOMPARE(p.store().items().size(), 1);
+    }
+
     void bodyClickOpensThePanel()
     {
         Program p;
@@ -171,8 +190,13 @@ private Q_SLOTS:
     {
         Program p;
         QCOMPARE(p.center.authorizationRequests, 1);
-        // The snooze actions, and the one of the program's own notices.
-        QCOMPARE(p.center.categories.size(), 2);
+        // The snooze actions, the one of the program's own notices, more
+        // time on the advance notification, and those of the summary of
+        // missed deadlines.
+        QCOMPARE(p.center.categories.size(), 4);
+        QCOMPARE(p.center.categories.last().identifier, QStringLiteral("missed"));
+        QCOMPARE(p.center.categories.last().actions.size(), 2);
+        QCOMPARE(p.center.categories.last().actions[0].title, QStringLiteral("Snooze all 5 min"));
         const NotificationCategory tempo = p.center.categories.first();
         QCOMPARE(tempo.identifier, QStringLiteral("tempo"));
         QCOMPARE(tempo.actions.size(), 3);
@@ -182,10 +206,15 @@ private Q_SLOTS:
         QCOMPARE(tempo.actions[1].title, QStringLiteral("In an hour"));
         QCOMPARE(tempo.actions[2].identifier, QStringLiteral("tomorrow"));
         QCOMPARE(tempo.actions[2].title, QStringLiteral("Tomorrow"));
-        const NotificationCategory notice = p.center.categories.last();
+        const NotificationCategory notice = p.center.categories.at(1);
         QCOMPARE(notice.identifier, SnoozeResponder::noticeCategory);
         QCOMPARE(notice.actions.size(), 1);
         QCOMPARE(notice.actions[0].title, QStringLiteral("Open the panel"));
+        const NotificationCategory advance = p.center.categories.at(2);
+        QCOMPARE(advance.identifier, QStringLiteral("advance"));
+        QCOMPARE(advance.actions.size(), 1);
+        QCOMPARE(advance.actions[0].identifier, SnoozeResponder::extendAction);
+        QCOMPARE(advance.actions[0].title, QStringLiteral("+5 min"));
         QVERIFY(p.store().message().isEmpty());
 
         p.delegate.prepareReminderServices(); // once per run
@@ -194,7 +223,8 @@ private Q_SLOTS:
         // A change of language installs the actions again.
         p.center.categories.clear();
         p.settings->set(Keys::uiLanguage, QStringLiteral("da"));
-        QCOMPARE(p.center.categories.size(), 2);
+        QCOMPARE(p.center.categories.size(), 4);
+        QCOMPARE(p.center.categories.last().actions[0].title, QStringLiteral("Udsæt alle 5 min"));
 
         const int before = p.center.rechecks;
         p.delegate.refreshStatus(); // every tick looks at the wall clock

@@ -90,7 +90,7 @@ private Q_SLOTS:
             QCOMPARE(advanceRequest.interval, advanceInterval);
             QCOMPARE(advanceRequest.title, QStringLiteral("Reminder in 5 minutes"));
             QCOMPARE(advanceRequest.body, QStringLiteral("Tea"));
-            QCOMPARE(advanceRequest.categoryIdentifier, QString());
+            QCOMPARE(advanceRequest.categoryIdentifier, QStringLiteral("advance"));
             QCOMPARE(advanceRequest.userInfo, QVariantMap({{"entryID", e.idText()}}));
             QCOMPARE(advanceRequest.interruptionLevel, InterruptionLevel::timeSensitive);
             QVERIFY(advanceRequest.sound);
@@ -362,6 +362,64 @@ private Q_SLOTS:
         QCOMPARE(center.added.size(), 1);
         const QString body = center.added.at(0).body;
         QVERIFY2(body.startsWith(QStringLiteral("ancient (was due 1/1/01")), qPrintable(body));
+    }
+
+    // A paused timer rings for nothing until it is resumed; then its deadline
+    // is the remaining time from the resume, and more time moves it.
+    void pausedTimerHasNoPendingNotifications()
+    {
+        Fixture f;
+        auto& [settings, clock, center, store] = f;
+        const Entry e = store.add(QStringLiteral("Tea"), std::nullopt, 900);
+        const Entry other = store.add(QStringLiteral("Pasta"), std::nullopt, 60);
+        clock.advance(100);
+        QVERIFY(store.pause(e.id));
+        QVERIFY(!center.pending.contains(deadline(e)));
+        QVERIFY(!center.pending.contains(advance(e)));
+        QCOMPARE(store.nextDeadline(), other.due); // counts for no deadline
+
+        clock.advance(5000);
+        center.clearRecords();
+        store.notifyMissedDeadlines(); // the paused one has missed nothing
+        QCOMPARE(center.added.size(), 1);
+        QCOMPARE(center.added.at(0).identifier, deadline(other));
+        store.completeExpired();
+        QVERIFY(!store.items().at(0).completed);
+
+        QVERIFY(store.resume(e.id));
+        QCOMPARE(center.pending.value(deadline(e)).interval, 800.0);
+        QCOMPARE(center.pending.value(advance(e)).interval, 500.0);
+        QVERIFY(store.extend(e.id, 300));
+        QCOMPARE(center.pending.value(deadline(e)).interval, 1100.0);
+    }
+
+    // The advance notification offers more time; the deadline one its snoozes.
+    void advanceNotificationOffersMoreTime()
+    {
+        Fixture f;
+        auto& [settings, clock, center, store] = f;
+        const Entry e = store.add(QStringLiteral("Tea"), std::nullopt, 900);
+        QCOMPARE(center.pending.value(advance(e)).categoryIdentifier, QStringLiteral("advance"));
+        QCOMPARE(center.pending.value(deadline(e)).categoryIdentifier, QStringLiteral("tempo"));
+    }
+
+    // Once an occurrence of a recurring reminder has come, the next one is
+    // planned: in its place in the list, not as a new entry.
+    void recurringReminderPlansItsNextOccurrence()
+    {
+        Fixture f(Instant::fromDateTime(QDateTime(QDate(2027, 1, 5), QTime(8, 59), Qt::UTC)));
+        auto& [settings, clock, center, store] = f;
+        const Entry e = store.add(QStringLiteral("Pills"), clock.now() + 60, 60);
+        QVERIFY(store.setRecurrence(e.id, Recurrence::daily(9 * 60)));
+        clock.advance(60);
+        center.clearRecords();
+        store.completeExpired();
+        QCOMPARE(store.items().size(), 1);
+        const Entry next = store.items().at(0);
+        QVERIFY(next.running());
+        QCOMPARE(next.due.toDateTime(), QDateTime(QDate(2027, 1, 6), QTime(9, 0), Qt::UTC));
+        QCOMPARE(center.pending.value(deadline(e)).interval, 86400.0);
+        QCOMPARE(center.pending.value(advance(e)).interval, 86100.0);
     }
 };
 

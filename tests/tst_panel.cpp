@@ -9,12 +9,16 @@
 #include "panel/NewReminderForm.h"
 #include "panel/Panel.h"
 #include "panel/QuickEntry.h"
+#include "panel/QuickTitle.h"
+#include "panel/RecurrencePicker.h"
 #include "panel/ReminderRow.h"
 #include "panel/RemindersPage.h"
 #include "panel/ShapeButton.h"
 #include "settings/Settings.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +126,8 @@ private Q_SLOTS:
     void summaryAndEmptyState();
     void rowsExpandAndCollapse();
     void renameEditsRawTitleAndTrims();
+    void titleFieldsKeepOnePlainLine_data();
+    void titleFieldsKeepOnePlainLine();
     void repeatAndDelete();
     void statusLinesFollowTheClock();
     void messageRowShowsAndDismisses();
@@ -139,6 +145,9 @@ private Q_SLOTS:
     void assistiveTechnologiesHearTheList();
     void escapeAsksToClose();
     void longTitlesShowTwoLines();
+    void rowPausesResumesAndAddsTime();
+    void rowSetsRecurrenceAndAsksThisOneOrAll();
+    void formSavesARecurringReminder();
     void quickEntryAddsWhatItReads();
     void quickEntryIsReachedFirst();
 };
@@ -433,6 +442,60 @@ void TestPanel::renameEditsRawTitleAndTrims()
     QCOMPARE(t.text("rowTitle", t.row(e.id)), QStringLiteral("Timer"));
 }
 
+// A title pasted with line breaks, tabs and control characters (a copied
+// terminal line) reads in every title field as it will be stored, on one
+// line, as from the command line; typing goes on where the paste ended.
+void TestPanel::titleFieldsKeepOnePlainLine_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("new reminder form") << "form";
+    QTest::newRow("rename field") << "rename";
+    QTest::newRow("title prompt") << "prompt";
+}
+
+void TestPanel::titleFieldsKeepOnePlainLine()
+{
+    QFETCH(QString, field);
+    PanelUnderTest t;
+    const Entry e = t.addIn(QString(), 300);
+    Panel& panel = t.open();
+    std::optional<QString> prompted;
+    std::unique_ptr<QuickTitle> prompt;
+    QLineEdit* edit = nullptr;
+    if (field == QLatin1String("form")) {
+        t.form()->toggle();
+        edit = t.form()->titleField();
+    } else if (field == QLatin1String("rename")) {
+        t.row(e.id)->header()->click();
+        t.clickIn(t.row(e.id), "renameButton");
+        edit = t.find<QLineEdit>("renameField");
+    } else {
+        prompt = std::make_unique<QuickTitle>(
+            e, [&](std::optional<QString> title) { prompted = title; }, *t.settings);
+        prompt->show();
+        edit = prompt->titleField();
+    }
+    QVERIFY(edit);
+    edit->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Tea\r\nwith\tmilk\x1b[0m\a") + QChar(0) +
+                                          QStringLiteral(" now\u2028\u202Bok"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(edit, QStringLiteral("!"));
+    const QString plain = QStringLiteral("Tea with milk[0m now \u202Bok!");
+    QCOMPARE(edit->text(), plain);
+    QTest::keyClick(edit, Qt::Key_Return);
+    if (field == QLatin1String("form")) {
+        QCOMPARE(t.store->items().size(), 2);
+        QVERIFY(std::any_of(t.store->items().begin(), t.store->items().end(),
+                            [&](const Entry& added) { return added.title == plain; }));
+    } else if (field == QLatin1String("rename")) {
+        QCOMPARE(t.store->items().first().title, plain);
+        QVERIFY(!panel.state().editing);
+    } else {
+        QCOMPARE(prompted, std::optional<QString>(plain));
+    }
+}
+
 void TestPanel::repeatAndDelete()
 {
     PanelUnderTest t;
@@ -696,7 +759,9 @@ void TestPanel::tabOrderFollowsTheList()
 
     const QStringList chain = namesOf(tabChain(t.find<QWidget>("quick-3600")));
     // c (due in a minute), a, then b with its buttons.
-    const QStringList rows{"rowHeader", "rowHeader", "rowHeader", "renameButton", "repeatButton", "deleteButton"};
+    const QStringList rows{"rowHeader",    "rowHeader",    "rowHeader",   "plus1Button",
+                           "plus5Button",  "plus15Button", "pauseButton", "recurrencePicker",
+                           "renameButton", "repeatButton", "deleteButton"};
     QCOMPARE(chain.mid(0, rows.size()), rows);
     const QList<QWidget*> stops = tabChain(t.find<QWidget>("quick-3600"));
     QCOMPARE(stops.at(0), t.row(c.id)->header());
@@ -798,6 +863,117 @@ void TestPanel::longTitlesShowTwoLines()
     QVERIFY(wordLines.last().endsWith(QChar(0x2026)));
 
     QCOMPARE(t.row(shortTitle.id)->title()->shownLines(), QStringList{QStringLiteral("Tea")});
+}
+
+// The row's time line: more time, pause and resume, and what the status says.
+void TestPanel::rowPausesResumesAndAddsTime()
+{
+    PanelUnderTest t;
+    const Entry e = t.addIn(QStringLiteral("Tea"), 600);
+    const Entry later = t.addIn(QStringLiteral("Later"), 7200);
+    t.open();
+    t.row(e.id)->header()->click();
+    t.clickIn(t.row(e.id), "plus5Button");
+    QCOMPARE(t.store->items().first().due, e.due + 300);
+    t.find<QWidget>("plus15Button", t.row(e.id))->setFocus();
+    t.clickIn(t.row(e.id), "plus15Button");
+    QCOMPARE(t.store->items().first().due, e.due + 1200);
+    // The keyboard stays on the button, though the details were built anew.
+    QCOMPARE(QApplication::focusWidget(), t.find<QWidget>("plus15Button", t.row(e.id)));
+
+    t.clock.advance(30);
+    t.clickIn(t.row(e.id), "pauseButton");
+    QCOMPARE(t.store->items().first().pausedRemaining.value(), 1770.0);
+    QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("Paused · 29m 30s"));
+    QVERIFY(!t.find<QWidget>("pauseButton", t.row(e.id)));
+    QVERIFY(!t.find<QWidget>("recurrencePicker", t.row(e.id))); // a paused timer does not repeat
+    QCOMPARE(t.rows().first()->entry().id, later.id);           // paused ones after the running ones
+    t.clock.advance(3600);
+    t.row(e.id)->refreshStatus();
+    QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("Paused · 29m 30s"));
+    t.clickIn(t.row(e.id), "plus1Button");
+    t.clickIn(t.row(e.id), "resumeButton");
+    QCOMPARE(t.store->items().first().due, t.clock.now() + 1830.0);
+    QCOMPARE(t.text("statusLine", t.row(e.id)), QStringLiteral("In 31m"));
+
+    // The same from the keyboard, on the row's header.
+    ShapeButton* header = t.row(e.id)->header();
+    header->setFocus();
+    QTest::keyClick(header, Qt::Key_P);
+    QCOMPARE(t.store->items().first().pausedRemaining.value(), 1830.0);
+    QTest::keyClick(header, Qt::Key_Plus, Qt::ShiftModifier);
+    QCOMPARE(t.store->items().first().pausedRemaining.value(), 2130.0);
+    QTest::keyClick(header, Qt::Key_P);
+    QCOMPARE(t.store->items().first().due, t.clock.now() + 2130.0);
+    QVERIFY(header->hasFocus());
+}
+
+// "Repeats" on a row: the rule shows in the status line, and deleting asks
+// whether this occurrence or all of them.
+void TestPanel::rowSetsRecurrenceAndAsksThisOneOrAll()
+{
+    PanelUnderTest t;
+    t.clock.set(Instant::fromDateTime(QDateTime(QDate(2027, 1, 5), QTime(8, 0), Qt::UTC)));
+    const Entry e = t.addIn(QStringLiteral("Pills"), 3600);
+    t.open();
+    t.row(e.id)->header()->click();
+    auto* kind = t.find<QComboBox>("recurrencePicker", t.row(e.id));
+    QCOMPARE(kind->currentText(), QStringLiteral("Does not repeat"));
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    QCOMPARE(t.store->items().first().recurrence.value(), Recurrence::daily(9 * 60));
+    QVERIFY2(t.text("statusLine", t.row(e.id)).startsWith(QStringLiteral("In 1h 0m · Daily 9:00")),
+             qPrintable(t.text("statusLine", t.row(e.id))));
+    kind = t.find<QComboBox>("recurrencePicker", t.row(e.id));
+    QCOMPARE(kind->currentText(), QStringLiteral("Every day"));
+    QCOMPARE(QApplication::focusWidget(), kind);
+
+    t.clickIn(t.row(e.id), "deleteButton");
+    QCOMPARE(t.store->items().size(), 1); // not yet
+    QVERIFY(t.find<QWidget>("deleteOneButton", t.row(e.id))->hasFocus());
+    t.clickIn(t.row(e.id), "deleteCancelButton");
+    QCOMPARE(t.store->items().first().due, e.due);
+    t.clickIn(t.row(e.id), "deleteButton");
+    t.clickIn(t.row(e.id), "deleteOneButton");
+    QCOMPARE(t.store->items().first().due, e.due + 86400); // the next one is tomorrow's
+    QVERIFY(t.find<QWidget>("deleteButton", t.row(e.id)));
+    t.clickIn(t.row(e.id), "deleteButton");
+    t.clickIn(t.row(e.id), "deleteAllButton");
+    QVERIFY(t.store->items().isEmpty());
+}
+
+void TestPanel::formSavesARecurringReminder()
+{
+    PanelUnderTest t;
+    Panel& panel = t.open();
+    t.form()->toggle();
+    QTest::keyClicks(t.form()->titleField(), QStringLiteral("Stand-up"));
+    const QDateTime due(QDate(2027, 1, 6), QTime(9, 30), Qt::UTC);
+    t.form()->deadlinePicker()->setDateTime(due);
+    QComboBox* kind = t.form()->recurrencePicker()->kindPicker();
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    QTest::keyClick(kind, Qt::Key_Down);
+    QCOMPARE(kind->currentText(), QStringLiteral("Every weekday"));
+    t.form()->saveButton()->click();
+    QCOMPARE(t.store->items().size(), 1);
+    QCOMPARE(t.store->items().first().recurrence.value(), Recurrence::weekdays(9 * 60 + 30));
+    QCOMPARE(t.store->items().first().due, Instant::fromDateTime(due));
+    // The next reminder starts without one.
+    t.form()->toggle();
+    QCOMPARE(kind->currentText(), QStringLiteral("Does not repeat"));
+    // Chosen days start from the deadline's day.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(kind, Qt::Key_Down);
+    QCOMPARE(kind->currentText(), QStringLiteral("On chosen days"));
+    const int day = panel.state().newReminderDue.toDateTime().toLocalTime().date().dayOfWeek();
+    auto* dayButton = t.find<QAbstractButton>(qPrintable(QStringLiteral("recurrenceDay%1").arg(day)));
+    QVERIFY(dayButton && dayButton->isChecked() && dayButton->isVisible());
+    Recurrence chosen = Recurrence::daily(0);
+    chosen.days = Recurrence::dayBit(day);
+    const QTime at = panel.state().newReminderDue.toDateTime().toLocalTime().time();
+    chosen.minuteOfDay = at.hour() * 60 + at.minute();
+    QCOMPARE(t.form()->recurrencePicker()->rule(panel.state().newReminderDue.toDateTime().toLocalTime()), chosen);
 }
 
 // The line at the top takes a reminder as typed: it says what it read as

@@ -13,6 +13,7 @@
 #include "panel/RemindersPage.h"
 #include "panel/ShapeButton.h"
 #include "panel/UsageGuide.h"
+#include "platform/shortcuts/GlobalShortcuts.h"
 #include "settings/Settings.h"
 
 #include <QAbstractButton>
@@ -253,9 +254,17 @@ void TestPanelShots::languages()
     f.settings->set(Keys::uiLanguage, code);
     f.addIn(QStringLiteral("Stand-up meeting"), 25 * 60);
     f.addIn(QString(), 5 * 60 + 30);
-    f.addIn(QStringLiteral("Tea"), -120, true);
+    const QUuid missed = f.addIn(QStringLiteral("Tea"), -120, true).id;
     f.store->setMessage(L10n::format("The notification could not be shown: %@", {QStringLiteral("No such service")}));
-    Panel panel(*f.store, *f.settings, f.clock);
+    // One entry missed while away, and a shortcut another program holds.
+    PanelServices services;
+    services.missed = [missed](const QUuid& id) { return id == missed; };
+    services.shortcutProblem = [](const QString& id) {
+        return id == GlobalShortcuts::panelShortcut
+                   ? L10n::format("Another program already uses %@. Choose another shortcut.", {"Super+Alt+T"})
+                   : QString();
+    };
+    Panel panel(*f.store, *f.settings, f.clock, services);
     showOnPage(panel, page);
     if (auto* reminders = qobject_cast<RemindersPage*>(panel.pageWidget()))
         reminders->rows().at(1)->header()->click();

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings page's controls against the settings and the services behind them.
+#include "FakeTaskDatabase.h"
 #include "PanelFixture.h"
 #include "panel/Panel.h"
 #include "settings/Settings.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -67,6 +69,7 @@ private Q_SLOTS:
     void failedWriteIsShown();
     void servicesAbsentShowOffAndDisabled();
     void syncToggleAndListPicker();
+    void listPickerFollowsTheDesktop();
     void loginToggleShowsDesktopState();
     void updatesButton();
     void appearanceMenu_data();
@@ -207,6 +210,111 @@ void TestSettingsPage::syncToggleAndListPicker()
     QCOMPARE(t.syncRequests, (QList<bool>{true, false}));
     QVERIFY(!list->isVisible());
     QCOMPARE(t.settings->value(Keys::reminderList), QStringLiteral("home-id"));
+}
+
+// Lists added, renamed, disabled, enabled again and deleted in the
+// desktop's tasks app while the page is shown: the picker follows at once,
+// and a chosen list that went away shows as the default list, where new
+// tasks then go. The entry mirrored into it is kept while it is disabled and
+// goes only when it is deleted.
+void TestSettingsPage::listPickerFollowsTheDesktop()
+{
+    SettingsUnderTest t;
+    FakeTaskDatabase tasks;
+    t.store->setTaskDatabase(&tasks);
+    t.settings->set(Keys::reminderList, QStringLiteral("work"));
+    t.store->setSyncing(true);
+    PanelServices services;
+    services.setSyncEnabled = [&](bool on) { t.store->setSyncing(on); };
+    services.writableTaskLists = [&] {
+        QList<TaskList> writable;
+        for (const TaskList& list : tasks.lists())
+            if (list.writable)
+                writable << list;
+        return writable;
+    };
+    t.panel = std::make_unique<Panel>(*t.store, *t.settings, t.clock, services);
+    t.panel->show();
+    t.panel->toggleSettings();
+    QCoreApplication::processEvents();
+    auto* picker = t.find<QComboBox>("listPicker");
+    QVERIFY(picker->isVisible());
+    auto choices = [picker] {
+        QStringList texts;
+        for (int i = 0; i < picker->count(); ++i)
+            texts << picker->itemText(i);
+        return texts;
+    };
+    QCOMPARE(choices(), (QStringList{"Default list", "Personal", "Work"}));
+    QCOMPARE(picker->currentText(), QStringLiteral("Work"));
+    t.store->add(QStringLiteral("Errand"), std::nullopt, 600);
+    QTRY_VERIFY(t.store->items().at(0).reminderID);
+    QCOMPARE(tasks.listOf.value(*t.store->items().at(0).reminderID), QStringLiteral("work"));
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        QStringList shown;
+        QString current;
+        qsizetype entries = 1;
+    };
+    const Step steps[] = {
+        {"a list added",
+         [&] {
+             tasks.taskLists.append({QStringLiteral("errands"), QStringLiteral("Errands"), true});
+         },
+         {"Default list", "Personal", "Work", "Errands"},
+         "Work"},
+        {"the chosen list renamed",
+         [&] { tasks.taskLists[2].title = QStringLiteral("Office"); },
+         {"Default list", "Personal", "Office", "Errands"},
+         "Office"},
+        {"the chosen list disabled",
+         [&] {
+             tasks.taskLists.removeAt(2);
+             tasks.appSetListAway(QStringLiteral("work"), true);
+         },
+         {"Default list", "Personal", "Errands"},
+         "Default list"},
+        {"a list made read-only",
+         [&] { tasks.taskLists[0].writable = false; },
+         {"Default list", "Errands"},
+         "Default list"},
+        {"the chosen list enabled again",
+         [&] {
+             tasks.taskLists.insert(1, {QStringLiteral("work"), QStringLiteral("Office"), true});
+             tasks.appSetListAway(QStringLiteral("work"), false);
+         },
+         {"Default list", "Office", "Errands"},
+         "Office"},
+        {"the chosen list deleted",
+         [&] {
+             tasks.taskLists.removeAt(1);
+             tasks.appDeleteList(QStringLiteral("work"));
+         },
+         {"Default list", "Errands"},
+         "Default list",
+         0},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        Q_EMIT tasks.listsChanged();
+        QVERIFY2(choices() == step.shown,
+                 qPrintable(QString::fromLatin1(step.what) + QStringLiteral(": ") + choices().join(u',')));
+        QVERIFY2(picker->currentText() == step.current, step.what);
+        QTest::qWait(0);
+        QVERIFY2(t.store->items().size() == step.entries, step.what);
+    }
+    // The choice itself is kept while its list is away.
+    QCOMPARE(t.settings->value(Keys::reminderList), QStringLiteral("work"));
+
+    // A change that leaves the lists as they were leaves an open picker alone.
+    picker->showPopup();
+    QTRY_VERIFY(picker->view()->isVisible());
+    Q_EMIT tasks.listsChanged();
+    QVERIFY(picker->view()->isVisible());
+    picker->hidePopup();
+    t.panel.reset();
 }
 
 void TestSettingsPage::loginToggleShowsDesktopState()

@@ -8,11 +8,13 @@
 #include "platform/SniTypes.h"
 #include "platform/StatusNotifierItem.h"
 #include "platform/TemplateInk.h"
+#include "reminders/LoadFailureText.h"
 #include "reminders/NotificationIdentifiers.h"
 #include "reminders/Timers.h"
 #include "shell/Palette.h"
 #include "shell/StatusImages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QPainter>
@@ -56,10 +58,12 @@ class TestStatus : public QObject {
         std::unique_ptr<Delegate> delegate;
         FakeTrayItem* tray = nullptr;
 
-        void start()
+        // `drags`: the tray passes a drag from the bell on.
+        void start(bool drags = true)
         {
             delegate = std::make_unique<Delegate>(*settings, clock, desktop.services());
             auto item = std::make_unique<FakeTrayItem>();
+            item->drags = drags;
             tray = item.get();
             delegate->applicationDidFinishLaunching(std::move(item));
         }
@@ -167,6 +171,33 @@ private Q_SLOTS:
         QVERIFY(item.iconName().isEmpty());
     }
 
+    // The tool tip promises the drag only where the tray passes it on, and
+    // follows when the tray tells otherwise (at docking, or at a click).
+    void toolTipNamesTheWayToATimer()
+    {
+        const QString drag = QStringLiteral("Click to view reminders · Drag down to set a timer");
+        const QString click = QStringLiteral("Click to view reminders or set a timer");
+        Fixture f;
+        f.start(false);
+        QCOMPARE(f.tray->contents.last().toolTip, click);
+        f.tray->drags = true;
+        f.tray->setDocked(true);
+        QCOMPARE(f.tray->contents.last().toolTip, drag);
+        // Told at the first click, as GNOME's legacy tray does.
+        const qsizetype shown = f.tray->contents.size();
+        f.tray->drags = false;
+        Q_EMIT f.tray->released(QPoint(1010, 10));
+        QCOMPARE(f.tray->contents.last().toolTip, click);
+        QCOMPARE(f.tray->contents.size(), shown + 1);
+        // Nothing new is shown while it stays the same.
+        Q_EMIT f.tray->activated(QPoint(1010, 10));
+        QCOMPARE(f.tray->contents.size(), shown + 1);
+        // With a countdown the way follows on the tool tip's last line.
+        f.delegate->store().add(QString(), std::nullopt, 600);
+        f.delegate->refreshStatus();
+        QCOMPARE(f.tray->contents.last().toolTip.section(QLatin1Char('\n'), -1), click);
+    }
+
     void noEntriesShowsTheBellOnce()
     {
         Fixture f;
@@ -244,6 +275,41 @@ private Q_SLOTS:
             f.start();
             QVERIFY(!reopened.movedAsidePath().isEmpty());
             QVERIFY(f.delegate->store().message().contains(reopened.movedAsidePath()));
+        }
+        {
+            // A settings file that cannot be opened (a folder in its place):
+            // said in the interface language, which is the desktop's, as the
+            // file's own choice could not be read.
+            Fixture f;
+            QVERIFY(QFile::remove(f.settings.path()) || !QFile::exists(f.settings.path()));
+            QVERIFY(QDir().mkpath(f.settings.path() + QStringLiteral("/inside")));
+            Settings& reopened = f.settings.reopen();
+            QCOMPARE(int(reopened.loadFailure().cause), int(LoadFailure::Cause::CannotOpen));
+            f.start();
+            const QString message = f.delegate->store().message();
+            QVERIFY2(message.startsWith(QStringLiteral("The settings file ")) && message.contains(f.settings.path()),
+                     qPrintable(message));
+            QCOMPARE(message, loadFailureText(reopened.loadFailure()));
+            {
+                TestSettings french;
+                french->set(Keys::uiLanguage, QStringLiteral("fr"));
+                for (LoadFailure::Cause cause : {LoadFailure::Cause::CannotOpen, LoadFailure::Cause::MovedAside,
+                                                 LoadFailure::Cause::NotMovedAside}) {
+                    LoadFailure failure = reopened.loadFailure();
+                    failure.cause = cause;
+                    failure.aside = failure.path + QStringLiteral(".corrupt");
+                    Settings::setStandard(&*f.settings);
+                    const QString english = loadFailureText(failure);
+                    Settings::setStandard(&*french);
+                    const QString translated = loadFailureText(failure);
+                    QVERIFY2(!english.isEmpty() && translated != english, qPrintable(english));
+                    QVERIFY2(
+                        translated.contains(cause == LoadFailure::Cause::MovedAside ? failure.aside : failure.path),
+                        qPrintable(translated));
+                }
+            }
+            Settings::setStandard(&*f.settings);
+            QVERIFY(QDir(f.settings.path()).removeRecursively());
         }
         {
             // Entries stored as a plain list instead of bytes.

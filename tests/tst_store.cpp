@@ -195,6 +195,31 @@ private Q_SLOTS:
         QTest::newRow("id with braces") << with("id", "{6F9619FF-8B86-D011-B42D-00C04FC964FF}") << false;
         QTest::newRow("reminderID as number") << with("reminderID", 7) << false;
         QTest::newRow("element not an object") << QJsonValue(3) << false;
+        const QJsonObject daily{{"days", QJsonArray{1, 2, 3, 4, 5, 6, 7}}, {"minute", 540}};
+        auto rule = [&](const char* key, const QJsonValue& v) {
+            QJsonObject r = daily;
+            if (v.isUndefined())
+                r.remove(QLatin1String(key));
+            else
+                r.insert(QLatin1String(key), v);
+            return with("recurrence", r);
+        };
+        QTest::newRow("paused") << with("pausedRemaining", 449.5) << true;
+        QTest::newRow("pausedRemaining null") << with("pausedRemaining", QJsonValue::Null) << true;
+        QTest::newRow("pausedRemaining negative") << with("pausedRemaining", -1) << false;
+        QTest::newRow("pausedRemaining as text") << with("pausedRemaining", "60") << false;
+        QTest::newRow("recurrence") << with("recurrence", daily) << true;
+        QTest::newRow("recurrence null") << with("recurrence", QJsonValue::Null) << true;
+        QTest::newRow("recurrence every 2 h") << rule("hours", 2) << true;
+        QTest::newRow("recurrence as text") << with("recurrence", "daily") << false;
+        QTest::newRow("recurrence without days") << rule("days", QJsonValue::Undefined) << false;
+        QTest::newRow("recurrence on no day") << rule("days", QJsonArray{}) << false;
+        QTest::newRow("recurrence on day 8") << rule("days", QJsonArray{8}) << false;
+        QTest::newRow("recurrence without time") << rule("minute", QJsonValue::Undefined) << false;
+        QTest::newRow("recurrence at 24:00") << rule("minute", 1440) << false;
+        QTest::newRow("recurrence at a fraction") << rule("minute", 540.5) << false;
+        QTest::newRow("recurrence every 24 h") << rule("hours", 24) << false;
+        QTest::newRow("recurrence until without hours") << rule("until", 1200) << false;
     }
     void codecAcceptsAndRejects()
     {
@@ -242,6 +267,23 @@ private Q_SLOTS:
         QTest::newRow("raw control character") << entry("1", "a\tb") << false;
         QTest::newRow("cut short") << entry("1", "x").chopped(2) << false;
         QTest::newRow("garbage after") << entry("1", "x") + "x" << false;
+        auto steered = [&](const QByteArray& members) {
+            return head + "1,\"duration\":300," + id + members + ",\"title\":\"x\"}]";
+        };
+        QTest::newRow("paused") << steered(",\"pausedRemaining\":449.5") << true;
+        QTest::newRow("paused, less than nothing") << steered(",\"pausedRemaining\":-1") << false;
+        QTest::newRow("daily") << steered(",\"recurrence\":{\"days\":[1,2,3,4,5,6,7],\"minute\":540}") << true;
+        QTest::newRow("every 2 h in a window")
+            << steered(",\"recurrence\":{\"days\":[1,5],\"hours\":2,\"minute\":480,\"until\":1200}") << true;
+        QTest::newRow("a day twice") << steered(",\"recurrence\":{\"days\":[3,3],\"minute\":0}") << true;
+        QTest::newRow("paused and repeating")
+            << steered(",\"pausedRemaining\":1,\"recurrence\":{\"days\":[7],\"minute\":1439}") << true;
+        QTest::newRow("no day") << steered(",\"recurrence\":{\"days\":[],\"minute\":540}") << false;
+        QTest::newRow("minute as a fraction") << steered(",\"recurrence\":{\"days\":[1],\"minute\":5.5}") << false;
+        QTest::newRow("day 8") << steered(",\"recurrence\":{\"days\":[8],\"minute\":5}") << false;
+        QTest::newRow("window backwards")
+            << steered(",\"recurrence\":{\"days\":[1],\"hours\":2,\"minute\":600,\"until\":60}") << false;
+        QTest::newRow("recurrence reordered") << steered(",\"recurrence\":{\"minute\":5,\"days\":[1]}") << false;
     }
     void compactReaderLeavesOtherFormsToTheGeneralReader()
     {
@@ -503,6 +545,130 @@ private Q_SLOTS:
         QVERIFY(backup.open(QIODevice::ReadOnly));
         QCOMPARE(backup.readAll(), broken);
         QCOMPARE(Timers(settings.reopen(), clock).items().size(), 2);
+    }
+
+    // A list saved before entries could be paused or repeat reads the same
+    // and saves byte for byte as it was.
+    void savedListFromBeforeReadsTheSame()
+    {
+        QFile file(QFINDTESTDATA("entries/saved-before.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        const QList<Entry> read = EntryCodec::decode(before).value();
+        QCOMPARE(read.size(), 3);
+        QCOMPARE(CompactEntryReader::read(before).value(), read);
+        for (const Entry& e : read)
+            QVERIFY(!e.pausedRemaining && !e.recurrence);
+        QCOMPARE(read[1].reminderID.value(), QStringLiteral("task-7@tollvik"));
+        QCOMPARE(read[2].title, QStringLiteral("Tandlæge"));
+        QCOMPARE(EntryCodec::encode(read).value(), before);
+    }
+
+    // A list saved now: written exactly so, read back equal, and every entry
+    // still whole for a reader that knows only the members from before (it
+    // ignores the new ones, as that reader does).
+    void savedListFromNowKeepsTheOlderForm()
+    {
+        QFile file(QFINDTESTDATA("entries/saved-now.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray now = file.readAll();
+        QList<Entry> entries = EntryCodec::decode(now).value();
+        QCOMPARE(entries.size(), 4);
+        QCOMPARE(entries[0].pausedRemaining.value(), 449.5);
+        QVERIFY(entries[0].paused() && !entries[0].running());
+        QCOMPARE(entries[1].recurrence.value(), Recurrence::daily(540));
+        QCOMPARE(entries[2].recurrence.value(), []() {
+            Recurrence r = Recurrence::everyHours(2, 480, 1200);
+            r.days = Recurrence::mondayToFriday;
+            return r;
+        }());
+        QVERIFY(!entries[3].pausedRemaining && !entries[3].recurrence);
+        QCOMPARE(EntryCodec::encode(entries).value(), now);
+        QCOMPARE(CompactEntryReader::read(now).value(), entries); // the quick way too
+
+        QJsonArray older = QJsonDocument::fromJson(now).array();
+        for (QJsonValueRef v : older) {
+            QJsonObject o = v.toObject();
+            o.remove(QStringLiteral("pausedRemaining"));
+            o.remove(QStringLiteral("recurrence"));
+            v = o;
+        }
+        for (Entry& e : entries) {
+            e.pausedRemaining.reset();
+            e.recurrence.reset();
+        }
+        QCOMPARE(EntryCodec::decodeJson(QJsonDocument(older).toJson(QJsonDocument::Compact)).value(), entries);
+    }
+
+    // "A 10-minute timer paused for a while still has 10 minutes when
+    // resumed; extend adds exactly the time asked": through the store, and
+    // across a restart at every step.
+    void pauseResumeAndExtendSurviveARestart()
+    {
+        TestSettings settings;
+        ManualClock clock;
+        auto store = std::make_unique<Timers>(*settings, clock);
+        const Entry e = store->add(QStringLiteral("Tea"), std::nullopt, 600);
+        QVERIFY(store->pause(e.id));
+        QVERIFY(!store->pause(e.id));
+        clock.advance(7200);
+        store->completeExpired();
+        QVERIFY(!store->nextDeadline());
+
+        store = std::make_unique<Timers>(settings.reopen(), clock);
+        QCOMPARE(store->items().at(0).pausedRemaining.value(), 600.0);
+        QVERIFY(!store->items().at(0).completed);
+        QVERIFY(store->extend(e.id, 300)); // paused: more time left
+        QVERIFY(store->resume(e.id));
+        QVERIFY(!store->resume(e.id));
+        QCOMPARE(store->items().at(0).due, clock.now() + 900);
+        QVERIFY(store->extend(e.id, 90.5));
+        QCOMPARE(store->nextDeadline().value(), clock.now() + 990.5);
+
+        store = std::make_unique<Timers>(settings.reopen(), clock);
+        QCOMPARE(store->items().at(0).due, clock.now() + 990.5);
+        QVERIFY(store->items().at(0).running());
+        QCOMPARE(store->items().at(0).duration, 600.0);
+        QVERIFY(!store->extend(QUuid::createUuid(), 60));
+    }
+
+    // A daily reminder due at 9:00, once its time has come, runs towards
+    // tomorrow 9:00, and keeps doing so after a restart. "This one" of it
+    // skips an occurrence; without its rule it expires as any other.
+    void recurringReminderComesAgainAfterARestart()
+    {
+        TestSettings settings;
+        ManualClock clock(Instant::fromDateTime(QDateTime(QDate(2027, 1, 5), QTime(8, 59), Qt::UTC)));
+        auto store = std::make_unique<Timers>(*settings, clock);
+        const Entry e = store->add(QStringLiteral("Pills"), clock.now() + 60, 60);
+        QVERIFY(!store->setRecurrence(e.id, Recurrence::weekly(9, 540))); // no such day
+        QVERIFY(store->setRecurrence(e.id, Recurrence::daily(540)));
+        QVERIFY(!store->pause(e.id));
+        clock.advance(60);
+        store->completeExpired();
+        const auto dueOn = [&](int day) {
+            return Instant::fromDateTime(QDateTime(QDate(2027, 1, day), QTime(9, 0), Qt::UTC));
+        };
+        QCOMPARE(store->items().at(0).due, dueOn(6));
+
+        store = std::make_unique<Timers>(settings.reopen(), clock);
+        QCOMPARE(store->items().at(0).recurrence.value(), Recurrence::daily(540));
+        QCOMPARE(store->items().at(0).due, dueOn(6));
+        QVERIFY(store->skipOccurrence(e.id));
+        QCOMPARE(store->items().at(0).due, dueOn(7));
+        clock.set(dueOn(10) + 3600); // not running for days: the missed ones are skipped
+        store->completeExpired();
+        QCOMPARE(store->items().at(0).due, dueOn(11));
+
+        QVERIFY(store->setRecurrence(e.id, std::nullopt));
+        QVERIFY(!store->skipOccurrence(e.id));
+        clock.set(dueOn(11));
+        store->completeExpired();
+        QVERIFY(store->items().at(0).completed);
+        // Set to come again, the expired reminder runs towards the next one.
+        QVERIFY(store->setRecurrence(e.id, Recurrence::daily(540)));
+        QCOMPARE(store->items().at(0).due, dueOn(12));
+        QVERIFY(store->items().at(0).running());
     }
 
     void syncingStartsFromSetting()

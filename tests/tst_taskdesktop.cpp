@@ -8,6 +8,7 @@
 #include "platform/tasks/DesktopTaskDatabase.h"
 #include "reminders/NotificationIdentifiers.h"
 #include "reminders/Timers.h"
+#include "settings/Settings.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDBusConnection>
@@ -36,13 +37,31 @@ QHash<QString, QJsonObject> tasksInApp()
     return tasks;
 }
 
-// Changes a task as a person would in the task app.
-bool inApp(const QStringList& arguments)
+// Changes a task or a list as a person would in the task app; what it
+// printed, or nothing when it failed.
+std::optional<QByteArray> askApp(const QStringList& arguments)
 {
     QProcess app;
     app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     app.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(TASK_APP)} + arguments);
-    return app.waitForFinished(30000) && app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0;
+    if (!app.waitForFinished(30000) || app.exitStatus() != QProcess::NormalExit || app.exitCode() != 0)
+        return std::nullopt;
+    return app.readAllStandardOutput();
+}
+
+bool inApp(const QStringList& arguments)
+{
+    return askApp(arguments).has_value();
+}
+
+// The titles of the tasks the task app shows in a list, by UID.
+QHash<QString, QString> tasksInList(const QString& list)
+{
+    QHash<QString, QString> titles;
+    const QByteArray out = askApp({QStringLiteral("--list"), list, QStringLiteral("list")}).value_or(QByteArray());
+    for (const QJsonValue& v : QJsonDocument::fromJson(out).array())
+        titles.insert(v[QLatin1String("uid")].toString(), v[QLatin1String("summary")].toString());
+    return titles;
 }
 
 // The wall-clock time as the task app writes and reads it.
@@ -200,6 +219,174 @@ private Q_SLOTS:
         const Entry call = entry(QStringLiteral("Call"));
         store->remove({call.id});
         QTRY_VERIFY_WITH_TIMEOUT(!tasksInApp().contains(*call.reminderID), followDeadline);
+    }
+
+    // Lists added, renamed, disabled, enabled and deleted in the task app
+    // while mirroring runs: the lists follow at once and each change is
+    // said. The entries mirrored into a disabled list are kept as they were,
+    // neither read nor written, and follow it again once it is enabled; new
+    // tasks go to the default list meanwhile. Those of a deleted list go
+    // with its tasks, as when their tasks are deleted there.
+    void taskListsAreFollowed()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(tasks->hasFullAccess(), followDeadline);
+        QSignalSpy listChanges(tasks.get(), &TaskDatabase::listsChanged);
+        auto listTitled = [this](const QString& title) -> std::optional<TaskList> {
+            for (const TaskList& l : tasks->lists())
+                if (l.title == title)
+                    return l;
+            return std::nullopt;
+        };
+        // Each change is said (the registry tells a rename a little after
+        // the list's new name shows).
+        auto said = [&listChanges] {
+            const bool any = QTest::qWaitFor([&] { return !listChanges.isEmpty(); }, followDeadline);
+            listChanges.clear();
+            return any;
+        };
+        const QString errands =
+            QString::fromUtf8(askApp({QStringLiteral("add-list"), QStringLiteral("Errands")}).value_or(QByteArray()))
+                .trimmed();
+        QVERIFY(!errands.isEmpty());
+        // Offered once its view has said what it holds.
+        QTRY_VERIFY_WITH_TIMEOUT(listTitled(QStringLiteral("Errands")) && tasks->hasFullAccess(), followDeadline);
+        QCOMPARE(listTitled(QStringLiteral("Errands"))->identifier, errands);
+        QVERIFY(listTitled(QStringLiteral("Errands"))->writable);
+        QVERIFY2(said(), "the new list");
+
+        settings->set(Keys::reminderList, errands);
+        store->add(QStringLiteral("Errand"), std::nullopt, 4000);
+        store->add(QStringLiteral("Parcel"), std::nullopt, 4050);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            entry(QStringLiteral("Errand")).reminderID && entry(QStringLiteral("Parcel")).reminderID, followDeadline);
+        const QString errand = *entry(QStringLiteral("Errand")).reminderID;
+        const QString parcel = *entry(QStringLiteral("Parcel")).reminderID;
+        QCOMPARE(QSet<QString>(tasksInList(errands).keyBegin(), tasksInList(errands).keyEnd()),
+                 QSet<QString>({errand, parcel}));
+
+        QVERIFY(inApp({QStringLiteral("rename-list"), errands, QStringLiteral("Chores")}));
+        QTRY_VERIFY_WITH_TIMEOUT(listTitled(QStringLiteral("Chores")), followDeadline);
+        QVERIFY2(said(), "the rename");
+
+        // Disabled, as when its account is switched off for a while.
+        store->setMessage(QString());
+        const Entry errandBefore = entry(QStringLiteral("Errand"));
+        const Entry parcelBefore = entry(QStringLiteral("Parcel"));
+        QVERIFY(inApp({QStringLiteral("disable"), errands}));
+        QTRY_VERIFY_WITH_TIMEOUT(!listTitled(QStringLiteral("Chores")), followDeadline);
+        QVERIFY2(said(), "the disabled list");
+        // The choice is kept; a new entry goes to the default list meanwhile
+        // (its task is made after the store has read the lists again).
+        QCOMPARE(settings->value(Keys::reminderList), errands);
+        store->add(QStringLiteral("Meanwhile"), std::nullopt, 4100);
+        QTRY_VERIFY_WITH_TIMEOUT(entry(QStringLiteral("Meanwhile")).reminderID, followDeadline);
+        QVERIFY(tasksInApp().contains(*entry(QStringLiteral("Meanwhile")).reminderID));
+        QCOMPARE(entry(QStringLiteral("Errand")), errandBefore);
+        QCOMPARE(entry(QStringLiteral("Parcel")), parcelBefore);
+        // Changed while away on both sides: in the list (as another device
+        // of the account would) and here, where it waits for the list.
+        QVERIFY(inApp({QStringLiteral("--list"), errands, QStringLiteral("rename"), errand,
+                       QStringLiteral("Errand, changed there")}));
+        store->rename(parcelBefore.id, QStringLiteral("Parcel, renamed here"));
+        QCOMPARE(entry(QStringLiteral("Parcel, renamed here")).reminderID, parcel);
+        QVERIFY2(store->message().isEmpty(), qPrintable(store->message()));
+
+        QVERIFY(inApp({QStringLiteral("enable"), errands}));
+        QTRY_VERIFY_WITH_TIMEOUT(listTitled(QStringLiteral("Chores")) && tasks->hasFullAccess(), followDeadline);
+        QVERIFY2(said(), "the enabled list");
+        QTRY_COMPARE_WITH_TIMEOUT(entry(QStringLiteral("Errand, changed there")).reminderID, errand, followDeadline);
+        QTRY_COMPARE_WITH_TIMEOUT(tasksInList(errands).value(parcel), QStringLiteral("Parcel, renamed here"),
+                                  followDeadline);
+        // Written to its own task: none was made for it elsewhere.
+        QCOMPARE(entry(QStringLiteral("Parcel, renamed here")).reminderID, parcel);
+        QCOMPARE(tasksInList(errands).size(), 2);
+        for (const QJsonObject& task : tasksInApp())
+            QVERIFY(!task[QLatin1String("summary")].toString().startsWith(QLatin1String("Parcel")));
+        QVERIFY2(store->message().isEmpty(), qPrintable(store->message()));
+
+        // A creation asked for just before its list is disabled ends in a
+        // task, there or in the default list, never in an error or a loss.
+        store->add(QStringLiteral("Raced"), std::nullopt, 4200);
+        QVERIFY(inApp({QStringLiteral("disable"), errands}));
+        QTRY_VERIFY_WITH_TIMEOUT(!listTitled(QStringLiteral("Chores")), followDeadline);
+        QTRY_VERIFY_WITH_TIMEOUT(entry(QStringLiteral("Raced")).reminderID, followDeadline);
+        const QString raced = *entry(QStringLiteral("Raced")).reminderID;
+        QVERIFY(tasksInApp().contains(raced) || tasksInList(errands).contains(raced));
+        QVERIFY2(store->message().isEmpty(), qPrintable(store->message()));
+
+        // Deleted while disabled: its tasks are gone, and their entries go.
+        const qsizetype before = store->items().size();
+        const qsizetype inErrands = tasksInApp().contains(raced) ? 2 : 3;
+        QVERIFY(inApp({QStringLiteral("remove-list"), errands}));
+        QTRY_COMPARE_WITH_TIMEOUT(store->items().size(), before - inErrands, followDeadline);
+        QVERIFY(entry(QStringLiteral("Errand, changed there")).id.isNull());
+        QVERIFY(entry(QStringLiteral("Parcel, renamed here")).id.isNull());
+        QVERIFY(!entry(QStringLiteral("Meanwhile")).id.isNull());
+        QVERIFY2(store->message().isEmpty(), qPrintable(store->message()));
+        settings->set(Keys::reminderList, QString());
+        QVERIFY(tasks->hasFullAccess());
+    }
+
+    // The program starts while a list is disabled, so it cannot know what
+    // the list holds: an entry whose task is in no list it can open is
+    // kept, while one whose task it has seen and that is deleted goes. Once
+    // the list is enabled the entry follows its task, and goes with the
+    // deleted list.
+    void listDisabledAtStartKeepsItsEntries()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(tasks->hasFullAccess(), followDeadline);
+        const QString holiday =
+            QString::fromUtf8(askApp({QStringLiteral("add-list"), QStringLiteral("Holiday")}).value_or(QByteArray()))
+                .trimmed();
+        QVERIFY(!holiday.isEmpty());
+        auto listed = [this, &holiday] {
+            const QList<TaskList> lists = tasks->lists();
+            return std::any_of(lists.begin(), lists.end(), [&](const TaskList& l) { return l.identifier == holiday; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(listed() && tasks->hasFullAccess(), followDeadline);
+        settings->set(Keys::reminderList, holiday);
+        store->add(QStringLiteral("Trip"), std::nullopt, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(entry(QStringLiteral("Trip")).reminderID, followDeadline);
+        settings->set(Keys::reminderList, QString());
+        store->add(QStringLiteral("Souvenir"), std::nullopt, 5100);
+        QTRY_VERIFY_WITH_TIMEOUT(entry(QStringLiteral("Souvenir")).reminderID, followDeadline);
+        const QString trip = *entry(QStringLiteral("Trip")).reminderID;
+        const QString souvenir = *entry(QStringLiteral("Souvenir")).reminderID;
+        QVERIFY(inApp({QStringLiteral("disable"), holiday}));
+        QTRY_VERIFY_WITH_TIMEOUT(!listed(), followDeadline);
+
+        // The program started again, with what it saved.
+        QTemporaryDir dir;
+        Settings saved(dir.path() + QStringLiteral("/settings.json"));
+        saved.set(Keys::sync, true);
+        saved.set(Keys::entries, settings->value(Keys::entries).value_or(QByteArray()));
+        FakeNotificationCenter laterCenter;
+        DesktopTaskDatabase laterTasks;
+        Timers later(saved, clock);
+        later.setNotificationCenter(&laterCenter);
+        later.setTaskDatabase(&laterTasks);
+        auto titled = [&later](const QString& title) {
+            for (const Entry& e : later.items())
+                if (e.title == title)
+                    return e;
+            return Entry();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(laterTasks.hasFullAccess(), followDeadline);
+        // Deleted in the task app: seen, then gone; the one in the disabled
+        // list stays.
+        QVERIFY(inApp({QStringLiteral("delete"), souvenir}));
+        QTRY_VERIFY_WITH_TIMEOUT(titled(QStringLiteral("Souvenir")).id.isNull(), followDeadline);
+        QCOMPARE(titled(QStringLiteral("Trip")).reminderID, trip);
+        QCOMPARE(later.items().size(), store->items().size());
+
+        QVERIFY(inApp({QStringLiteral("--list"), holiday, QStringLiteral("rename"), trip,
+                       QStringLiteral("Trip, changed there")}));
+        QVERIFY(inApp({QStringLiteral("enable"), holiday}));
+        QTRY_COMPARE_WITH_TIMEOUT(titled(QStringLiteral("Trip, changed there")).reminderID, trip, followDeadline);
+        QVERIFY(inApp({QStringLiteral("remove-list"), holiday}));
+        QTRY_VERIFY_WITH_TIMEOUT(titled(QStringLiteral("Trip, changed there")).id.isNull(), followDeadline);
+        QTRY_VERIFY_WITH_TIMEOUT(entry(QStringLiteral("Trip, changed there")).id.isNull(), followDeadline);
+        QVERIFY2(later.message().isEmpty(), qPrintable(later.message()));
     }
 
     // A service is killed: the loss is said once, nothing is lost, and the

@@ -25,6 +25,15 @@ struct Fixture {
         store.setSyncEnabled(true);
         QVERIFY(store.syncing());
     }
+    // On, with Tea, Bread and Call mirrored.
+    void mirrorThree()
+    {
+        switchOn();
+        store.add(QStringLiteral("Tea"), std::nullopt, 3600);
+        store.add(QStringLiteral("Bread"), std::nullopt, 600);
+        store.add(QStringLiteral("Call"), std::nullopt, 900);
+        settle();
+    }
     Entry entry(qsizetype i) const { return store.items().at(i); }
     Task taskOf(qsizetype i) const { return tasks.tasks.value(*entry(i).reminderID); }
     // Lets the database's queued answers, and the store's answers to its
@@ -286,11 +295,7 @@ private Q_SLOTS:
     void deletedTaskDeletesTheEntry()
     {
         Fixture f;
-        f.switchOn();
-        f.store.add(QStringLiteral("Tea"), std::nullopt, 3600);
-        f.store.add(QStringLiteral("Bread"), std::nullopt, 600);
-        f.store.add(QStringLiteral("Call"), std::nullopt, 900);
-        Fixture::settle();
+        f.mirrorThree();
         const Entry gone = f.entry(1);
         f.tasks.appDelete(*gone.reminderID);
         Fixture::settle();
@@ -301,6 +306,50 @@ private Q_SLOTS:
         QVERIFY(!f.center.pending.contains(n.deadline));
         QVERIFY(f.center.removedDelivered.last().contains(n.deadline));
         QCOMPARE(EntryCodec::decode(f.settings->value(Keys::entries).value())->size(), 2);
+    }
+
+    // A list disabled in the desktop's tasks app (or its account switched
+    // off) is away, not deleted: its entries are kept, what changes on
+    // either side meanwhile waits, and each is done once it is back. Only a
+    // deleted list takes its entries along.
+    void disabledListKeepsItsEntries()
+    {
+        Fixture f;
+        f.mirrorThree();
+        const QList<Entry> before = f.store.items();
+        const QString tea = *before[0].reminderID;
+        const QString bread = *before[1].reminderID;
+        const QString call = *before[2].reminderID;
+        f.tasks.asked.clear();
+
+        f.tasks.appSetListAway(QStringLiteral("personal"), true);
+        Fixture::settle();
+        QCOMPARE(f.store.items(), before);
+        f.tasks.appRename(tea, QStringLiteral("Green tea"));
+        f.store.rename(before[1].id, QStringLiteral("Rye bread"));
+        f.store.remove({before[2].id});
+        Fixture::settle();
+        QCOMPARE(f.entry(0), before[0]);
+        QCOMPARE(f.entry(1).reminderID, bread);
+        QCOMPARE(f.tasks.asked, QStringList());
+        QCOMPARE(f.tasks.creates, 3);
+        QCOMPARE(f.store.message(), QString());
+
+        f.tasks.appSetListAway(QStringLiteral("personal"), false);
+        Fixture::settle();
+        QCOMPARE(f.entry(0).title, QStringLiteral("Green tea"));
+        QCOMPARE(f.tasks.tasks.value(bread).title, QStringLiteral("Rye bread"));
+        QCOMPARE(f.entry(1).title, QStringLiteral("Rye bread"));
+        QVERIFY(!f.tasks.tasks.contains(call));
+        QCOMPARE(f.tasks.creates, 3);
+
+        f.tasks.appSetListAway(QStringLiteral("personal"), true);
+        Fixture::settle();
+        QCOMPARE(f.store.items().size(), 2);
+        f.tasks.appDeleteList(QStringLiteral("personal"));
+        Fixture::settle();
+        QVERIFY(f.store.items().isEmpty());
+        QCOMPARE(EntryCodec::decode(f.settings->value(Keys::entries).value())->size(), 0);
     }
 
     void deletingHereDeletesTheTaskOnlyWhileOn()
@@ -514,6 +563,24 @@ private Q_SLOTS:
         QCOMPARE(store.items().at(0).reminderID, QStringLiteral("a"));
         QCOMPARE(store.items().at(1).reminderID, QStringLiteral("b"));
         QVERIFY(!store.items().at(2).reminderID);
+    }
+
+    // A paused timer whose old deadline passes is not ended by reading its
+    // task back; completing the task still ends it.
+    void pausedEntryOutlivesItsTasksDeadline()
+    {
+        Fixture f;
+        f.switchOn();
+        const Entry e = f.store.add(QStringLiteral("Tea"), std::nullopt, 300);
+        Fixture::settle();
+        QVERIFY(f.store.pause(e.id));
+        Fixture::settle();
+        f.clock.advance(3600);
+        f.store.pullFromReminders();
+        QVERIFY(f.entry(0).paused() && !f.entry(0).completed);
+        f.tasks.tasks[*f.entry(0).reminderID].completed = true;
+        f.store.pullFromReminders();
+        QVERIFY(f.entry(0).completed);
     }
 };
 

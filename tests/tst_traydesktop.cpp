@@ -245,7 +245,8 @@ private Q_SLOTS:
         const auto tip = qdbus_cast<SniToolTip>(
             busProperty(probe, service, path, iface, QStringLiteral("ToolTip")).value<QDBusArgument>());
         QCOMPARE(tip.title, QStringLiteral("Tollvik Reminder: 3m"));
-        QCOMPARE(tip.text, QStringLiteral("Click to view reminders · Drag down to set a timer"));
+        // The host reports clicks only: no drag is promised.
+        QCOMPARE(tip.text, QStringLiteral("Click to view reminders or set a timer"));
 
         // The square badge at single and double density, kept for a look at its legibility.
         const auto pixmaps = qdbus_cast<SniPixmapList>(

@@ -388,6 +388,10 @@
         <translation>تعذّر ضبط هذا التذكير: وقته خارج النطاق المسموح.</translation>
     </message>
     <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>‏add يحتاج إلى مدة، مثل 25m أو 90s أو 1h30m أو at 17:30</translation>
+    </message>
+    <message>
         <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
         <translation>‏«%@» ليست مدة: اكتب الساعات والدقائق والثواني، مثل 25m أو 90s أو 1h30m</translation>
     </message>
@@ -442,10 +446,6 @@ Commands:
   add LENGTH [TITLE]  إضافة مؤقت؛ LENGTH هو 25m أو 90s أو 1h30m أو at 17:30
   list                عرض العناصر مع العد التنازلي لكل منها
   show                فتح اللوحة</translation>
-    </message>
-    <message>
-        <source>add, list or show</source>
-        <translation>‏add أو list أو show</translation>
     </message>
     <message>
         <source>%@ takes no arguments</source>
@@ -694,6 +694,234 @@ Commands:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>أجاب التطبيق قيد التشغيل بصيغة غير معروفة (%@)</translation>
+    </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>حان موعد %@ تذكيرات أثناء غيابك</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>و%@ أخرى</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>منذ %@</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>تأجيل الكل ٥ دقائق</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>فات أثناء غيابك</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>فتح اللوحة أو إغلاقها</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>تشغيل المؤقت الأخير مجددًا</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ ليس مفتاحًا في لوحة المفاتيح هذه. اختر اختصارًا آخر.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>يستخدم برنامج آخر %@ بالفعل. اختر اختصارًا آخر.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>انقر على اختصار واضغط المفاتيح الجديدة. تعمل الاختصارات في كل البرامج.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>إيقاف: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>لم يُجب سطح المكتب. الاختصار لا يعمل.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>لم يقبل سطح المكتب %@ اختصارًا.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>لا يوفّر سطح المكتب هذا اختصارات تعمل في كل البرامج.</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>كل %@ ساعة</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>كل %@ ساعة، %@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>يوميًا %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>أيام العمل %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>أسبوعيًا %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>التكرار</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>لا يتكرر</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>كل يوم</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>كل يوم عمل</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>كل أسبوع</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>كل بضع ساعات</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>في الأيام المختارة</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>الساعات بين التذكيرات</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>حتى</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>كل</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>ساعة، من</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 دقائق</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>يحتاج --every إلى قاعدة: %@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>&quot;%@&quot; ليس تكرارًا: اكتب %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>يحتاج extend إلى اسم أو معرّف ومدة، مثل extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>يحتاج %@ إلى اسم إدخال أو معرّفه</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>متوقف مؤقتًا · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      تذكير يتكرر؛ RULE هي day أو weekday أو week أو
+                      mon,thu أو 2h أو 2h,8:00-20:00
+  pause NAME|ID       إيقاف مؤقت لمؤقت يعمل؛ يحتفظ بوقته
+  resume NAME|ID      تشغيل مؤقت متوقف من جديد
+  extend NAME|ID LENGTH
+                      إعطاء إدخال وقتًا إضافيًا، مثل extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add أو list أو show أو pause أو resume أو extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 دقيقة</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+15 دقيقة</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>استئناف</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>حذف هذا فقط أم الكل؟</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>هذا فقط</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>P يوقف المؤقت مؤقتًا أو يستأنفه، و+ يمنحه 5 دقائق إضافية.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>تعذّر فتح ملف الإعدادات %@ (%@). تُستخدم القيم الافتراضية، ولن يُحفظ شيء حتى يمكن فتحه.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>تعذّرت قراءة ملف الإعدادات %@ ونقله جانبًا. تُستخدم القيم الافتراضية، ولن يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>انقر لعرض التذكيرات أو ضبط مؤقت</translation>
     </message>
     <message>
         <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>

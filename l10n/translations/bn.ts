@@ -388,6 +388,10 @@
         <translation>এই রিমাইন্ডারটি সেট করা যায়নি: এর সময় সীমার বাইরে।</translation>
     </message>
     <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>add-এর জন্য একটি সময়কাল দরকার, যেমন 25m, 90s, 1h30m বা at 17:30</translation>
+    </message>
+    <message>
         <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
         <translation>“%@” কোনো সময়কাল নয়: ঘণ্টা, মিনিট ও সেকেন্ড লিখুন, যেমন 25m, 90s বা 1h30m</translation>
     </message>
@@ -442,10 +446,6 @@ Commands:
   add LENGTH [TITLE]  একটি টাইমার যোগ করুন; LENGTH হলো 25m, 90s, 1h30m বা at 17:30
   list                এন্ট্রিগুলো তাদের কাউন্টডাউনসহ দেখান
   show                প্যানেল খুলুন</translation>
-    </message>
-    <message>
-        <source>add, list or show</source>
-        <translation>add, list বা show</translation>
     </message>
     <message>
         <source>%@ takes no arguments</source>
@@ -694,6 +694,234 @@ Commands:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>চলমান অ্যাপ অজানা রূপে সাড়া দিয়েছে (%@)</translation>
+    </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>আপনার অনুপস্থিতিতে %@টি রিমাইন্ডারের সময় হয়েছিল</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>এবং আরও %@টি</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@ আগে</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>সবগুলো ৫ মিনিট পিছিয়ে দিন</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>খুলুন</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>আপনার অনুপস্থিতিতে ছুটে গেছে</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>প্যানেল খুলুন বা বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>শেষ টাইমারটি আবার চালু করুন</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ এই কীবোর্ডের কোনো কী নয়। অন্য একটি শর্টকাট বেছে নিন।</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>অন্য একটি প্রোগ্রাম ইতিমধ্যে %@ ব্যবহার করছে। অন্য একটি শর্টকাট বেছে নিন।</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>কীবোর্ড</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>একটি শর্টকাটে ক্লিক করে নতুন কীগুলো চাপুন। শর্টকাটগুলো সব প্রোগ্রামে কাজ করে।</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>বন্ধ করুন: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>ডেস্কটপ সাড়া দেয়নি। শর্টকাটটি কাজ করছে না।</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>ডেস্কটপ %@ শর্টকাট হিসেবে গ্রহণ করেনি।</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>এই ডেস্কটপ এমন শর্টকাট দেয় না যা সব প্রোগ্রামে কাজ করে।</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>প্রতি %@ ঘণ্টা</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>প্রতি %@ ঘণ্টা, %@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>প্রতিদিন %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>কর্মদিবস %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>সাপ্তাহিক %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>পুনরাবৃত্তি</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>পুনরাবৃত্তি হয় না</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>প্রতিদিন</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>প্রতি কর্মদিবস</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>প্রতি সপ্তাহ</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>কয়েক ঘণ্টা পরপর</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>বাছাই করা দিনে</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>রিমাইন্ডারের মাঝে ঘণ্টা</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>থেকে</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>পর্যন্ত</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>প্রতি</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>ঘণ্টা, থেকে</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>পর্যন্ত</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+৫ মিনিট</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>--every-এর একটি নিয়ম দরকার: %@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>&quot;%@&quot; কোনো পুনরাবৃত্তি নয়: লিখুন %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>extend-এর একটি নাম বা id এবং সময়কাল দরকার, যেমন extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>%@-এর একটি এন্ট্রির নাম বা id দরকার</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>বিরতিতে · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      যে রিমাইন্ডার আবার আসে; RULE হলো day, weekday, week,
+                      mon,thu, 2h বা 2h,8:00-20:00
+  pause NAME|ID       চলমান টাইমার থামিয়ে রাখুন; তার সময় থেকে যায়
+  resume NAME|ID      থামানো টাইমার আবার চালান
+  extend NAME|ID LENGTH
+                      একটি এন্ট্রিকে আরও সময় দিন, যেমন extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add, list, show, pause, resume বা extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+১ মিনিট</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+১৫ মিনিট</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>আবার চালান</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>থামান</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>শুধু এটি মুছবেন, নাকি সবগুলো?</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>শুধু এটি</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>সবগুলো</translation>
+    </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>P টাইমার থামায় বা আবার চালায়, + তাকে আরও ৫ মিনিট দেয়।</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>সেটিংস ফাইল %@ খোলা যায়নি (%@)। ডিফল্ট মান ব্যবহার করা হচ্ছে, এবং ফাইলটি খোলা না যাওয়া পর্যন্ত কিছুই সংরক্ষণ করা হবে না।</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>সেটিংস ফাইল %@ পড়া বা সরিয়ে রাখা যায়নি। ডিফল্ট মান ব্যবহার করা হচ্ছে, এবং কিছুই সংরক্ষণ করা হবে না।</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>রিমাইন্ডার দেখতে বা টাইমার সেট করতে ক্লিক করুন</translation>
     </message>
     <message>
         <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>

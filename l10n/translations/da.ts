@@ -388,6 +388,10 @@
         <translation>Påmindelsen kunne ikke oprettes: tidspunktet er uden for det gyldige område.</translation>
     </message>
     <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>add kræver en varighed, f.eks. 25m, 90s, 1h30m eller at 17:30</translation>
+    </message>
+    <message>
         <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
         <translation>»%@« er ikke en varighed: skriv timer, minutter og sekunder, f.eks. 25m, 90s eller 1h30m</translation>
     </message>
@@ -442,10 +446,6 @@ Kommandoer:
   add LENGTH [TITLE]  tilføj en timer; LENGTH er 25m, 90s, 1h30m eller at 17:30
   list                vis posterne med deres nedtælling
   show                åbn panelet</translation>
-    </message>
-    <message>
-        <source>add, list or show</source>
-        <translation>add, list eller show</translation>
     </message>
     <message>
         <source>%@ takes no arguments</source>
@@ -694,6 +694,234 @@ Kommandoer:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>det kørende program svarede i en ukendt form (%@)</translation>
+    </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ påmindelser forfaldt, mens du var væk</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>og %@ mere</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>for %@ siden</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Udsæt alle 5 min</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åbn</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Overset, mens du var væk</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Åbn eller luk panelet</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Start den seneste timer igen</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ findes ikke på dette tastatur. Vælg en anden genvej.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Et andet program bruger allerede %@. Vælg en anden genvej.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>TASTATUR</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Klik på en genvej, og tryk på de nye taster. Genvejene virker i alle programmer.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Slå fra</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Slå fra: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>Skrivebordet svarede ikke. Genvejen virker ikke.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>Skrivebordet accepterede ikke %@ som genvej.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>Dette skrivebord har ingen genveje, der virker i alle programmer.</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>Hver %@. t</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>Hver %@. t, %@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>Dagligt %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>Hverdage %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>Ugentligt %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Gentages</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>Gentages ikke</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Hver dag</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Hver hverdag</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Hver uge</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>Med få timers mellemrum</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>På valgte dage</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>Timer mellem påmindelser</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Hver</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>t, fra</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>til</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>--every kræver en regel: %@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>»%@« er ikke en gentagelse: skriv %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>extend kræver et navn eller id og en varighed, f.eks. extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>%@ kræver navnet eller id’et på en post</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>På pause · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      en påmindelse, der kommer igen; RULE er day, weekday, week,
+                      mon,thu, 2h eller 2h,8:00-20:00
+  pause NAME|ID       sæt en kørende timer på pause; den beholder sin tid
+  resume NAME|ID      lad en timer på pause køre igen
+  extend NAME|ID LENGTH
+                      giv en post mere tid, f.eks. extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add, list, show, pause, resume eller extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+15 min</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Genoptag</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>Slet kun denne eller dem alle?</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>Kun denne</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>P sætter en timer på pause eller genoptager den, + giver den 5 minutter mere.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>Indstillingsfilen %@ kunne ikke åbnes (%@). Standardværdierne bruges, og intet gemmes, før den kan åbnes.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>Indstillingsfilen %@ kunne hverken læses eller flyttes til side. Standardværdierne bruges, og intet gemmes.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Klik for at se påmindelser eller sætte en timer</translation>
     </message>
     <message>
         <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>

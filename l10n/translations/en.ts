@@ -388,6 +388,10 @@
         <translation>This reminder could not be set: its time is out of range.</translation>
     </message>
     <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>add needs a length, such as 25m, 90s, 1h30m or at 17:30</translation>
+    </message>
+    <message>
         <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
         <translation>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</translation>
     </message>
@@ -442,10 +446,6 @@ Commands:
   add LENGTH [TITLE]  add a timer; LENGTH is 25m, 90s, 1h30m or at 17:30
   list                list the entries with their countdowns
   show                open the panel</translation>
-    </message>
-    <message>
-        <source>add, list or show</source>
-        <translation>add, list or show</translation>
     </message>
     <message>
         <source>%@ takes no arguments</source>
@@ -694,6 +694,234 @@ Commands:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>the running program answered in an unknown form (%@)</translation>
+    </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ reminders were due while you were away</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>and %@ more</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@ ago</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Snooze all 5 min</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Missed while you were away</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Open or close the panel</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Start the last timer again</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ is not a key this keyboard has. Choose another shortcut.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Another program already uses %@. Choose another shortcut.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>KEYBOARD</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Click a shortcut and press the new keys. The shortcuts work in every program.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Turn off</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Turn off: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>The desktop did not answer. The shortcut does not work.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>The desktop did not accept %@ as a shortcut.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>This desktop offers no shortcuts that work in every program.</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>Every %@ h</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>Every %@ h, %@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>Daily %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>Weekdays %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>Weekly %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Repeats</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>Does not repeat</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Every day</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Every weekday</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Every week</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>Every few hours</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>On chosen days</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>Hours between reminders</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Until</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Every</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>h, from</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>--every needs a rule: %@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>&quot;%@&quot; is not a recurrence: write %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>extend needs a name or id and a length, such as extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>%@ needs the name or id of an entry</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>Paused · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add, list, show, pause, resume or extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+15 min</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>Delete this one or all of them?</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>This one</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>P pauses or resumes a timer, + gives it 5 more minutes.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Click to view reminders or set a timer</translation>
     </message>
     <message>
         <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>

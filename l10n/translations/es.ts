@@ -388,6 +388,10 @@
         <translation>No se pudo crear este recordatorio: su hora está fuera de rango.</translation>
     </message>
     <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>add necesita una duración, como 25m, 90s, 1h30m o at 17:30</translation>
+    </message>
+    <message>
         <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
         <translation>«%@» no es una duración: escribe horas, minutos y segundos, como 25m, 90s o 1h30m</translation>
     </message>
@@ -442,10 +446,6 @@ Comandos:
   add LENGTH [TITLE]  añade un temporizador; LENGTH es 25m, 90s, 1h30m o at 17:30
   list                muestra las entradas con su cuenta atrás
   show                abre el panel</translation>
-    </message>
-    <message>
-        <source>add, list or show</source>
-        <translation>add, list o show</translation>
     </message>
     <message>
         <source>%@ takes no arguments</source>
@@ -694,6 +694,234 @@ Comandos:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>la app en ejecución respondió de una forma desconocida (%@)</translation>
+    </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ recordatorios vencieron mientras no estabas</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>y %@ más</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>hace %@</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Posponer todos 5 min</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Perdido mientras no estabas</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Abrir o cerrar el panel</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Volver a iniciar el último temporizador</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ no es una tecla de este teclado. Elige otro atajo.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Otro programa ya usa %@. Elige otro atajo.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>TECLADO</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Haz clic en un atajo y pulsa las nuevas teclas. Los atajos funcionan en todos los programas.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Desactivar: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>El escritorio no respondió. El atajo no funciona.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>El escritorio no aceptó %@ como atajo.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>Este escritorio no ofrece atajos que funcionen en todos los programas.</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>Cada %@ h</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>Cada %@ h, %@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>Cada día %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>Días laborables %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>Cada semana %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Se repite</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>No se repite</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Cada día</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Cada día laborable</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Cada semana</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>Cada pocas horas</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>Los días elegidos</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>Horas entre recordatorios</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Cada</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>h, desde</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>--every necesita una regla: %@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>«%@» no es una repetición: escribe %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>extend necesita un nombre o id y una duración, p. ej. extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>%@ necesita el nombre o el id de una entrada</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>En pausa · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      un recordatorio que vuelve; RULE es day, weekday, week,
+                      mon,thu, 2h o 2h,8:00-20:00
+  pause NAME|ID       pausa un temporizador en marcha; conserva su tiempo
+  resume NAME|ID      reanuda un temporizador en pausa
+  extend NAME|ID LENGTH
+                      da más tiempo a una entrada, p. ej. extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add, list, show, pause, resume o extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+15 min</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>¿Eliminar solo este o todos?</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>Solo este</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>P pausa o reanuda un temporizador, + le da 5 minutos más.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>No se pudo abrir el archivo de ajustes %@ (%@). Se usan los valores predeterminados y no se guardará nada hasta que se pueda abrir.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>No se pudo leer ni apartar el archivo de ajustes %@. Se usan los valores predeterminados y no se guardará nada.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Haz clic para ver los recordatorios o poner un temporizador</translation>
     </message>
     <message>
         <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>

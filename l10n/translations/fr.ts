@@ -388,6 +388,10 @@
         <translation>Impossible de créer ce rappel : son heure est hors limites.</translation>
     </message>
     <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>add nécessite une durée, par exemple 25m, 90s, 1h30m ou at 17:30</translation>
+    </message>
+    <message>
         <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
         <translation>« %@ » n’est pas une durée : indiquez des heures, minutes et secondes, par exemple 25m, 90s ou 1h30m</translation>
     </message>
@@ -442,10 +446,6 @@ Commandes :
   add LENGTH [TITLE]  ajoute un minuteur ; LENGTH s’écrit 25m, 90s, 1h30m ou at 17:30
   list                liste les entrées avec leur compte à rebours
   show                ouvre le panneau</translation>
-    </message>
-    <message>
-        <source>add, list or show</source>
-        <translation>add, list ou show</translation>
     </message>
     <message>
         <source>%@ takes no arguments</source>
@@ -694,6 +694,234 @@ Commandes :
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>l’app en cours d’exécution a répondu sous une forme inconnue (%@)</translation>
+    </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ rappels sont arrivés à échéance pendant votre absence</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>et %@ de plus</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>il y a %@</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Tout reporter de 5 min</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Manqué pendant votre absence</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Ouvrir ou fermer le panneau</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Relancer le dernier minuteur</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ n’est pas une touche de ce clavier. Choisissez un autre raccourci.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Un autre programme utilise déjà %@. Choisissez un autre raccourci.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>CLAVIER</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Cliquez sur un raccourci et appuyez sur les nouvelles touches. Les raccourcis fonctionnent dans tous les programmes.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Désactiver : %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>Le bureau n’a pas répondu. Le raccourci ne fonctionne pas.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>Le bureau n’a pas accepté %@ comme raccourci.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>Ce bureau n’offre pas de raccourcis qui fonctionnent dans tous les programmes.</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>Toutes les %@ h</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>Toutes les %@ h, %@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>Chaque jour %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>En semaine %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>Chaque semaine %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Répétition</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>Ne se répète pas</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Chaque jour</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Chaque jour de semaine</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Chaque semaine</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>Toutes les quelques heures</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>Les jours choisis</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>Heures entre les rappels</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Toutes les</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>h, de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>--every demande une règle : %@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>« %@ » n’est pas une répétition : écrivez %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>extend demande un nom ou un id et une durée, par exemple extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>%@ demande le nom ou l’id d’une entrée</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>En pause · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      un rappel qui revient ; RULE vaut day, weekday, week,
+                      mon,thu, 2h ou 2h,8:00-20:00
+  pause NAME|ID       met en pause un minuteur ; il garde son temps
+  resume NAME|ID      relance un minuteur en pause
+  extend NAME|ID LENGTH
+                      donne plus de temps à une entrée, par exemple extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add, list, show, pause, resume ou extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+15 min</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>Supprimer celui-ci seulement, ou tous ?</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>Celui-ci</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>P met en pause ou relance un minuteur, + lui donne 5 minutes de plus.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>Impossible d’ouvrir le fichier de réglages %@ (%@). Les valeurs par défaut sont utilisées, et rien n’est enregistré tant qu’il ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>Impossible de lire ou de mettre de côté le fichier de réglages %@. Les valeurs par défaut sont utilisées, et rien n’est enregistré.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Cliquez pour voir les rappels ou régler un minuteur</translation>
     </message>
     <message>
         <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>

@@ -388,6 +388,10 @@
         <translation>यह रिमाइंडर सेट नहीं हो सका: इसका समय सीमा से बाहर है।</translation>
     </message>
     <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>add के लिए अवधि चाहिए, जैसे 25m, 90s, 1h30m या at 17:30</translation>
+    </message>
+    <message>
         <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
         <translation>“%@” कोई अवधि नहीं है: घंटे, मिनट और सेकंड लिखें, जैसे 25m, 90s या 1h30m</translation>
     </message>
@@ -442,10 +446,6 @@ Commands:
   add LENGTH [TITLE]  टाइमर जोड़ें; LENGTH के रूप में 25m, 90s, 1h30m या at 17:30 दें
   list                प्रविष्टियों को उनकी उलटी गिनती के साथ दिखाएँ
   show                पैनल खोलें</translation>
-    </message>
-    <message>
-        <source>add, list or show</source>
-        <translation>add, list या show</translation>
     </message>
     <message>
         <source>%@ takes no arguments</source>
@@ -694,6 +694,234 @@ Commands:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>चल रहे ऐप ने अज्ञात रूप में जवाब दिया (%@)</translation>
+    </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>आपकी अनुपस्थिति में %@ रिमाइंडर का समय हो गया</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>और %@ अन्य</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@ पहले</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>सभी को 5 मिनट टालें</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>आपकी अनुपस्थिति में छूट गया</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>पैनल खोलें या बंद करें</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>पिछला टाइमर फिर से शुरू करें</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ इस कीबोर्ड की कुंजी नहीं है। कोई दूसरा शॉर्टकट चुनें।</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>कोई दूसरा प्रोग्राम पहले से %@ का उपयोग कर रहा है। कोई दूसरा शॉर्टकट चुनें।</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>कीबोर्ड</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>किसी शॉर्टकट पर क्लिक करें और नई कुंजियाँ दबाएँ। शॉर्टकट हर प्रोग्राम में काम करते हैं।</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>बंद करें: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>डेस्कटॉप ने जवाब नहीं दिया। शॉर्टकट काम नहीं करता।</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>डेस्कटॉप ने %@ को शॉर्टकट के रूप में स्वीकार नहीं किया।</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>यह डेस्कटॉप ऐसे शॉर्टकट नहीं देता जो हर प्रोग्राम में काम करें।</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>हर %@ घंटे</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>हर %@ घंटे, %@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>रोज़ %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>कार्यदिवस %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>साप्ताहिक %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>दोहराव</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>दोहराया नहीं जाता</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>हर दिन</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>हर कार्यदिवस</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>हर सप्ताह</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>हर कुछ घंटे</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>चुने हुए दिनों पर</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>रिमाइंडर के बीच घंटे</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>से</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>तक</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>हर</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>घंटे, से</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>तक</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 मिनट</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>--every को एक नियम चाहिए: %@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>&quot;%@&quot; कोई दोहराव नहीं है: लिखें %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>extend को नाम या id और अवधि चाहिए, जैसे extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>%@ को किसी प्रविष्टि का नाम या id चाहिए</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>रुका हुआ · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      फिर आने वाला रिमाइंडर; RULE है day, weekday, week,
+                      mon,thu, 2h या 2h,8:00-20:00
+  pause NAME|ID       चलते टाइमर को रोकें; उसका समय बना रहता है
+  resume NAME|ID      रुके हुए टाइमर को फिर चलाएँ
+  extend NAME|ID LENGTH
+                      किसी प्रविष्टि को और समय दें, जैसे extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add, list, show, pause, resume या extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 मिनट</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+15 मिनट</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>फिर शुरू करें</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>केवल यह वाला हटाएँ या सभी?</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>केवल यह</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>P टाइमर को रोकता या फिर शुरू करता है, + उसे 5 मिनट और देता है।</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>सेटिंग्स फ़ाइल %@ खोली नहीं जा सकी (%@)। डिफ़ॉल्ट इस्तेमाल हो रहे हैं, और जब तक वह खुल न सके, कुछ भी सहेजा नहीं जाएगा।</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>सेटिंग्स फ़ाइल %@ न पढ़ी जा सकी, न अलग रखी जा सकी। डिफ़ॉल्ट इस्तेमाल हो रहे हैं, और कुछ भी सहेजा नहीं जाएगा।</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>रिमाइंडर देखने या टाइमर लगाने के लिए क्लिक करें</translation>
     </message>
     <message>
         <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>

@@ -388,6 +388,10 @@
         <translation>Pengingat ini tidak dapat dibuat: waktunya di luar jangkauan.</translation>
     </message>
     <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>add memerlukan durasi, misalnya 25m, 90s, 1h30m, atau at 17:30</translation>
+    </message>
+    <message>
         <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
         <translation>“%@” bukan durasi: tulis jam, menit, dan detik, misalnya 25m, 90s, atau 1h30m</translation>
     </message>
@@ -442,10 +446,6 @@ Perintah:
   add LENGTH [TITLE]  tambahkan timer; LENGTH berupa 25m, 90s, 1h30m, atau at 17:30
   list                tampilkan entri beserta hitung mundurnya
   show                buka panel</translation>
-    </message>
-    <message>
-        <source>add, list or show</source>
-        <translation>add, list, atau show</translation>
     </message>
     <message>
         <source>%@ takes no arguments</source>
@@ -694,6 +694,234 @@ Perintah:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>aplikasi yang sedang berjalan merespons dalam bentuk yang tidak dikenal (%@)</translation>
+    </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ pengingat jatuh tempo saat Anda tidak ada</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>dan %@ lainnya</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@ yang lalu</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Tunda semua 5 mnt</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Terlewat saat Anda tidak ada</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Buka atau tutup panel</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Mulai lagi timer terakhir</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ tidak ada di keyboard ini. Pilih pintasan lain.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Program lain sudah memakai %@. Pilih pintasan lain.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>KEYBOARD</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Klik pintasan lalu tekan tombol yang baru. Pintasan berfungsi di semua program.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Matikan</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Matikan: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>Desktop tidak menjawab. Pintasan tidak berfungsi.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>Desktop tidak menerima %@ sebagai pintasan.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>Desktop ini tidak menyediakan pintasan yang berfungsi di semua program.</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>Setiap %@ jam</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>Setiap %@ jam, %@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>Harian %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>Hari kerja %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>Mingguan %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Berulang</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>Tidak berulang</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Setiap hari</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Setiap hari kerja</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Setiap minggu</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>Setiap beberapa jam</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>Pada hari yang dipilih</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>Jam di antara pengingat</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Dari</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Sampai</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Setiap</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>jam, dari</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>sampai</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 mnt</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>--every memerlukan aturan: %@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>&quot;%@&quot; bukan pengulangan: tulis %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>extend memerlukan nama atau id dan durasi, misalnya extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>%@ memerlukan nama atau id entri</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>Dijeda · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      pengingat yang datang lagi; RULE adalah day, weekday, week,
+                      mon,thu, 2h atau 2h,8:00-20:00
+  pause NAME|ID       jeda timer yang berjalan; waktunya tetap tersimpan
+  resume NAME|ID      jalankan lagi timer yang dijeda
+  extend NAME|ID LENGTH
+                      beri entri lebih banyak waktu, misalnya extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add, list, show, pause, resume, atau extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 mnt</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+15 mnt</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Lanjutkan</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Jeda</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>Hapus yang ini saja atau semuanya?</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>Yang ini</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>P menjeda atau melanjutkan timer, + menambah 5 menit.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>Berkas pengaturan %@ tidak dapat dibuka (%@). Nilai bawaan yang dipakai, dan tidak ada yang disimpan sampai berkas itu dapat dibuka.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>Berkas pengaturan %@ tidak dapat dibaca maupun dipindahkan. Nilai bawaan yang dipakai, dan tidak ada yang disimpan.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Klik untuk melihat pengingat atau memasang timer</translation>
     </message>
     <message>
         <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>

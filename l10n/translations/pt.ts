@@ -388,6 +388,10 @@
         <translation>Não foi possível criar este lembrete: o horário está fora do intervalo.</translation>
     </message>
     <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>add precisa de uma duração, como 25m, 90s, 1h30m ou at 17:30</translation>
+    </message>
+    <message>
         <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
         <translation>“%@” não é uma duração: escreva horas, minutos e segundos, como 25m, 90s ou 1h30m</translation>
     </message>
@@ -442,10 +446,6 @@ Comandos:
   add LENGTH [TITLE]  adiciona um timer; LENGTH é 25m, 90s, 1h30m ou at 17:30
   list                lista as entradas com suas contagens regressivas
   show                abre o painel</translation>
-    </message>
-    <message>
-        <source>add, list or show</source>
-        <translation>add, list ou show</translation>
     </message>
     <message>
         <source>%@ takes no arguments</source>
@@ -694,6 +694,234 @@ Comandos:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>o app em execução respondeu de uma forma desconhecida (%@)</translation>
+    </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>%@ lembretes venceram enquanto você estava ausente</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>e mais %@</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>há %@</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>Adiar todos 5 min</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>Perdido enquanto você estava ausente</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>Abrir ou fechar o painel</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>Iniciar de novo o último timer</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ não é uma tecla deste teclado. Escolha outro atalho.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>Outro programa já usa %@. Escolha outro atalho.</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>TECLADO</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>Clique em um atalho e pressione as novas teclas. Os atalhos funcionam em todos os programas.</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>Desativar: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>A área de trabalho não respondeu. O atalho não funciona.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>A área de trabalho não aceitou %@ como atalho.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>Esta área de trabalho não oferece atalhos que funcionem em todos os programas.</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>A cada %@ h</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>A cada %@ h, %@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>Diariamente %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>Dias úteis %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>Semanalmente %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Repete</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>Não se repete</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Todos os dias</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Todos os dias úteis</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Todas as semanas</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>A cada poucas horas</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>Nos dias escolhidos</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>Horas entre lembretes</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>A cada</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>h, de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>até</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>--every precisa de uma regra: %@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>&quot;%@&quot; não é uma repetição: escreva %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>extend precisa de um nome ou id e de uma duração, por exemplo extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>%@ precisa do nome ou do id de uma entrada</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>Em pausa · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      um lembrete que volta; RULE é day, weekday, week,
+                      mon,thu, 2h ou 2h,8:00-20:00
+  pause NAME|ID       pausa um temporizador em curso; ele mantém o seu tempo
+  resume NAME|ID      retoma um temporizador em pausa
+  extend NAME|ID LENGTH
+                      dá mais tempo a uma entrada, por exemplo extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add, list, show, pause, resume ou extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+15 min</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>Eliminar só este ou todos?</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>Só este</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>P pausa ou retoma um temporizador, + dá-lhe mais 5 minutos.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>Não foi possível abrir o arquivo de ajustes %@ (%@). Os valores padrão estão em uso, e nada é salvo até que ele possa ser aberto.</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>Não foi possível ler nem pôr de lado o arquivo de ajustes %@. Os valores padrão estão em uso, e nada é salvo.</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>Clique para ver os lembretes ou definir um timer</translation>
     </message>
     <message>
         <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>

@@ -388,6 +388,10 @@
         <translation>یہ یاددہانی سیٹ نہ ہو سکی: اس کا وقت حد سے باہر ہے۔</translation>
     </message>
     <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>‏add کے لیے دورانیہ درکار ہے، جیسے 25m، 90s، 1h30m یا at 17:30</translation>
+    </message>
+    <message>
         <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
         <translation>‏“%@” دورانیہ نہیں ہے: گھنٹے، منٹ اور سیکنڈ لکھیں، جیسے 25m، 90s یا 1h30m</translation>
     </message>
@@ -442,10 +446,6 @@ Commands:
   add LENGTH [TITLE]  ٹائمر شامل کریں؛ LENGTH یوں لکھیں: 25m، 90s، 1h30m یا at 17:30
   list                اندراجات ان کی الٹی گنتی کے ساتھ دکھائیں
   show                پینل کھولیں</translation>
-    </message>
-    <message>
-        <source>add, list or show</source>
-        <translation>‏add، list یا show</translation>
     </message>
     <message>
         <source>%@ takes no arguments</source>
@@ -694,6 +694,234 @@ Commands:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>چلتی ہوئی ایپ نے نامعلوم صورت میں جواب دیا (%@)</translation>
+    </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>آپ کی غیر موجودگی میں %@ یاد دہانیوں کا وقت ہو گیا</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>اور %@ مزید</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@ پہلے</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>سب کو 5 منٹ ملتوی کریں</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>کھولیں</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>آپ کی غیر موجودگی میں چھوٹ گیا</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>پینل کھولیں یا بند کریں</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>آخری ٹائمر دوبارہ شروع کریں</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>%@ اس کی بورڈ کی کلید نہیں ہے۔ کوئی اور شارٹ کٹ منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>کوئی اور پروگرام پہلے سے %@ استعمال کر رہا ہے۔ کوئی اور شارٹ کٹ منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>کی بورڈ</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>کسی شارٹ کٹ پر کلک کریں اور نئی کلیدیں دبائیں۔ شارٹ کٹ ہر پروگرام میں کام کرتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>بند کریں</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>بند کریں: %@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>ڈیسک ٹاپ نے جواب نہیں دیا۔ شارٹ کٹ کام نہیں کرتا۔</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>ڈیسک ٹاپ نے %@ کو شارٹ کٹ کے طور پر قبول نہیں کیا۔</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>یہ ڈیسک ٹاپ ایسے شارٹ کٹ نہیں دیتا جو ہر پروگرام میں کام کریں۔</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>ہر %@ گھنٹے</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>ہر %@ گھنٹے، %@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>روزانہ %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>کام کے دن %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>ہفتہ وار %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>دہرائیں</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>نہیں دہرایا جاتا</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>ہر دن</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>کام کا ہر دن</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>ہر ہفتے</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>ہر چند گھنٹے</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>چنے ہوئے دنوں پر</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>یاد دہانیوں کے درمیان گھنٹے</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>سے</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>تک</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>ہر</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>گھنٹے، سے</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>تک</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 منٹ</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>--every کو ایک اصول چاہیے: %@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>&quot;%@&quot; کوئی دہرائی نہیں: لکھیں %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>extend کو نام یا id اور دورانیہ چاہیے، جیسے extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>%@ کو کسی اندراج کا نام یا id چاہیے</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>رکا ہوا · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      یاد دہانی جو پھر آتی ہے؛ RULE ہے day، weekday، week،
+                      mon,thu، 2h یا 2h,8:00-20:00
+  pause NAME|ID       چلتے ٹائمر کو روکیں؛ اس کا وقت محفوظ رہتا ہے
+  resume NAME|ID      رکے ہوئے ٹائمر کو پھر چلائیں
+  extend NAME|ID LENGTH
+                      کسی اندراج کو مزید وقت دیں، جیسے extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add، list، show، pause، resume یا extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 منٹ</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+15 منٹ</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>دوبارہ شروع کریں</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>روکیں</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>صرف یہ حذف کریں یا سب؟</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>صرف یہ</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>سب</translation>
+    </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>P ٹائمر کو روکتا یا دوبارہ چلاتا ہے، + اسے 5 منٹ مزید دیتا ہے۔</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>ترتیبات کی فائل %@ کھولی نہیں جا سکی (%@)۔ ڈیفالٹ استعمال ہو رہے ہیں، اور جب تک یہ کھل نہ سکے کچھ محفوظ نہیں ہوگا۔</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>ترتیبات کی فائل %@ نہ پڑھی جا سکی اور نہ الگ رکھی جا سکی۔ ڈیفالٹ استعمال ہو رہے ہیں، اور کچھ محفوظ نہیں ہوگا۔</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>یاددہانیاں دیکھنے یا ٹائمر لگانے کے لیے کلک کریں</translation>
     </message>
     <message>
         <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>

@@ -388,6 +388,10 @@
         <translation>无法设置此提醒：时间超出范围。</translation>
     </message>
     <message>
+        <source>add needs a length, such as 25m, 90s, 1h30m or at 17:30</source>
+        <translation>add 需要一个时长，例如 25m、90s、1h30m 或 at 17:30</translation>
+    </message>
+    <message>
         <source>&quot;%@&quot; is not a length: write hours, minutes and seconds such as 25m, 90s or 1h30m</source>
         <translation>“%@”不是有效的时长：请用小时、分钟和秒表示，例如 25m、90s 或 1h30m</translation>
     </message>
@@ -442,10 +446,6 @@ Commands:
   add LENGTH [TITLE]  添加计时器；LENGTH 可以是 25m、90s、1h30m 或 at 17:30
   list                列出各条目及其倒计时
   show                打开面板</translation>
-    </message>
-    <message>
-        <source>add, list or show</source>
-        <translation>add、list 或 show</translation>
     </message>
     <message>
         <source>%@ takes no arguments</source>
@@ -694,6 +694,234 @@ Commands:
     <message>
         <source>the running program answered in an unknown form (%@)</source>
         <translation>正在运行的应用以未知格式作出响应（%@）</translation>
+    </message>
+    <message>
+        <source>%@ reminders were due while you were away</source>
+        <translation>你离开期间有 %@ 个提醒到期</translation>
+    </message>
+    <message>
+        <source>and %@ more</source>
+        <translation>以及另外 %@ 个</translation>
+    </message>
+    <message>
+        <source>%@ ago</source>
+        <translation>%@前</translation>
+    </message>
+    <message>
+        <source>Snooze all 5 min</source>
+        <translation>全部推迟 5 分钟</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Missed while you were away</source>
+        <translation>你离开期间错过</translation>
+    </message>
+    <message>
+        <source>Open or close the panel</source>
+        <translation>打开或关闭面板</translation>
+    </message>
+    <message>
+        <source>Start the last timer again</source>
+        <translation>再次启动上一个计时器</translation>
+    </message>
+    <message>
+        <source>%@ is not a key this keyboard has. Choose another shortcut.</source>
+        <translation>此键盘没有 %@ 键。请选择其他快捷键。</translation>
+    </message>
+    <message>
+        <source>Another program already uses %@. Choose another shortcut.</source>
+        <translation>另一个程序已在使用 %@。请选择其他快捷键。</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the new keys. The shortcuts work in every program.</source>
+        <translation>点击快捷键，然后按下新的按键。快捷键在所有程序中都有效。</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Turn off: %@</source>
+        <translation>关闭：%@</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer. The shortcut does not work.</source>
+        <translation>桌面没有响应。快捷键无法使用。</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %@ as a shortcut.</source>
+        <translation>桌面不接受 %@ 作为快捷键。</translation>
+    </message>
+    <message>
+        <source>This desktop offers no shortcuts that work in every program.</source>
+        <translation>此桌面不提供在所有程序中都有效的快捷键。</translation>
+    </message>
+    <message>
+        <source>Every %@ h</source>
+        <translation>每 %@ 小时</translation>
+    </message>
+    <message>
+        <source>Every %@ h, %@–%@</source>
+        <translation>每 %@ 小时，%@–%@</translation>
+    </message>
+    <message>
+        <source>Daily %@</source>
+        <translation>每天 %@</translation>
+    </message>
+    <message>
+        <source>Weekdays %@</source>
+        <translation>工作日 %@</translation>
+    </message>
+    <message>
+        <source>Weekly %@</source>
+        <translation>每周 %@</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <translation>不重复</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>每个工作日</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>Every few hours</source>
+        <translation>每隔几小时</translation>
+    </message>
+    <message>
+        <source>On chosen days</source>
+        <translation>在选定的日子</translation>
+    </message>
+    <message>
+        <source>Hours between reminders</source>
+        <translation>提醒间隔小时数</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>每</translation>
+    </message>
+    <message>
+        <source>h, from</source>
+        <translation>小时，从</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 分钟</translation>
+    </message>
+    <message>
+        <source>--every needs a rule: %@</source>
+        <translation>--every 需要一个规则：%@</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a recurrence: write %@</source>
+        <translation>“%@”不是重复规则：请写 %@</translation>
+    </message>
+    <message>
+        <source>extend needs a name or id and a length, such as extend Tea 5m</source>
+        <translation>extend 需要名称或 ID 以及时长，例如 extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>%@ needs the name or id of an entry</source>
+        <translation>%@ 需要条目的名称或 ID</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>已暂停 · %@</translation>
+    </message>
+    <message>
+        <source>  add LENGTH [TITLE] --every RULE
+                      a reminder that comes again; RULE is day, weekday, week,
+                      mon,thu, 2h or 2h,8:00-20:00
+  pause NAME|ID       pause a running timer; it keeps its time
+  resume NAME|ID      run a paused timer again
+  extend NAME|ID LENGTH
+                      give an entry more time, such as extend Tea 5m</source>
+        <translation>  add LENGTH [TITLE] --every RULE
+                      会再次出现的提醒；RULE 为 day、weekday、week、
+                      mon,thu、2h 或 2h,8:00-20:00
+  pause NAME|ID       暂停正在运行的计时器；剩余时间保留
+  resume NAME|ID      继续运行已暂停的计时器
+  extend NAME|ID LENGTH
+                      给条目增加时间，例如 extend Tea 5m</translation>
+    </message>
+    <message>
+        <source>add, list, show, pause, resume or extend</source>
+        <translation>add、list、show、pause、resume 或 extend</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 分钟</translation>
+    </message>
+    <message>
+        <source>+15 min</source>
+        <translation>+15 分钟</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Delete this one or all of them?</source>
+        <translation>只删除这一次，还是全部删除？</translation>
+    </message>
+    <message>
+        <source>This one</source>
+        <translation>只删这一次</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>P pauses or resumes a timer, + gives it 5 more minutes.</source>
+        <translation>按 P 暂停或继续计时器，按 + 增加 5 分钟。</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be opened (%@). The defaults are used, and nothing is saved until it can be opened.</source>
+        <translation>无法打开设置文件 %@（%@）。已改用默认值，在能打开该文件之前不会保存任何内容。</translation>
+    </message>
+    <message>
+        <source>The settings file %@ could not be read nor moved aside. The defaults are used, and nothing is saved.</source>
+        <translation>无法读取设置文件 %@，也无法将其移到一旁。已改用默认值，不会保存任何内容。</translation>
+    </message>
+    <message>
+        <source>Click to view reminders or set a timer</source>
+        <translation>点按查看提醒或设置计时器</translation>
     </message>
     <message>
         <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>

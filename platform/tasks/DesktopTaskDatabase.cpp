@@ -156,6 +156,11 @@ std::optional<Task> DesktopTaskDatabase::task(const QString& identifier) const
     return m_service ? m_service->task(identifier) : std::nullopt;
 }
 
+bool DesktopTaskDatabase::taskAway(const QString& identifier) const
+{
+    return m_service && m_service->taskAway(identifier);
+}
+
 QString DesktopTaskDatabase::create(const QString& list, const QString& title, const QDateTime& due, CreateReply reply)
 {
     if (!m_service) {

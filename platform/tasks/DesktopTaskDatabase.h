@@ -29,6 +29,7 @@ public:
     QList<TaskList> lists() const override;
     QString defaultListIdentifier() const override;
     std::optional<Task> task(const QString& identifier) const override;
+    bool taskAway(const QString& identifier) const override;
     QString create(const QString& list, const QString& title, const QDateTime& due, CreateReply reply) override;
     void update(const QString& identifier, const QString& title, const QDateTime& due, WriteReply reply) override;
     void remove(const QString& identifier, WriteReply reply) override;
@@ -42,6 +43,7 @@ private:
     enum class Presence { unknown, present, absent };
 
     void tasksChanged() override;
+    void taskListsChanged() override { Q_EMIT listsChanged(); }
     void serviceLost(const QString& error) override;
     void askBus();
     void busAnswered(const QStringList& names);

@@ -32,6 +32,10 @@ public:
     public:
         // Tasks were added, changed or removed, or the lists became readable.
         virtual void tasksChanged() = 0;
+        // A list was added, removed, enabled, disabled, renamed or became
+        // writable or read-only in the desktop's tasks app, or the lists
+        // became readable: `lists` tells what there is now.
+        virtual void taskListsChanged() = 0;
         // The service stopped (`error` ""), or could not be opened (its
         // words). Said once; it is opened again once it is back.
         virtual void serviceLost(const QString& error) = 0;
@@ -47,6 +51,9 @@ public:
     virtual QList<TaskList> lists() const = 0;
     virtual QString defaultListIdentifier() const = 0;
     virtual std::optional<Task> task(const QString& identifier) const = 0;
+    // The task is not found because its list is away (disabled, itself or
+    // through its account, or not opened), not because it was deleted.
+    virtual bool taskAway(const QString& identifier) const = 0;
     // Writes are queued and sent in batches; those the service did not take
     // (it stopped, or timed out) are sent again once it answers. A creation
     // returns the identifier the task gets; removing it before the reply
@@ -63,5 +70,5 @@ public:
     virtual std::unique_ptr<TaskService> create(TaskService::Listener& listener) = 0;
 };
 
-#define TaskServiceFactory_iid "org.tollvik.Reminder.TaskServiceFactory/1"
+#define TaskServiceFactory_iid "org.tollvik.Reminder.TaskServiceFactory/3"
 Q_DECLARE_INTERFACE(TaskServiceFactory, TaskServiceFactory_iid)

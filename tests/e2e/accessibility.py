@@ -21,7 +21,7 @@ import sys
 import time
 import uuid
 
-from desktop import check, keep, run, start_program, wait_until
+from desktop import check, keep, panel_shown, run, start_program, wait_until
 from atspi import find_all, pyatspi, showing, finish
 import atspi
 
@@ -39,14 +39,6 @@ def save_entries():
     os.makedirs(CONFIG, exist_ok=True)
     with open(os.path.join(CONFIG, "settings.json"), "w") as f:
         json.dump({"entries": {"data": data}}, f)
-
-
-def panel_shown(pid):
-    for w in run("xdotool", "search", "--all", "--pid", str(pid), "--name", "^Tollvik Reminder panel",
-                 check=False).split():
-        if "IsViewable" in run("xwininfo", "-id", w, check=False):
-            return w
-    return None
 
 
 save_entries()
@@ -107,7 +99,8 @@ quit_at = next((i for i, n in enumerate(stop_names) if n.startswith("Quit")), -1
 check(quit_at > 0 and all(n in stop_names[:quit_at] for n in names), "the rows are reached before Quit")
 
 # Expand the first row from the keyboard: the focus stays on its header,
-# which now says it is expanded; Tab goes on to its Rename button.
+# which now says it is expanded; Tab goes on through more time, Pause and
+# how it repeats to its Rename button.
 for _ in range(40):
     if (focused().name or "") == names[0]:
         break
@@ -117,9 +110,14 @@ wait_until("the row to expand", lambda: focused() is not None and
            focused().getState().contains(pyatspi.STATE_EXPANDED))
 check(focused().name == names[0], "the expanded row keeps the keyboard focus")
 keep("expanded")
-run("xdotool", "key", "Tab")
-check(wait_until("the next stop", focused).name == "Rename", "Tab goes from the row to its Rename button")
-run("xdotool", "key", "shift+Tab", "space")
+# The picker of how it repeats reads as its choice (its label is "Repeats").
+details = ["+1 min", "+5 min", "+15 min", "Pause", "Does not repeat", "Rename"]
+reached = []
+for expected in details:
+    run("xdotool", "key", "Tab")
+    reached.append(wait_until("the next stop", focused).name)
+check(reached == details, "Tab goes from the row through its buttons to Rename: %r" % reached)
+run("xdotool", "key", *(["shift+Tab"] * len(details)), "space")
 wait_until("the row to collapse", lambda: focused() is not None and
            focused().getState().contains(pyatspi.STATE_COLLAPSED))
 check(focused().name == names[0], "collapsing keeps the focus too")

@@ -64,6 +64,15 @@ def shown(pid, name):
     return None
 
 
+def panel_shown(pid):
+    """The panel's window when it is on the screen."""
+    for w in run("xdotool", "search", "--all", "--pid", str(pid), "--name", "^Tollvik Reminder panel",
+                 check=False).split():
+        if "IsViewable" in run("xwininfo", "-id", w, check=False):
+            return w
+    return None
+
+
 def entries():
     try:
         with open(SETTINGS) as f:

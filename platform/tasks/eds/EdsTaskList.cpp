@@ -46,6 +46,7 @@ void EdsTaskList::setClient(ECalClient* client)
 {
     m_client = client;
     g_signal_connect(client, "backend-died", G_CALLBACK(&EdsTaskList::backendDied), this);
+    g_signal_connect(client, "notify::readonly", G_CALLBACK(&EdsTaskList::readOnlyChanged), this);
 }
 
 bool EdsTaskList::startView(ECalClientView* view, QString& error)
@@ -68,6 +69,7 @@ void EdsTaskList::keep(const QString& uid, ICalComponent* comp)
     if (ICalComponent* old = m_tasks.value(uid))
         g_object_unref(old);
     m_tasks.insert(uid, comp);
+    m_seen.insert(uid);
 }
 
 void EdsTaskList::forget(const QString& uid)
@@ -107,7 +109,7 @@ void EdsTaskList::viewComplete(ECalClientView*, const GError* error, gpointer se
 {
     auto* list = static_cast<EdsTaskList*>(self);
     if (error) {
-        list->m_owner.listFailed(text(error->message));
+        list->m_owner.listFailed(*list, text(error->message));
         return;
     }
     list->m_complete = true;
@@ -117,4 +119,9 @@ void EdsTaskList::viewComplete(ECalClientView*, const GError* error, gpointer se
 void EdsTaskList::backendDied(EClient*, gpointer self)
 {
     static_cast<EdsTaskList*>(self)->m_owner.listDied();
+}
+
+void EdsTaskList::readOnlyChanged(GObject*, GParamSpec*, gpointer self)
+{
+    static_cast<EdsTaskList*>(self)->m_owner.listRightsChanged();
 }

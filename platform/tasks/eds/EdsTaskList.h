@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <libecal/libecal.h>
@@ -17,7 +18,9 @@ public:
         virtual void listChanged() = 0;
         // The view has reported everything the list holds.
         virtual void listComplete() = 0;
-        virtual void listFailed(const QString& error) = 0;
+        virtual void listFailed(EdsTaskList& list, const QString& error) = 0;
+        // The list became writable or read-only.
+        virtual void listRightsChanged() = 0;
         // The calendar factory serving the list went away.
         virtual void listDied() = 0;
 
@@ -45,6 +48,10 @@ public:
 
     ICalComponent* task(const QString& uid) const { return m_tasks.value(uid); }
     bool holds(const QString& uid) const { return m_tasks.contains(uid); }
+    // The UIDs of every task the list holds.
+    QList<QString> uids() const { return m_tasks.keys(); }
+    // Every task the list has held since it was opened, deleted ones too.
+    const QSet<QString>& seen() const { return m_seen; }
     // Takes `comp` in place of what the list kept for the task.
     void keep(const QString& uid, ICalComponent* comp);
     void forget(const QString& uid);
@@ -54,6 +61,7 @@ private:
     static void objectsRemoved(ECalClientView*, GSList* ids, gpointer self);
     static void viewComplete(ECalClientView*, const GError* error, gpointer self);
     static void backendDied(EClient*, gpointer self);
+    static void readOnlyChanged(GObject*, GParamSpec*, gpointer self);
 
     Owner& m_owner;
     ESource* m_source;
@@ -61,4 +69,5 @@ private:
     ECalClientView* m_view = nullptr;
     bool m_complete = false;
     QHash<QString, ICalComponent*> m_tasks;
+    QSet<QString> m_seen;
 };

@@ -6,6 +6,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QMetaObject>
+#include <QSet>
 #include <algorithm>
 
 #include <libedataserver/libedataserver.h>
@@ -110,6 +111,22 @@ void EdsTaskService::update(const QString& identifier, const QString& title, con
 void EdsTaskService::remove(const QString& identifier, WriteReply reply)
 {
     m_writes.remove(identifier, std::move(reply));
+}
+
+bool EdsTaskService::taskAway(const QString& identifier) const
+{
+    if (holding(identifier))
+        return false;
+    bool unknown = false;
+    for (const std::optional<QSet<QString>>& tasks : m_away) {
+        if (tasks && tasks->contains(identifier))
+            return true;
+        unknown = unknown || !tasks;
+    }
+    // A list disabled before it was ever open here may hold it, unless it
+    // was seen in another list, which it has left since.
+    return unknown && !m_seen.contains(identifier) &&
+           std::none_of(m_lists.begin(), m_lists.end(), [&](const auto& l) { return l->seen().contains(identifier); });
 }
 
 EdsTaskList* EdsTaskService::listNamed(const QString& identifier) const
@@ -232,12 +249,13 @@ void EdsTaskService::registryReady(GObject*, GAsyncResult* result, gpointer data
         return;
     }
     d->m_registry = registry;
+    // What the desktop's tasks app does to its lists while the program runs.
     g_signal_connect(registry, "source-added", G_CALLBACK(&EdsTaskService::sourceAdded), d);
     g_signal_connect(registry, "source-removed", G_CALLBACK(&EdsTaskService::sourceRemoved), d);
-    GList* sources = e_source_registry_list_enabled(registry, E_SOURCE_EXTENSION_TASK_LIST);
-    for (GList* s = sources; s; s = s->next)
-        d->open(E_SOURCE(s->data));
-    g_list_free_full(sources, g_object_unref);
+    g_signal_connect(registry, "source-enabled", G_CALLBACK(&EdsTaskService::sourceEnabledOrDisabled), d);
+    g_signal_connect(registry, "source-disabled", G_CALLBACK(&EdsTaskService::sourceEnabledOrDisabled), d);
+    g_signal_connect(registry, "source-changed", G_CALLBACK(&EdsTaskService::sourceChanged), d);
+    d->followRegistry();
     d->checkReady();
 }
 
@@ -271,7 +289,7 @@ void EdsTaskService::clientReady(GObject*, GAsyncResult* result, gpointer data)
         return;
     }
     if (!client) {
-        d->fail(takeError(error));
+        d->listFailed(*list, takeError(error));
         return;
     }
     list->setClient(E_CAL_CLIENT(client));
@@ -290,36 +308,114 @@ void EdsTaskService::viewReady(GObject* source, GAsyncResult* result, gpointer d
         return;
     }
     if (!made) {
-        d->fail(takeError(error));
+        d->listFailed(*list, takeError(error));
         return;
     }
     QString failure;
     if (!list->startView(view, failure))
-        d->fail(failure);
+        d->listFailed(*list, failure);
+}
+
+void EdsTaskService::listFailed(EdsTaskList& list, const QString& error)
+{
+    // A list enabled or added while the others are in use and that does
+    // not open (its account's server refuses it) is left out; they go on,
+    // and its tasks count as away.
+    if (m_state == State::ready) {
+        putAway(&list);
+        return;
+    }
+    fail(error);
 }
 
 void EdsTaskService::sourceAdded(ESourceRegistry*, ESource* source, gpointer self)
 {
-    auto* d = static_cast<EdsTaskService*>(self);
-    if (e_source_has_extension(source, E_SOURCE_EXTENSION_TASK_LIST) && e_source_get_enabled(source) &&
-        !d->listNamed(text(e_source_get_uid(source))))
-        d->open(source);
+    if (e_source_has_extension(source, E_SOURCE_EXTENSION_TASK_LIST))
+        static_cast<EdsTaskService*>(self)->followRegistry();
 }
 
-// A deleted list takes its tasks along.
+// A deleted list takes its tasks along, also one that was disabled.
 void EdsTaskService::sourceRemoved(ESourceRegistry*, ESource* source, gpointer self)
 {
     auto* d = static_cast<EdsTaskService*>(self);
     const QString uid = text(e_source_get_uid(source));
-    EdsTaskList* gone = d->listNamed(uid);
-    if (!gone)
+    const bool wasAway = d->m_away.remove(uid);
+    if (EdsTaskList* gone = d->listNamed(uid))
+        d->close(gone);
+    else if (wasAway)
+        d->announce();
+}
+
+// Said of any source: an account disabled or enabled takes its task lists
+// along, whose own flag stays as it was.
+void EdsTaskService::sourceEnabledOrDisabled(ESourceRegistry*, ESource*, gpointer self)
+{
+    static_cast<EdsTaskService*>(self)->followRegistry();
+}
+
+// A rename, mostly; the registry says nothing finer.
+void EdsTaskService::sourceChanged(ESourceRegistry*, ESource* source, gpointer self)
+{
+    auto* d = static_cast<EdsTaskService*>(self);
+    if (d->listNamed(text(e_source_get_uid(source))))
+        d->m_listener.taskListsChanged();
+}
+
+void EdsTaskService::followRegistry()
+{
+    if (!m_registry)
         return;
+    QSet<QString> enabled;
+    GList* sources = e_source_registry_list_enabled(m_registry, E_SOURCE_EXTENSION_TASK_LIST);
+    for (GList* s = sources; s; s = s->next) {
+        ESource* source = E_SOURCE(s->data);
+        const QString uid = text(e_source_get_uid(source));
+        enabled.insert(uid);
+        if (!listNamed(uid))
+            open(source);
+    }
+    g_list_free_full(sources, g_object_unref);
+    // The others are disabled, themselves or through their account: what
+    // they hold is away, not deleted.
+    QSet<QString> existing;
+    sources = e_source_registry_list_sources(m_registry, E_SOURCE_EXTENSION_TASK_LIST);
+    for (GList* s = sources; s; s = s->next) {
+        const QString uid = text(e_source_get_uid(E_SOURCE(s->data)));
+        existing.insert(uid);
+        if (enabled.contains(uid))
+            continue;
+        if (EdsTaskList* list = listNamed(uid))
+            putAway(list);
+        else if (!m_away.contains(uid))
+            m_away.insert(uid, std::nullopt);
+    }
+    g_list_free_full(sources, g_object_unref);
+    // Deleted while the program was not connected.
+    m_away.removeIf([&](const auto& away) { return !existing.contains(away.key()); });
+}
+
+void EdsTaskService::putAway(EdsTaskList* list)
+{
+    const QString uid = list->identifier();
+    if (list->complete()) {
+        const QList<QString> uids = list->uids();
+        m_away.insert(uid, QSet<QString>(uids.begin(), uids.end()));
+    } else if (!m_away.contains(uid)) {
+        // Not open long enough to say: what it held before stays away.
+        m_away.insert(uid, std::nullopt);
+    }
+    close(list);
+}
+
+void EdsTaskService::close(EdsTaskList* list)
+{
+    m_seen.unite(list->seen());
     // A batch under way to it is answered by the service or given up; the
     // queue no longer points at the list either way.
-    d->m_writes.suspend();
-    std::erase_if(d->m_lists, [&](const auto& l) { return l.get() == gone; });
-    d->checkReady();
-    d->announce();
+    m_writes.suspend();
+    std::erase_if(m_lists, [&](const auto& l) { return l.get() == list; });
+    checkReady();
+    m_listener.taskListsChanged();
 }
 
 void EdsTaskService::checkReady()
@@ -331,10 +427,15 @@ void EdsTaskService::checkReady()
             return;
     const bool first = m_state == State::connecting;
     m_state = State::ready;
+    // Open again, with what they hold known: their tasks are found or gone.
+    for (const auto& l : m_lists)
+        m_away.remove(l->identifier());
     if (first)
         answer(true, QString());
     m_writes.resume();
     announce();
+    // Every list is open and says whether it may be written.
+    m_listener.taskListsChanged();
 }
 
 void EdsTaskService::announce()
@@ -382,6 +483,8 @@ void EdsTaskService::teardown()
 {
     ++m_generation;
     m_writes.suspend();
+    for (const auto& l : m_lists)
+        m_seen.unite(l->seen());
     if (m_cancellable) {
         g_cancellable_cancel(m_cancellable);
         g_clear_object(&m_cancellable);

@@ -5,8 +5,11 @@
 #include "platform/tasks/eds/EdsTaskList.h"
 #include "platform/tasks/eds/EdsWriteQueue.h"
 
+#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The task lists of Evolution Data Server: the desktop's shared task
@@ -30,6 +33,7 @@ public:
     QList<TaskList> lists() const override;
     QString defaultListIdentifier() const override;
     std::optional<Task> task(const QString& identifier) const override;
+    bool taskAway(const QString& identifier) const override;
     QString create(const QString& list, const QString& title, const QDateTime& due, WriteReply reply) override;
     void update(const QString& identifier, const QString& title, const QDateTime& due, WriteReply reply) override;
     void remove(const QString& identifier, WriteReply reply) override;
@@ -45,8 +49,9 @@ private:
         announce();
     }
     void listComplete() override { checkReady(); }
-    void listFailed(const QString& error) override { fail(error); }
+    void listFailed(EdsTaskList& list, const QString& error) override;
     void listDied() override { lose(); }
+    void listRightsChanged() override { m_listener.taskListsChanged(); }
     // EdsWriteQueue::Host
     bool ready() const override { return hasFullAccess(); }
     EdsTaskList* listNamed(const QString& identifier) const override;
@@ -71,7 +76,17 @@ private:
     static void viewReady(GObject* source, GAsyncResult* result, gpointer data);
     static void sourceAdded(ESourceRegistry*, ESource* source, gpointer self);
     static void sourceRemoved(ESourceRegistry*, ESource* source, gpointer self);
+    static void sourceEnabledOrDisabled(ESourceRegistry*, ESource* source, gpointer self);
+    static void sourceChanged(ESourceRegistry*, ESource* source, gpointer self);
+    // Opens the enabled task lists not open yet and puts away those that are
+    // no longer enabled (themselves, or the account above them).
+    void followRegistry();
     void open(ESource* source);
+    // The list is disabled or could not be opened: its tasks are away, not
+    // gone, until it is open again.
+    void putAway(EdsTaskList* list);
+    // The list is deleted, or put away: its tasks are no longer found.
+    void close(EdsTaskList* list);
     EdsTaskList* find(const EdsTaskList* list) const;
     void checkReady();
     void announce();
@@ -97,6 +112,13 @@ private:
     GCancellable* m_cancellable = nullptr;
     ESourceRegistry* m_registry = nullptr;
     std::vector<std::unique_ptr<EdsTaskList>> m_lists;
+    // The lists that exist but are not open (disabled, or not opened), by
+    // identifier, with the tasks each held when it was last open; none
+    // while that is not known (not open since the program started), when
+    // any task not found may be one of them.
+    QHash<QString, std::optional<QSet<QString>>> m_away;
+    // Every task an open list has held since the program started.
+    QSet<QString> m_seen;
     std::vector<AccessReply> m_waiting;
     EdsWriteQueue m_writes{*this};
     // Answers are posted to this object: gone with the service, they are dropped.

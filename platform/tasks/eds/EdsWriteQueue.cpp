@@ -194,7 +194,12 @@ void EdsWriteQueue::flush()
         const Write::Kind kind = m_queue.front().kind;
         const bool alone = m_queue.front().alone;
         auto target = [&](const Write& w) {
-            return w.kind == Write::Kind::create ? m_host.listNamed(w.list) : m_host.holding(w.uid);
+            if (w.kind != Write::Kind::create)
+                return m_host.holding(w.uid);
+            // Its list was removed or disabled since: the task goes where
+            // new tasks go now.
+            EdsTaskList* list = m_host.listNamed(w.list);
+            return list ? list : m_host.listNamed(m_host.defaultListIdentifier());
         };
         EdsTaskList* list = target(m_queue.front());
         if (!list || !list->client()) {

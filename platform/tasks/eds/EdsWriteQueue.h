@@ -28,6 +28,8 @@ public:
         // Connected, and every list's content known.
         virtual bool ready() const = 0;
         virtual EdsTaskList* listNamed(const QString& identifier) const = 0;
+        // The list the desktop uses for new tasks, or "".
+        virtual QString defaultListIdentifier() const = 0;
         virtual EdsTaskList* holding(const QString& uid) const = 0;
         virtual GCancellable* cancellable() const = 0;
         // Runs `answer` on the main thread after the current call.
