@@ -5,6 +5,7 @@
 #include "panel/Appearance.h"
 #include "panel/Layouts.h"
 #include "panel/Panel.h"
+#include "panel/PlainTitleValidator.h"
 #include "panel/Text.h"
 #include "reminders/Clock.h"
 #include "reminders/PhraseReader.h"
@@ -34,6 +35,8 @@ QuickEntry::QuickEntry(Panel& panel, QWidget* parent)
     m_field->setPlaceholderText(L10n::text("Tea in 20 min, tomorrow 9 Call Mum"));
     m_field->setAccessibleName(L10n::text("New entry in words"));
     m_field->setClearButtonEnabled(true);
+    // One plain line, as the other title fields keep it.
+    PlainTitleValidator::keepPlain(m_field);
     m_field->installEventFilter(this);
     column->addWidget(m_field);
 
