@@ -4,7 +4,10 @@
 #include "l10n/L10n.h"
 #include "platform/SingleInstance.h"
 #include "platform/UpdateConfiguration.h"
+#include "reminders/Clock.h"
 #include "reminders/Instant.h"
+#include "reminders/PhraseReader.h"
+#include "reminders/PhraseText.h"
 #include "reminders/RecurrenceText.h"
 #include "reminders/TimeText.h"
 #include "reminders/TimerLength.h"
@@ -190,39 +193,49 @@ bool takeEvery(QStringList& words, std::optional<QString>& every)
     return true;
 }
 
+// Whether the program runs now (without starting it).
+bool running()
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnectionInterface* names = bus.isConnected() ? bus.interface() : nullptr;
+    return names && names->isServiceRegistered(QString::fromLatin1(SingleInstance::serviceName)).value();
+}
+
 int add(QStringList words)
 {
     std::optional<QString> every;
     if (!takeEvery(words, every))
         return refuse(L10n::format("--every needs a rule: %@", {QLatin1String(RecurrenceText::forms)}));
-    // A clock time is two words: "at 17:30".
-    const bool clockTime = words.value(0) == QLatin1String("at");
-    const qsizetype lengthWords = clockTime ? 2 : 1;
-    const QString given = words.mid(0, lengthWords).join(QLatin1Char(' '));
-    TimerLength::Result length = TimerLength::parse(given, QDateTime::currentDateTime());
-    if (length.problem != TimerLength::Problem::None)
-        return refuse(problemText(length.problem, given));
-    if (every && !RecurrenceText::parse(*every, QDateTime::currentDateTime().addSecs(qint64(length.seconds))))
+    if (words.isEmpty())
+        return refuse(L10n::text("add needs a time, such as: add 25m Tea, add Tea in 20 min, add tomorrow 9 Call Mum"));
+    // The shell may have split the text: "add tomorrow 9 call Mum".
+    const QString text = words.join(QLatin1Char(' '));
+    // Read in the desktop's language (and English) here, so that bad input
+    // starts no program.
+    const PhraseReader reader(SystemClock::instance(), PhraseText::languages());
+    PhraseReader::Reading reading = reader.read(text);
+    QDBusMessage reply;
+    if (reading.problem == PhraseReader::Problem::NoTime && !every && running()) {
+        // The running program also reads the interface language it was
+        // set to, which this process does not know: let it try.
+        return ask(QStringLiteral("AddText"), {text}, reply);
+    }
+    if (reading.problem != PhraseReader::Problem::None)
+        return refuse(PhraseText::problem(reading));
+    if (every && !RecurrenceText::parse(*every, reading.due.toDateTime().toLocalTime()))
         return refuse(
             L10n::format("\"%@\" is not a recurrence: write %@", {*every, QLatin1String(RecurrenceText::forms)}));
-    // The rest is the title, also when the shell split it, on one line as
-    // the running program would store it.
-    const QString title = TimerLength::plainTitle(words.mid(lengthWords).join(QLatin1Char(' ')));
-    if (!TimerLength::titleFits(title))
-        return refuse(
-            L10n::format("the title is longer than %@ characters", {QString::number(TimerLength::maximumTitleLength)}));
     if (const int status = reach(); status != done)
         return status;
-    // Starting the program takes a moment: a clock time is counted again, so
-    // the deadline falls on the minute.
-    if (clockTime)
-        length = TimerLength::parse(given, QDateTime::currentDateTime());
-    if (length.problem != TimerLength::Problem::None)
-        return refuse(problemText(length.problem, given));
-    QDBusMessage reply;
+    // Starting the program takes a moment: a moment in time is counted
+    // again, so the deadline falls on the minute.
+    if (!reading.length)
+        reading = reader.read(text);
+    if (reading.problem != PhraseReader::Problem::None)
+        return refuse(PhraseText::problem(reading));
     if (every)
-        return ask(QStringLiteral("AddRepeating"), {length.seconds, title, *every}, reply);
-    return ask(QStringLiteral("AddTimer"), {length.seconds, title}, reply);
+        return ask(QStringLiteral("AddRepeating"), {reading.seconds, reading.title, *every}, reply);
+    return ask(QStringLiteral("AddTimer"), {reading.seconds, reading.title}, reply);
 }
 
 // pause, resume and extend: NAME|ID is every word up to the length, so a
@@ -323,7 +336,10 @@ int run(const QStringList& arguments)
                    "  pause NAME|ID       pause a running timer; it keeps its time\n"
                    "  resume NAME|ID      run a paused timer again\n"
                    "  extend NAME|ID LENGTH\n"
-                   "                      give an entry more time, such as extend Tea 5m"));
+                   "                      give an entry more time, such as extend Tea 5m") +
+        QLatin1Char('\n') +
+        L10n::text("add also takes the time in words, before or after the title, in the interface language, the "
+                   "desktop's or English: add Tea in 20 min, add tomorrow 9 Call Mum, add Friday 14:00 Dentist"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"), L10n::text("add, list, show, pause, resume or extend"),

@@ -11,6 +11,7 @@
 #include "panel/NewReminderForm.h"
 #include "panel/Panel.h"
 #include "panel/PullCard.h"
+#include "panel/QuickEntry.h"
 #include "panel/ReminderRow.h"
 #include "panel/ShapeButton.h"
 #include "panel/SymbolView.h"
@@ -46,6 +47,9 @@ RemindersPage::RemindersPage(Panel& panel, QWidget* parent)
     l->setContentsMargins(17, 0, 17, 14);
     l->setSpacing(12);
 
+    m_quickEntry = new QuickEntry(m_panel, this);
+    connect(m_quickEntry, &QuickEntry::sizeChanging, &m_panel, &Panel::contentChanged);
+    l->addWidget(m_quickEntry);
     l->addWidget(buildSummary());
 
     m_form = new NewReminderForm(m_panel, this);

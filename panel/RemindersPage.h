@@ -10,12 +10,14 @@ class MaintenanceSection;
 class NewReminderForm;
 class Panel;
 class PullCard;
+class QuickEntry;
 class QLabel;
 class QVBoxLayout;
 class ReminderRow;
 class SymbolView;
 
-// The panel's default page: summary, new reminder form, pull card, quick
+// The panel's default page: the line that takes a reminder in words,
+// summary, new reminder form, pull card, quick
 // start, the list of entries with live countdowns, and maintenance. It
 // follows the store's announcements; the status lines refresh at every tick
 // of the program's one-second clock while the page is shown, and only then.
@@ -29,6 +31,7 @@ public:
     void refreshStatusLines();
     QList<ReminderRow*> rows() const;
     NewReminderForm* form() const { return m_form; }
+    QuickEntry* quickEntry() const { return m_quickEntry; }
     MaintenanceSection* maintenance() const { return m_maintenance; }
 
 protected:
@@ -51,6 +54,7 @@ private:
     QLabel* m_activeCount = nullptr;
     QLabel* m_summaryStatus = nullptr;
     SymbolView* m_summarySymbol = nullptr;
+    QuickEntry* m_quickEntry = nullptr;
     NewReminderForm* m_form = nullptr;
     QLabel* m_totalCount = nullptr;
     QWidget* m_advanceLine = nullptr;

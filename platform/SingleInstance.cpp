@@ -3,6 +3,8 @@
 
 #include "reminders/Clock.h"
 #include "reminders/EntryLookup.h"
+#include "reminders/PhraseReader.h"
+#include "reminders/PhraseText.h"
 #include "reminders/RecurrenceText.h"
 #include "reminders/TimeText.h"
 #include "reminders/TimerControl.h"
@@ -91,6 +93,24 @@ QString SingleInstance::AddTimer(double seconds, const QString& given)
     if (!acceptTimer(seconds, title))
         return {};
     const Entry entry = m_store->add(title, std::nullopt, seconds);
+    Q_EMIT timerAdded();
+    return entry.idText();
+}
+
+QString SingleInstance::AddText(const QString& text)
+{
+    if (!m_store) {
+        refuse(QDBusError::errorString(QDBusError::Failed), QStringLiteral("the program is still starting"));
+        return {};
+    }
+    const PhraseReader reader(m_store->clock(), PhraseText::languages());
+    const PhraseReader::Reading reading = reader.read(text);
+    if (reading.problem != PhraseReader::Problem::None) {
+        refuse(QDBusError::errorString(QDBusError::InvalidArgs), PhraseText::problem(reading));
+        return {};
+    }
+    const Entry entry =
+        m_store->add(reading.title, reading.length ? std::nullopt : std::optional(reading.due), reading.seconds);
     Q_EMIT timerAdded();
     return entry.idText();
 }

@@ -47,6 +47,12 @@ public Q_SLOTS:
     // title is stored as TimerLength::plainTitle gives it: line breaks and
     // tabs as spaces, without other control characters.
     Q_SCRIPTABLE QString AddTimer(double seconds, const QString& title);
+    // Adds an entry as typed: "Tea in 20 min", "tomorrow 9 Call Mum" (see
+    // PhraseReader), read in the interface language, the desktop's and
+    // English; returns the new entry's id. Text without a time that can be
+    // read, or with a title over 1,000 characters, is refused with
+    // InvalidArgs and a message that says why; nothing is added.
+    Q_SCRIPTABLE QString AddText(const QString& text);
     // Every entry, in the store's order: "id", "title", "label" (the title as
     // shown, "Timer" for an empty one), "due" (Unix seconds), "remaining"
     // (seconds, negative once past; while paused the seconds kept),

@@ -8,6 +8,7 @@
 #include "panel/MaintenanceSection.h"
 #include "panel/NewReminderForm.h"
 #include "panel/Panel.h"
+#include "panel/QuickEntry.h"
 #include "panel/QuickTitle.h"
 #include "panel/RecurrencePicker.h"
 #include "panel/ReminderRow.h"
@@ -150,6 +151,8 @@ private Q_SLOTS:
     void rowPausesResumesAndAddsTime();
     void rowSetsRecurrenceAndAsksThisOneOrAll();
     void formSavesARecurringReminder();
+    void quickEntryAddsWhatItReads();
+    void quickEntryIsReachedFirst();
 };
 
 void TestPanel::displayOrderSortsActiveThenExpired_data()
@@ -997,6 +1000,74 @@ void TestPanel::formSavesARecurringReminder()
     const QTime at = panel.state().newReminderDue.toDateTime().toLocalTime().time();
     chosen.minuteOfDay = at.hour() * 60 + at.minute();
     QCOMPARE(t.form()->recurrencePicker()->rule(panel.state().newReminderDue.toDateTime().toLocalTime()), chosen);
+}
+
+// The line at the top takes a reminder as typed: it says what it read as
+// you type, Enter adds it, bad input adds nothing and says why, Escape
+// empties the line and, on an empty line, closes the panel.
+void TestPanel::quickEntryAddsWhatItReads()
+{
+    PanelUnderTest t;
+    Panel& panel = t.open();
+    QuickEntry* entry = t.page()->quickEntry();
+    QLineEdit* field = t.find<QLineEdit>("quickEntry");
+    QVERIFY(field && entry->field() == field);
+    QVERIFY(!entry->preview()->isVisibleTo(&panel));
+
+    QTest::keyClicks(field, QStringLiteral("Tea in 20 min"));
+    const QString shown = entry->preview()->text();
+    QVERIFY2(entry->preview()->isVisibleTo(&panel), qPrintable(shown));
+    QVERIFY2(shown.startsWith(QStringLiteral("Tea — ")) && shown.endsWith(QStringLiteral(", in 20m")),
+             qPrintable(shown));
+    QCOMPARE(field->accessibleDescription(), shown);
+    t.clock.advance(30); // Enter reads the line again at its own moment
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(t.store->items().size(), 1);
+    QCOMPARE(t.store->items().first().title, QStringLiteral("Tea"));
+    QCOMPARE(t.store->items().first().due, t.clock.now() + 1200.0);
+    QVERIFY(field->text().isEmpty());
+    QVERIFY(!entry->preview()->isVisibleTo(&panel));
+    QCOMPARE(t.rows().size(), 1);
+
+    for (const QString& bad : {QStringLiteral("Tea at 25:00"), QStringLiteral("Tea")}) {
+        field->clear();
+        QTest::keyClicks(field, bad);
+        QTest::keyClick(field, Qt::Key_Enter);
+        QCOMPARE(t.store->items().size(), 1);
+        QCOMPARE(field->text(), bad);
+        QVERIFY2(entry->preview()->text().contains(bad.mid(4)), qPrintable(entry->preview()->text()));
+    }
+
+    // Enter on an empty line says what the line takes.
+    field->clear();
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(t.store->items().size(), 1);
+    QVERIFY2(entry->preview()->isVisibleTo(&panel) &&
+                 entry->preview()->text().contains(QStringLiteral("Tea in 20 min")),
+             qPrintable(entry->preview()->text()));
+    QTest::keyClicks(field, QStringLiteral("x"));
+
+    QSignalSpy closing(&panel, &Panel::closeRequested);
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(field->text().isEmpty());
+    QCOMPARE(closing.count(), 0);
+    QTest::keyClick(field, Qt::Key_Escape);
+    QCOMPARE(closing.count(), 1);
+}
+
+// Tab reaches the line first on the page, and it has a name.
+void TestPanel::quickEntryIsReachedFirst()
+{
+    PanelUnderTest t;
+    t.addIn(QStringLiteral("Tea"), 300);
+    t.open();
+    const QStringList chain = namesOf(tabChain(t.find<QWidget>("quitButton")));
+    const qsizetype line = chain.indexOf(QStringLiteral("quickEntry"));
+    QVERIFY2(line >= 0 && line < chain.indexOf(QStringLiteral("newReminderButton")) &&
+                 line < chain.indexOf(QStringLiteral("rowHeader")),
+             qPrintable(chain.join(u' ')));
+    QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(t.find<QWidget>("quickEntry"));
+    QCOMPARE(ai->text(QAccessible::Name), QStringLiteral("New entry in words"));
 }
 
 QTEST_MAIN(TestPanel)

@@ -935,5 +935,57 @@ Commands:
         <source>Click to view reminders or set a timer</source>
         <translation>انقر لعرض التذكيرات أو ضبط مؤقت</translation>
     </message>
+    <message>
+        <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>‏اكتب وقتًا وعنوانًا، مثل «شاي بعد 20 دقيقة» أو «غدا الساعة 9 اتصل بأمي»</translation>
+    </message>
+    <message>
+        <source>No time found in &quot;%@&quot;: write, for example, &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>‏لم يُعثر على وقت في «%@»: اكتب مثلًا «شاي بعد 20 دقيقة» أو «غدا الساعة 9 اتصل بأمي»</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a date</source>
+        <translation>‏«%@» ليس تاريخًا</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is more than a year away</source>
+        <translation>‏«%@» بعد أكثر من سنة</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; gives the time a second time</source>
+        <translation>‏«%@» يذكر الوقت مرة ثانية</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; has already passed</source>
+        <translation>‏«%@» قد مضى</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>اليوم %@</translation>
+    </message>
+    <message>
+        <source>tomorrow %@</source>
+        <translation>غدًا %@</translation>
+    </message>
+    <message>
+        <source>%@ — %@, in %@</source>
+        <translation>%@ — %@، بعد %@</translation>
+    </message>
+    <message>
+        <source>Tea in 20 min, tomorrow 9 Call Mum</source>
+        <translation>شاي بعد 20 دقيقة، غدا الساعة 9 اتصل بأمي</translation>
+    </message>
+    <message>
+        <source>New entry in words</source>
+        <translation>إدخال جديد بالكلمات</translation>
+    </message>
+    <message>
+        <source>add needs a time, such as: add 25m Tea, add Tea in 20 min, add tomorrow 9 Call Mum</source>
+        <translation>‏يحتاج add إلى وقت، مثل: add 25m شاي، add شاي بعد 20 دقيقة، add غدا الساعة 9 اتصل بأمي</translation>
+    </message>
+    <message>
+        <source>add also takes the time in words, before or after the title, in the interface language, the desktop&apos;s or English: add Tea in 20 min, add tomorrow 9 Call Mum, add Friday 14:00 Dentist</source>
+        <translation>‏يفهم add الوقت المكتوب بالكلمات أيضًا، قبل العنوان أو بعده، بلغة الواجهة أو بلغة سطح المكتب أو بالإنجليزية: add شاي بعد 20 دقيقة، add غدا الساعة 9 اتصل بأمي، add الجمعة 14:00 طبيب الأسنان</translation>
+    </message>
 </context>
 </TS>

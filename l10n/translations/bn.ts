@@ -935,5 +935,57 @@ Commands:
         <source>Click to view reminders or set a timer</source>
         <translation>রিমাইন্ডার দেখতে বা টাইমার সেট করতে ক্লিক করুন</translation>
     </message>
+    <message>
+        <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>সময় ও শিরোনাম লিখুন, যেমন “চা ২০ মিনিট পরে” বা “আগামীকাল সকাল ৯টায় মাকে ফোন”</translation>
+    </message>
+    <message>
+        <source>No time found in &quot;%@&quot;: write, for example, &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>“%@”-এ কোনো সময় পাওয়া যায়নি: যেমন লিখুন “চা ২০ মিনিট পরে” বা “আগামীকাল সকাল ৯টায় মাকে ফোন”</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a date</source>
+        <translation>“%@” কোনো তারিখ নয়</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is more than a year away</source>
+        <translation>“%@” এক বছরেরও বেশি দূরে</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; gives the time a second time</source>
+        <translation>“%@” সময়টি দ্বিতীয়বার বলে</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; has already passed</source>
+        <translation>“%@” ইতিমধ্যে পেরিয়ে গেছে</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>আজ %@</translation>
+    </message>
+    <message>
+        <source>tomorrow %@</source>
+        <translation>আগামীকাল %@</translation>
+    </message>
+    <message>
+        <source>%@ — %@, in %@</source>
+        <translation>%@ — %@, %@ পরে</translation>
+    </message>
+    <message>
+        <source>Tea in 20 min, tomorrow 9 Call Mum</source>
+        <translation>চা ২০ মিনিট পরে, আগামীকাল সকাল ৯টায় মাকে ফোন</translation>
+    </message>
+    <message>
+        <source>New entry in words</source>
+        <translation>শব্দে নতুন এন্ট্রি</translation>
+    </message>
+    <message>
+        <source>add needs a time, such as: add 25m Tea, add Tea in 20 min, add tomorrow 9 Call Mum</source>
+        <translation>add-এর একটি সময় দরকার, যেমন: add 25m চা, add চা ২০ মিনিট পরে, add আগামীকাল সকাল ৯টায় মাকে ফোন</translation>
+    </message>
+    <message>
+        <source>add also takes the time in words, before or after the title, in the interface language, the desktop&apos;s or English: add Tea in 20 min, add tomorrow 9 Call Mum, add Friday 14:00 Dentist</source>
+        <translation>add শব্দে লেখা সময়ও বোঝে, শিরোনামের আগে বা পরে, ইন্টারফেসের ভাষায়, ডেস্কটপের ভাষায় বা ইংরেজিতে: add চা ২০ মিনিট পরে, add আগামীকাল সকাল ৯টায় মাকে ফোন, add শুক্রবার ১৪:০০ ডাক্তার</translation>
+    </message>
 </context>
 </TS>

@@ -935,5 +935,57 @@ Kommandoer:
         <source>Click to view reminders or set a timer</source>
         <translation>Klik for at se påmindelser eller sætte en timer</translation>
     </message>
+    <message>
+        <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>Skriv et tidspunkt og en titel, fx »Te om 20 min« eller »i morgen kl. 9 Ring til mor«</translation>
+    </message>
+    <message>
+        <source>No time found in &quot;%@&quot;: write, for example, &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>Intet tidspunkt fundet i »%@«: skriv fx »Te om 20 min« eller »i morgen kl. 9 Ring til mor«</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a date</source>
+        <translation>»%@« er ikke en dato</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is more than a year away</source>
+        <translation>»%@« er mere end et år væk</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; gives the time a second time</source>
+        <translation>»%@« angiver tidspunktet en gang til</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; has already passed</source>
+        <translation>»%@« er allerede passeret</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>i dag %@</translation>
+    </message>
+    <message>
+        <source>tomorrow %@</source>
+        <translation>i morgen %@</translation>
+    </message>
+    <message>
+        <source>%@ — %@, in %@</source>
+        <translation>%@ — %@, om %@</translation>
+    </message>
+    <message>
+        <source>Tea in 20 min, tomorrow 9 Call Mum</source>
+        <translation>Te om 20 min, i morgen kl. 9 Ring til mor</translation>
+    </message>
+    <message>
+        <source>New entry in words</source>
+        <translation>Ny påmindelse med ord</translation>
+    </message>
+    <message>
+        <source>add needs a time, such as: add 25m Tea, add Tea in 20 min, add tomorrow 9 Call Mum</source>
+        <translation>add kræver et tidspunkt, fx: add 25m Te, add Te om 20 min, add i morgen kl. 9 Ring til mor</translation>
+    </message>
+    <message>
+        <source>add also takes the time in words, before or after the title, in the interface language, the desktop&apos;s or English: add Tea in 20 min, add tomorrow 9 Call Mum, add Friday 14:00 Dentist</source>
+        <translation>add forstår også tidspunktet skrevet med ord, før eller efter titlen, på brugerfladens sprog, skrivebordets eller engelsk: add Te om 20 min, add i morgen kl. 9 Ring til mor, add fredag 14:00 Tandlæge</translation>
+    </message>
 </context>
 </TS>

@@ -935,5 +935,57 @@ Comandos:
         <source>Click to view reminders or set a timer</source>
         <translation>Haz clic para ver los recordatorios o poner un temporizador</translation>
     </message>
+    <message>
+        <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>Escribe una hora y un título, por ejemplo «Té en 20 min» o «mañana a las 9 Llamar a mamá»</translation>
+    </message>
+    <message>
+        <source>No time found in &quot;%@&quot;: write, for example, &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>No se encontró ninguna hora en «%@»: escribe, por ejemplo, «Té en 20 min» o «mañana a las 9 Llamar a mamá»</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a date</source>
+        <translation>«%@» no es una fecha</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is more than a year away</source>
+        <translation>«%@» está a más de un año</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; gives the time a second time</source>
+        <translation>«%@» indica la hora por segunda vez</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; has already passed</source>
+        <translation>«%@» ya ha pasado</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>hoy %@</translation>
+    </message>
+    <message>
+        <source>tomorrow %@</source>
+        <translation>mañana %@</translation>
+    </message>
+    <message>
+        <source>%@ — %@, in %@</source>
+        <translation>%@ — %@, en %@</translation>
+    </message>
+    <message>
+        <source>Tea in 20 min, tomorrow 9 Call Mum</source>
+        <translation>Té en 20 min, mañana a las 9 Llamar a mamá</translation>
+    </message>
+    <message>
+        <source>New entry in words</source>
+        <translation>Nueva entrada en palabras</translation>
+    </message>
+    <message>
+        <source>add needs a time, such as: add 25m Tea, add Tea in 20 min, add tomorrow 9 Call Mum</source>
+        <translation>add necesita una hora, por ejemplo: add 25m Té, add Té en 20 min, add mañana a las 9 Llamar a mamá</translation>
+    </message>
+    <message>
+        <source>add also takes the time in words, before or after the title, in the interface language, the desktop&apos;s or English: add Tea in 20 min, add tomorrow 9 Call Mum, add Friday 14:00 Dentist</source>
+        <translation>add también entiende la hora escrita en palabras, antes o después del título, en el idioma de la interfaz, el del escritorio o en inglés: add Té en 20 min, add mañana a las 9 Llamar a mamá, add viernes 14:00 Dentista</translation>
+    </message>
 </context>
 </TS>

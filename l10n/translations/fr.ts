@@ -935,5 +935,57 @@ Commandes :
         <source>Click to view reminders or set a timer</source>
         <translation>Cliquez pour voir les rappels ou régler un minuteur</translation>
     </message>
+    <message>
+        <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>Écrivez une heure et un titre, par exemple « Thé dans 20 min » ou « demain à 9h Appeler maman »</translation>
+    </message>
+    <message>
+        <source>No time found in &quot;%@&quot;: write, for example, &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>Aucune heure trouvée dans « %@ » : écrivez par exemple « Thé dans 20 min » ou « demain à 9h Appeler maman »</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a date</source>
+        <translation>« %@ » n’est pas une date</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is more than a year away</source>
+        <translation>« %@ » est à plus d’un an</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; gives the time a second time</source>
+        <translation>« %@ » donne l’heure une seconde fois</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; has already passed</source>
+        <translation>« %@ » est déjà passé</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>aujourd’hui %@</translation>
+    </message>
+    <message>
+        <source>tomorrow %@</source>
+        <translation>demain %@</translation>
+    </message>
+    <message>
+        <source>%@ — %@, in %@</source>
+        <translation>%@ — %@, dans %@</translation>
+    </message>
+    <message>
+        <source>Tea in 20 min, tomorrow 9 Call Mum</source>
+        <translation>Thé dans 20 min, demain à 9h Appeler maman</translation>
+    </message>
+    <message>
+        <source>New entry in words</source>
+        <translation>Nouvelle entrée en toutes lettres</translation>
+    </message>
+    <message>
+        <source>add needs a time, such as: add 25m Tea, add Tea in 20 min, add tomorrow 9 Call Mum</source>
+        <translation>add nécessite une heure, par exemple : add 25m Thé, add Thé dans 20 min, add demain à 9h Appeler maman</translation>
+    </message>
+    <message>
+        <source>add also takes the time in words, before or after the title, in the interface language, the desktop&apos;s or English: add Tea in 20 min, add tomorrow 9 Call Mum, add Friday 14:00 Dentist</source>
+        <translation>add comprend aussi l’heure écrite en mots, avant ou après le titre, dans la langue de l’interface, celle du bureau ou en anglais : add Thé dans 20 min, add demain à 9h Appeler maman, add vendredi 14:00 Dentiste</translation>
+    </message>
 </context>
 </TS>

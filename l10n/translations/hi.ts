@@ -935,5 +935,57 @@ Commands:
         <source>Click to view reminders or set a timer</source>
         <translation>रिमाइंडर देखने या टाइमर लगाने के लिए क्लिक करें</translation>
     </message>
+    <message>
+        <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>समय और शीर्षक लिखें, जैसे “चाय 20 मिनट में” या “कल सुबह 9 बजे माँ को फ़ोन”</translation>
+    </message>
+    <message>
+        <source>No time found in &quot;%@&quot;: write, for example, &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>“%@” में कोई समय नहीं मिला: उदाहरण के लिए “चाय 20 मिनट में” या “कल सुबह 9 बजे माँ को फ़ोन” लिखें</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a date</source>
+        <translation>“%@” कोई तारीख़ नहीं है</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is more than a year away</source>
+        <translation>“%@” एक साल से ज़्यादा दूर है</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; gives the time a second time</source>
+        <translation>“%@” समय दूसरी बार बताता है</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; has already passed</source>
+        <translation>“%@” बीत चुका है</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>आज %@</translation>
+    </message>
+    <message>
+        <source>tomorrow %@</source>
+        <translation>कल %@</translation>
+    </message>
+    <message>
+        <source>%@ — %@, in %@</source>
+        <translation>%@ — %@, %@ में</translation>
+    </message>
+    <message>
+        <source>Tea in 20 min, tomorrow 9 Call Mum</source>
+        <translation>चाय 20 मिनट में, कल सुबह 9 बजे माँ को फ़ोन</translation>
+    </message>
+    <message>
+        <source>New entry in words</source>
+        <translation>शब्दों में नई प्रविष्टि</translation>
+    </message>
+    <message>
+        <source>add needs a time, such as: add 25m Tea, add Tea in 20 min, add tomorrow 9 Call Mum</source>
+        <translation>add को एक समय चाहिए, जैसे: add 25m चाय, add चाय 20 मिनट में, add कल सुबह 9 बजे माँ को फ़ोन</translation>
+    </message>
+    <message>
+        <source>add also takes the time in words, before or after the title, in the interface language, the desktop&apos;s or English: add Tea in 20 min, add tomorrow 9 Call Mum, add Friday 14:00 Dentist</source>
+        <translation>add शब्दों में लिखा समय भी समझता है, शीर्षक से पहले या बाद में, इंटरफ़ेस की भाषा, डेस्कटॉप की भाषा या अंग्रेज़ी में: add चाय 20 मिनट में, add कल सुबह 9 बजे माँ को फ़ोन, add शुक्रवार 14:00 डेंटिस्ट</translation>
+    </message>
 </context>
 </TS>

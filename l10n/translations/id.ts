@@ -935,5 +935,57 @@ Perintah:
         <source>Click to view reminders or set a timer</source>
         <translation>Klik untuk melihat pengingat atau memasang timer</translation>
     </message>
+    <message>
+        <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>Tulis waktu dan judul, misalnya “Teh dalam 20 menit” atau “besok jam 9 Telepon ibu”</translation>
+    </message>
+    <message>
+        <source>No time found in &quot;%@&quot;: write, for example, &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>Tidak ada waktu dalam “%@”: tulis, misalnya, “Teh dalam 20 menit” atau “besok jam 9 Telepon ibu”</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a date</source>
+        <translation>“%@” bukan tanggal</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is more than a year away</source>
+        <translation>“%@” lebih dari setahun lagi</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; gives the time a second time</source>
+        <translation>“%@” menyebut waktu untuk kedua kalinya</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; has already passed</source>
+        <translation>“%@” sudah lewat</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>hari ini %@</translation>
+    </message>
+    <message>
+        <source>tomorrow %@</source>
+        <translation>besok %@</translation>
+    </message>
+    <message>
+        <source>%@ — %@, in %@</source>
+        <translation>%@ — %@, dalam %@</translation>
+    </message>
+    <message>
+        <source>Tea in 20 min, tomorrow 9 Call Mum</source>
+        <translation>Teh dalam 20 menit, besok jam 9 Telepon ibu</translation>
+    </message>
+    <message>
+        <source>New entry in words</source>
+        <translation>Entri baru dengan kata-kata</translation>
+    </message>
+    <message>
+        <source>add needs a time, such as: add 25m Tea, add Tea in 20 min, add tomorrow 9 Call Mum</source>
+        <translation>add memerlukan waktu, misalnya: add 25m Teh, add Teh dalam 20 menit, add besok jam 9 Telepon ibu</translation>
+    </message>
+    <message>
+        <source>add also takes the time in words, before or after the title, in the interface language, the desktop&apos;s or English: add Tea in 20 min, add tomorrow 9 Call Mum, add Friday 14:00 Dentist</source>
+        <translation>add juga memahami waktu yang ditulis dengan kata-kata, sebelum atau sesudah judul, dalam bahasa antarmuka, bahasa desktop, atau bahasa Inggris: add Teh dalam 20 menit, add besok jam 9 Telepon ibu, add Jumat 14:00 Dokter gigi</translation>
+    </message>
 </context>
 </TS>

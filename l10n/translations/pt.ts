@@ -935,5 +935,57 @@ Comandos:
         <source>Click to view reminders or set a timer</source>
         <translation>Clique para ver os lembretes ou definir um timer</translation>
     </message>
+    <message>
+        <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>Escreva uma hora e um título, por exemplo “Chá em 20 min” ou “amanhã às 9 Ligar para a mãe”</translation>
+    </message>
+    <message>
+        <source>No time found in &quot;%@&quot;: write, for example, &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>Nenhuma hora encontrada em “%@”: escreva, por exemplo, “Chá em 20 min” ou “amanhã às 9 Ligar para a mãe”</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a date</source>
+        <translation>“%@” não é uma data</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is more than a year away</source>
+        <translation>“%@” fica a mais de um ano</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; gives the time a second time</source>
+        <translation>“%@” indica a hora pela segunda vez</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; has already passed</source>
+        <translation>“%@” já passou</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>hoje %@</translation>
+    </message>
+    <message>
+        <source>tomorrow %@</source>
+        <translation>amanhã %@</translation>
+    </message>
+    <message>
+        <source>%@ — %@, in %@</source>
+        <translation>%@ — %@, em %@</translation>
+    </message>
+    <message>
+        <source>Tea in 20 min, tomorrow 9 Call Mum</source>
+        <translation>Chá em 20 min, amanhã às 9 Ligar para a mãe</translation>
+    </message>
+    <message>
+        <source>New entry in words</source>
+        <translation>Nova entrada por extenso</translation>
+    </message>
+    <message>
+        <source>add needs a time, such as: add 25m Tea, add Tea in 20 min, add tomorrow 9 Call Mum</source>
+        <translation>add precisa de uma hora, por exemplo: add 25m Chá, add Chá em 20 min, add amanhã às 9 Ligar para a mãe</translation>
+    </message>
+    <message>
+        <source>add also takes the time in words, before or after the title, in the interface language, the desktop&apos;s or English: add Tea in 20 min, add tomorrow 9 Call Mum, add Friday 14:00 Dentist</source>
+        <translation>add também entende a hora escrita por extenso, antes ou depois do título, no idioma da interface, no do ambiente de trabalho ou em inglês: add Chá em 20 min, add amanhã às 9 Ligar para a mãe, add sexta-feira 14:00 Dentista</translation>
+    </message>
 </context>
 </TS>

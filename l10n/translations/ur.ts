@@ -935,5 +935,57 @@ Commands:
         <source>Click to view reminders or set a timer</source>
         <translation>یاددہانیاں دیکھنے یا ٹائمر لگانے کے لیے کلک کریں</translation>
     </message>
+    <message>
+        <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>‏وقت اور عنوان لکھیں، جیسے “چائے 20 منٹ میں” یا “کل صبح 9 بجے امی کو فون”</translation>
+    </message>
+    <message>
+        <source>No time found in &quot;%@&quot;: write, for example, &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>‏“%@” میں کوئی وقت نہیں ملا: مثال کے طور پر “چائے 20 منٹ میں” یا “کل صبح 9 بجے امی کو فون” لکھیں</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a date</source>
+        <translation>‏“%@” کوئی تاریخ نہیں ہے</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is more than a year away</source>
+        <translation>‏“%@” ایک سال سے زیادہ دور ہے</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; gives the time a second time</source>
+        <translation>‏“%@” وقت دوسری بار بتاتا ہے</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; has already passed</source>
+        <translation>‏“%@” گزر چکا ہے</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>آج %@</translation>
+    </message>
+    <message>
+        <source>tomorrow %@</source>
+        <translation>کل %@</translation>
+    </message>
+    <message>
+        <source>%@ — %@, in %@</source>
+        <translation>%@ — %@، %@ میں</translation>
+    </message>
+    <message>
+        <source>Tea in 20 min, tomorrow 9 Call Mum</source>
+        <translation>چائے 20 منٹ میں، کل صبح 9 بجے امی کو فون</translation>
+    </message>
+    <message>
+        <source>New entry in words</source>
+        <translation>الفاظ میں نیا اندراج</translation>
+    </message>
+    <message>
+        <source>add needs a time, such as: add 25m Tea, add Tea in 20 min, add tomorrow 9 Call Mum</source>
+        <translation>‏add کو ایک وقت درکار ہے، جیسے: add 25m چائے، add چائے 20 منٹ میں، add کل صبح 9 بجے امی کو فون</translation>
+    </message>
+    <message>
+        <source>add also takes the time in words, before or after the title, in the interface language, the desktop&apos;s or English: add Tea in 20 min, add tomorrow 9 Call Mum, add Friday 14:00 Dentist</source>
+        <translation>‏add الفاظ میں لکھا وقت بھی سمجھتا ہے، عنوان سے پہلے یا بعد میں، انٹرفیس کی زبان، ڈیسک ٹاپ کی زبان یا انگریزی میں: add چائے 20 منٹ میں، add کل صبح 9 بجے امی کو فون، add جمعہ 14:00 ڈاکٹر</translation>
+    </message>
 </context>
 </TS>

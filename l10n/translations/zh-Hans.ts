@@ -935,5 +935,57 @@ Commands:
         <source>Click to view reminders or set a timer</source>
         <translation>点按查看提醒或设置计时器</translation>
     </message>
+    <message>
+        <source>Type a time and a title, such as &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>请输入时间和标题，例如“20分钟后喝茶”或“明天9点给妈妈打电话”</translation>
+    </message>
+    <message>
+        <source>No time found in &quot;%@&quot;: write, for example, &quot;Tea in 20 min&quot; or &quot;tomorrow 9 Call Mum&quot;</source>
+        <translation>在“%@”中找不到时间：请写成例如“20分钟后喝茶”或“明天9点给妈妈打电话”</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a date</source>
+        <translation>“%@”不是日期</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is more than a year away</source>
+        <translation>“%@”在一年以后</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; gives the time a second time</source>
+        <translation>“%@”再次给出了时间</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; has already passed</source>
+        <translation>“%@”已经过去了</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>今天 %@</translation>
+    </message>
+    <message>
+        <source>tomorrow %@</source>
+        <translation>明天 %@</translation>
+    </message>
+    <message>
+        <source>%@ — %@, in %@</source>
+        <translation>%@ — %@，%@后</translation>
+    </message>
+    <message>
+        <source>Tea in 20 min, tomorrow 9 Call Mum</source>
+        <translation>20分钟后喝茶，明天9点给妈妈打电话</translation>
+    </message>
+    <message>
+        <source>New entry in words</source>
+        <translation>用文字新建条目</translation>
+    </message>
+    <message>
+        <source>add needs a time, such as: add 25m Tea, add Tea in 20 min, add tomorrow 9 Call Mum</source>
+        <translation>add 需要一个时间，例如：add 25m 喝茶、add 20分钟后喝茶、add 明天9点给妈妈打电话</translation>
+    </message>
+    <message>
+        <source>add also takes the time in words, before or after the title, in the interface language, the desktop&apos;s or English: add Tea in 20 min, add tomorrow 9 Call Mum, add Friday 14:00 Dentist</source>
+        <translation>add 也能理解用文字写的时间，写在标题之前或之后均可，可用界面语言、桌面语言或英语：add 20分钟后喝茶、add 明天9点给妈妈打电话、add 周五14:00看牙医</translation>
+    </message>
 </context>
 </TS>

@@ -4,8 +4,9 @@
 
 A bad command with no program running starts nothing; `add` starts the
 program; a table of lengths and clock times adds the right entries (read back
-with `list`); a table of bad input changes nothing, says why on standard error
-and exits with status 2; the D-Bus methods refuse the same; `show` opens the
+with `list`), and so does one of reminders as typed in several languages; a
+table of bad input changes nothing, says why on standard error and exits with
+status 2; the D-Bus methods refuse the same; `show` opens the
 panel; a program too busy to answer makes `list` fail cleanly.
 
 Usage: command_line.py path/to/tollvik-reminder
@@ -130,6 +131,38 @@ def main():
         ok = result.returncode == 0 and len(rows) == count + 1 and rows[-1][1:] == (expected, "Meeting")
         check(ok, "add %s: %s (expected %s)" % (" ".join(args), rows[-1] if rows else result.stderr, expected))
 
+    # Reminders as typed, in the desktop's language with its own digits or
+    # ASCII ones, the time before or after the title: the deadline within a
+    # minute of the one meant.
+    tomorrow_nine = (datetime.datetime.now() + datetime.timedelta(days=1)).replace(
+        hour=9, minute=0, second=0, microsecond=0)
+    phrases = [
+        ("en_US", ["Tea", "in", "20", "min"], 1200, "Tea"),
+        ("en_US", ["tomorrow 9 Call Mum"], tomorrow_nine, "Call Mum"),
+        ("es_ES", ["Té en 20 min"], 1200, "Té"),
+        ("es_ES", ["mañana", "a", "las", "9", "Llamar a mamá"], tomorrow_nine, "Llamar a mamá"),
+        ("fr_FR", ["Thé dans 20 min"], 1200, "Thé"),
+        ("fr_FR", ["demain à 9h Appeler maman"], tomorrow_nine, "Appeler maman"),
+        ("zh_CN", ["20分钟后喝茶"], 1200, "喝茶"),
+        ("zh_CN", ["明天9点给妈妈打电话"], tomorrow_nine, "给妈妈打电话"),
+        ("ar_EG", ["شاي بعد ٢٠ دقيقة"], 1200, "شاي"),
+        ("ar_EG", ["غدا الساعة ٩ اتصل بأمي"], tomorrow_nine, "اتصل بأمي"),
+        ("hi_IN", ["चाय २० मिनट में"], 1200, "चाय"),
+    ]
+    for language, args, when, title in phrases:
+        count = len(listed())
+        expected = datetime.datetime.now() + datetime.timedelta(seconds=when) if isinstance(when, int) else when
+        env = dict(os.environ, LANG=language + ".UTF-8", LC_ALL=language + ".UTF-8")
+        result = subprocess.run([PROGRAM, "add", *args], capture_output=True, text=True, timeout=60, env=env)
+        rows = listed()
+        ok = result.returncode == 0 and len(rows) == count + 1 and rows[-1][2] == title and \
+            abs((rows[-1][1] - expected).total_seconds()) < 60
+        check(ok, "%s: add %s: %s (expected %s)" % (language, " ".join(args), rows[-1] if rows else result.stderr,
+                                                   expected))
+    result = bus("AddText", "string:Kettle in 3 min")
+    check(result.returncode == 0 and re.search(r'string "[0-9A-F-]{36}"', result.stdout) is not None and
+          listed()[-1][2] == "Kettle", "AddText adds what it reads and answers with the id")
+
     # Bad input changes nothing, says why and exits with status 2.
     mistakes = [
         (["add", "0s", "Tea"], "0s"),
@@ -142,6 +175,10 @@ def main():
         (["add"], "add"),
         (["add", "5m", "x" * 1001], "1000"),
         (["add", "5m", "🍵" * 1001], "1000"),
+        (["add", "Tea", "at", "25:00"], "25:00"),
+        (["add", "in", "-5", "min", "Tea"], "-5 min"),
+        (["add", "tomorrow", "tomorrow"], "tomorrow"),
+        (["add", "mañana Llamar"], "mañana Llamar"),  # Spanish, on an English desktop
         (["list", "everything"], "list"),
         (["remove", "Tea"], "remove"),
         (["--frobnicate"], "frobnicate"),
@@ -161,6 +198,10 @@ def main():
         result = bus("AddTimer", *args)
         check(result.returncode != 0 and "InvalidArgs" in result.stderr,
               "AddTimer %s is refused: %s" % (args[0], result.stderr.strip()[:100]))
+    for text in ["at 25:00 Tea", "tomorrow tomorrow", "", "Tea", "x" * 2001]:
+        result = bus("AddText", "string:" + text)
+        check(result.returncode != 0 and "InvalidArgs" in result.stderr,
+              "AddText %r is refused: %s" % (text[:20], result.stderr.strip()[:100]))
     check([r[1:] for r in listed()] == [r[1:] for r in saved], "refused calls added nothing")
     result = bus("AddTimer", "double:120", "string:From a script")
     check(result.returncode == 0 and re.search(r'string "[0-9A-F-]{36}"', result.stdout) is not None,
