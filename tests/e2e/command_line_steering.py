@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Pause, resume, more time and recurrence from the command line, against the
 running program in the private test desktop, with its wall clock moved by
