@@ -38,7 +38,7 @@ SEEDED = 300
 MOST = 600  # the list is cut back to the seeded entries beyond this
 # What may lie beside the settings: the file, its lock, the lock's guard.
 # Where the "5 min" quick-start button lies in the panel.
-QUICK_BUTTON = (73, 336)
+QUICK_BUTTON = (73, 389)
 ALLOWED = {"settings.json", "settings.json.lock", "settings.json.lock.rmlock"}
 
 
