@@ -55,6 +55,57 @@ def centre(node):
     return e.x + e.width // 2, e.y + e.height // 2
 
 
+def _extents(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+def _scroll_bar(view):
+    """The view's vertical scroll bar, among its children or, in Qt, in a
+    container among its children."""
+    for child in view:
+        for c in [child] + (list(child) if child is not None else []):
+            if c is not None and c.getRole() == pyatspi.ROLE_SCROLL_BAR:
+                _, _, w, h = _extents(c)
+                if h > w:
+                    return c
+    return None
+
+
+def _clipping_view(node):
+    """The nearest scrolled view around the node whose area does not hold the
+    node's middle, with its scroll bar; None if the node shows."""
+    x, y = centre(node)
+    parent = node.parent
+    while parent is not None and parent.getRole() != pyatspi.ROLE_APPLICATION:
+        bar = _scroll_bar(parent)
+        if bar is not None:
+            px, py, pw, ph = _extents(parent)
+            if not (px <= x < px + pw and py <= y < py + ph):
+                return parent, bar
+        parent = parent.parent
+    return None
+
+
+def scroll_into_view(node, timeout=10):
+    """Turns the mouse wheel over the scroll bar of the view that hides the
+    node until the node's middle shows in it, as a person scrolls to
+    something below (or above) what a page shows. Over the bar, the wheel
+    cannot change a picker the page holds."""
+    def shown():
+        hidden = _clipping_view(node)
+        if hidden is None:
+            return True
+        view, bar = hidden
+        _, vy, _, vh = _extents(view)
+        x, y = centre(bar)
+        button = "5" if centre(node)[1] >= vy + vh else "4"
+        run("xdotool", "mousemove", str(x), str(y), "click", button)
+        return False
+    wait_until("%s scrolled into view" % (node.name or "the control"), shown, timeout)
+    return node
+
+
 def click(node):
     """A real click at the middle of the node."""
     x, y = centre(node)

@@ -28,7 +28,8 @@ import subprocess
 import sys
 
 from desktop import SETTINGS, check, entries, keep, run, save_timer, wait_until
-from atspi import application, centre, click, find_all, finish, pyatspi, showing, start_and_open_panel
+from atspi import application, centre, click, find_all, finish, pyatspi, scroll_into_view, showing, \
+    start_and_open_panel
 
 MODE, PROGRAM = sys.argv[1], sys.argv[2]
 if MODE == "no-module":
@@ -65,6 +66,12 @@ def list_picker():
     return hits[0] if hits else None
 
 
+def press(node):
+    """Scrolls the settings page to the control, as a person would, and
+    clicks it."""
+    click(scroll_into_view(node))
+
+
 def has(node, state):
     return node is not None and node.getState().contains(state)
 
@@ -95,7 +102,7 @@ def picker_open():
 
 def choose(name):
     """Opens the picker and clicks the choice of that name."""
-    click(wait_until("the list picker", list_picker, 10))
+    press(wait_until("the list picker", list_picker, 10))
     wait_until("the picker's list open", picker_open, 10)
     item = wait_until("%s in the open picker" % name, lambda: [n for n in list_picker()[0] if n.name == name], 10)[0]
     click(item)
@@ -113,7 +120,7 @@ if MODE in ("without", "no-module"):
     reason = "Needs Evolution Data Server, the desktop's task service, which is not installed." \
         if MODE == "without" else "Desktop tasks need this program's task module, which is not installed."
     check(named(reason) is not None, "and says why in one line")
-    click(toggle)
+    press(toggle)
     check(not has(named("Sync with desktop tasks", pyatspi.ROLE_CHECK_BOX), pyatspi.STATE_CHECKED),
           "a click does not switch it on")
     check(list_picker() is None, "no list picker")
@@ -123,7 +130,7 @@ if MODE in ("without", "no-module"):
 
 check(has(toggle, pyatspi.STATE_ENABLED), "with the task service the toggle is enabled")
 check(list_picker() is None, "no list picker while off")
-click(toggle)
+press(toggle)
 wait_until("the toggle on once the service answered",
            lambda: has(named("Sync with desktop tasks", pyatspi.ROLE_CHECK_BOX), pyatspi.STATE_CHECKED), 20)
 check(saved().get("sync") is True, "the setting is saved")
@@ -131,7 +138,7 @@ tasks = wait_until("the timer as a task", lambda: [t for t in tasks_in_app() if 
 check(len(tasks) == 1 and tasks[0]["due"], "the untitled timer is mirrored as \"Timer\" with a due time")
 
 picker = wait_until("the list picker", list_picker, 10)
-click(picker)
+press(picker)
 left, right = centre(picker)[0] - 250, centre(picker)[0] + 250
 
 
@@ -197,7 +204,7 @@ wait_until("the timer in the deleted list gone",
 check([e for e in entries() if e["title"] == "Meanwhile"], "the others kept: %s" % entries())
 
 # Off again: the picker goes, the task stays.
-click(named("Sync with desktop tasks", pyatspi.ROLE_CHECK_BOX))
+press(named("Sync with desktop tasks", pyatspi.ROLE_CHECK_BOX))
 wait_until("the toggle off", lambda: not has(named("Sync with desktop tasks", pyatspi.ROLE_CHECK_BOX),
                                              pyatspi.STATE_CHECKED), 10)
 wait_until("the picker hidden", lambda: list_picker() is None, 10)
