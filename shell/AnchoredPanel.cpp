@@ -258,3 +258,19 @@ int glassHeightLimit(const QRect& work)
 {
     return std::max(1, work.height() - gap - screenMargin);
 }
+
+int glassHeightLimit(const QRect& work, QPoint anchor, const QRect& screen)
+{
+    // The glass hangs between the bar and the work area's far edge: a
+    // taller one would be pushed back over the bar and its icon where the
+    // bar reserves no room of its own (a dock app). An anchor near the
+    // middle of the screen (no bar known) has no bar to keep clear: the
+    // whole panel shows there, moved up over its anchor, rather than a
+    // sliver of it.
+    const QRect area = work.isValid() ? work : screen;
+    const bool above = anchor.y() > screen.y() + screen.height() / 2;
+    const int room =
+        above ? anchor.y() - gap - area.y() - screenMargin : area.y() + area.height() - screenMargin - anchor.y() - gap;
+    const int whole = glassHeightLimit(area);
+    return room >= area.height() / 2 ? std::min(room, whole) : whole;
+}

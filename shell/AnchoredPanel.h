@@ -97,3 +97,7 @@ QRect anchoredPanelFrame(QPoint anchor, const QRect& screen, QSize size, const Q
                          const QRect& work = {});
 // The tallest glass that fits the work area with the gap and the margin.
 int glassHeightLimit(const QRect& work);
+// The tallest glass that fits between `anchor` and the work area's far
+// edge on the side the panel opens to (see anchoredPanelFrame); the whole
+// work area's for an anchor near the middle of the screen.
+int glassHeightLimit(const QRect& work, QPoint anchor, const QRect& screen);

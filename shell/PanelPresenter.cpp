@@ -356,8 +356,9 @@ void PanelPresenter::presentPanel(QWidget* content)
         m_anchor = panelAnchorFor(screen, p);
     }
     const QRect work = m_desktop.workArea(*m_display);
-    panel().setGlassHeightLimit(m_standalone ? work.height() - panel().frameAllowance() : glassHeightLimit(work));
     const QRect screen = m_display->geometry();
+    panel().setGlassHeightLimit(m_standalone ? work.height() - panel().frameAllowance()
+                                             : glassHeightLimit(work, *m_anchor, screen));
     panel().setStandsOnBar(m_anchor->y() > screen.y() + screen.height() / 2);
     QPointer<PanelPresenter> self(this);
     panel().present(content, [self, g](QSize size) {

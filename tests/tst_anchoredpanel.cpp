@@ -126,6 +126,36 @@ private Q_SLOTS:
         QVERIFY(glassHeightLimit(work) == work.height() - 7);
     }
 
+    // The glass fits between the bar and the work area's far edge, so even
+    // the tallest content leaves the bar and its icon uncovered; the content
+    // scrolls instead.
+    void glassLimitBesideTheBar_data()
+    {
+        QTest::addColumn<QPoint>("anchor");
+        QTest::addColumn<QRect>("work");
+        QTest::addColumn<int>("limit");
+        const QRect screen(0, 0, 1280, 800);
+        QTest::newRow("a dock app 87 tall, no room reserved") << QPoint(1201, 87) << screen << 800 - 90 - 4;
+        QTest::newRow("a bar that reserves its room") << QPoint(1201, 24) << QRect(0, 24, 1280, 776) << 776 - 7;
+        QTest::newRow("a bar at the bottom that reserves its room")
+            << QPoint(1201, 770) << QRect(0, 0, 1280, 770) << 770 - 7;
+        QTest::newRow("a dock app at the bottom, no room reserved") << QPoint(1201, 713) << screen << 713 - 3 - 4;
+        QTest::newRow("anchored mid-screen: the whole work area") << QPoint(640, 400) << screen << 800 - 7;
+    }
+    void glassLimitBesideTheBar()
+    {
+        QFETCH(QPoint, anchor);
+        QFETCH(QRect, work);
+        QFETCH(int, limit);
+        const QRect screen(0, 0, 1280, 800);
+        QCOMPARE(glassHeightLimit(work, anchor, screen), limit);
+        if (anchor.y() == 400)
+            return;
+        // The tallest glass allowed keeps its 3 points from the bar.
+        const QRect frame = anchoredPanelFrame(anchor, screen, QSize(390, limit), {}, work);
+        QCOMPARE(anchor.y() > 400 ? anchor.y() - frame.bottom() - 1 : frame.top() - anchor.y(), 3);
+    }
+
     void anchorFromThePress_data()
     {
         QTest::addColumn<QRect>("bar");

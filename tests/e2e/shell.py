@@ -168,8 +168,11 @@ def composited(process):
     icon = wait_until("the icon to dock", lambda: icon_window(process.pid), 30)
     ix, iy, iw, ih, _ = geometry(icon)
     cx, cy = ix + iw // 2, iy + ih // 2
-    # A white window behind the panel, so its shadow shows.
-    backdrop = subprocess.Popen(["xmessage", "-bg", "white", "-fg", "white", "-geometry", "1000x700+140+40", " "])
+    # A white window behind the panel, down to the screen's foot, so its
+    # shadow shows however tall the panel's content makes it.
+    height = int(run("xdotool", "getdisplaygeometry").split()[1])
+    backdrop = subprocess.Popen(["xmessage", "-bg", "white", "-fg", "white", "-geometry",
+                                 "1000x%d+140+40" % (height - 42), " "])
     with open(os.path.join(HOME, "extra-pids"), "a") as f:
         f.write("%d\n" % backdrop.pid)
     wait_until("the white window", lambda: run("xdotool", "search", "--onlyvisible", "--class", "Xmessage",
@@ -185,7 +188,8 @@ def composited(process):
     def shadow_drawn():
         _, _, pixel = screenshot()
         below = pixel(gx + gw // 2, gy + gh + 12)
-        far = pixel(gx + gw // 2, min(gy + gh + 200, 730))
+        # As far below, on the white window well aside from the shadow.
+        far = pixel(gx - 200, gy + gh + 12)
         return (below, far) if max(below) < 240 and min(far) > 245 else None
     below, far = wait_until("the shadow under the glass", shadow_drawn)
     check(True, "a shadow darkens the white window under the glass (%r against %r)" % (below, far))
