@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DesktopNotificationCenter.h"
 
+#include "platform/DBusAnswer.h"
+
 #include "l10n/L10n.h"
 #include "reminders/Clock.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
@@ -36,24 +37,6 @@ uchar urgencyOf(const NotificationRequest& request)
         return critical;
     }
     return normal;
-}
-
-// Runs `handler` from the event loop once the call has its answer. Qt 6.4's
-// watcher never reports a call that failed before it was sent (no bus), so
-// such a call is answered here.
-void whenAnswered(const QDBusPendingCall& call, QObject* context,
-                  const std::function<void(const QDBusPendingCall&)>& handler)
-{
-    if (call.isFinished()) {
-        QMetaObject::invokeMethod(
-            context, [call, handler] { handler(call); }, Qt::QueuedConnection);
-        return;
-    }
-    auto* watcher = new QDBusPendingCallWatcher(call, context);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [handler](QDBusPendingCallWatcher* w) {
-        w->deleteLater();
-        handler(*w);
-    });
 }
 
 QString failureText(const QDBusError& error)

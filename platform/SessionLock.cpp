@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SessionLock.h"
 
+#include "platform/DBusAnswer.h"
+
 #include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 
@@ -17,15 +18,15 @@ const QString sessionInterface = QStringLiteral("org.freedesktop.login1.Session"
 // A service that does not answer within this long counts as absent.
 constexpr int callTimeoutMs = 5000;
 
+// An answer that is an error, or none within the timeout, counts as no answer.
 void whenAnswered(const QDBusConnection& bus, const QDBusMessage& call, QObject* context,
                   const std::function<void(const QDBusMessage&)>& handler)
 {
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection(bus).asyncCall(call, callTimeoutMs), context);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [handler](QDBusPendingCallWatcher* w) {
-        w->deleteLater();
-        if (!w->isError())
-            handler(w->reply());
-    });
+    whenAnswered(QDBusConnection(bus).asyncCall(call, callTimeoutMs), context,
+                 [handler](const QDBusPendingCall& answer) {
+                     if (!answer.isError())
+                         handler(answer.reply());
+                 });
 }
 
 // A boolean answer, also one wrapped in a variant (Properties.Get).

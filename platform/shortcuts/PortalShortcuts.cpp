@@ -2,13 +2,13 @@
 #include "platform/shortcuts/PortalShortcuts.h"
 
 #include "l10n/L10n.h"
+#include "platform/DBusAnswer.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QKeySequence>
 
@@ -68,11 +68,8 @@ void PortalShortcuts::probe(const QDBusConnection& bus, QObject* context,
     QDBusMessage call = QDBusMessage::createMethodCall(
         portalService, portalPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     call.setArguments({shortcutsInterface, QStringLiteral("version")});
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection(bus).asyncCall(call, callTimeoutMs), context);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [answer](QDBusPendingCallWatcher* w) {
-        w->deleteLater();
-        answer(!w->isError());
-    });
+    whenAnswered(QDBusConnection(bus).asyncCall(call, callTimeoutMs), context,
+                 [answer](const QDBusPendingCall& reply) { answer(!reply.isError()); });
 }
 
 QString PortalShortcuts::trigger(const QString& keys)
@@ -176,11 +173,9 @@ void PortalShortcuts::request(const QString& method, const QVariantList& argumen
                   SLOT(onResponse(QDBusMessage)));
     QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, shortcutsInterface, method);
     call.setArguments(arguments);
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, callTimeoutMs), this);
     const QString path = m_requestPath;
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, path](QDBusPendingCallWatcher* w) {
-        w->deleteLater();
-        if (!w->isError() || path != m_requestPath)
+    whenAnswered(m_bus.asyncCall(call, callTimeoutMs), this, [this, path](const QDBusPendingCall& reply) {
+        if (!reply.isError() || path != m_requestPath)
             return;
         QHash<QString, QString> problems;
         for (auto it = m_wanted.cbegin(); it != m_wanted.cend(); ++it)
